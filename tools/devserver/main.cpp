@@ -1,0 +1,68 @@
+// qingluo-devserver: serves the sample replies on 127.0.0.1 for running the
+// client locally. Prints "listening on 127.0.0.1:PORT" once it accepts
+// connections, so scripts can start it with --port 0 and read the port.
+
+#include "devserver/DevServer.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <pthread.h>
+#include <string>
+
+namespace {
+
+int usage(const char* argv0) {
+    std::cerr << "usage: " << argv0 << " --port N [--replies DIR] [--log FILE]\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int port = 0;
+    std::string replies = QL_DEVSERVER_REPLIES_DIR;
+    std::string log;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (i + 1 >= argc) return usage(argv[0]);
+        const std::string value = argv[++i];
+        if (arg == "--port") {
+            char* end = nullptr;
+            const long n = std::strtol(value.c_str(), &end, 10);
+            if (value.empty() || *end != '\0' || n < 0 || n > 65535) return usage(argv[0]);
+            port = static_cast<int>(n);
+        } else if (arg == "--replies") {
+            replies = value;
+        } else if (arg == "--log") {
+            log = value;
+        } else {
+            return usage(argv[0]);
+        }
+    }
+
+    // Block the stop signals before any server thread exists, so every thread
+    // inherits the mask and only the sigwait below receives them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+
+    ql::devserver::DevServer server(replies, log);
+    try {
+        server.start(port);
+    } catch (const std::exception& e) {
+        std::cerr << "qingluo-devserver: " << e.what() << "\n";
+        return 1;
+    }
+    std::cout << "listening on 127.0.0.1:" << server.port() << std::endl;
+
+    int received = 0;
+    sigwait(&stopSignals, &received);
+    server.stop();
+    return 0;
+}
