@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Sets up, builds (AddressSanitizer + UndefinedBehaviorSanitizer) and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+build=build/test
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQL_SANITIZE=ON -DQL_BUILD_TESTS=ON >/dev/null
+cmake --build "$build" -j"$(nproc)"
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+cd "$build" && ctest --output-on-failure -j"$(nproc)" --timeout 300

@@ -1,0 +1,3 @@
+#include "core/HttpQQCommands.h"
+
+static_assert(HttpQQCommands::all.size() == 317);
