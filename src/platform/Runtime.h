@@ -154,16 +154,15 @@ class Runtime {
 // themselves, so that each test starts from a fresh client.
 void onRuntimeReset(std::function<void()> fn);
 
-// A lazily made instance kept until the runtime resets.
+// A lazily made instance kept until the runtime resets. It is shared-owned, so that
+// listeners and scopes can hold it weakly. A class with a private constructor
+// befriends this function: `template <class T> friend T& rt::instanceOf();`
 template <class T>
 T& instanceOf() {
-  static T* inst = nullptr;
+  static std::shared_ptr<T> inst;
   if (!inst) {
-    inst = new T();
-    onRuntimeReset([] {
-      delete inst;
-      inst = nullptr;
-    });
+    inst = std::shared_ptr<T>(new T());
+    onRuntimeReset([] { inst.reset(); });
   }
   return *inst;
 }
