@@ -17,7 +17,13 @@ std::vector<std::function<void()>>& resetHooks() {
 }
 }  // namespace
 
+std::vector<std::function<void()>>& permanentHooks() {
+  static std::vector<std::function<void()>> hooks;
+  return hooks;
+}
+
 void onRuntimeReset(std::function<void()> fn) { resetHooks().push_back(std::move(fn)); }
+void onEveryRuntimeReset(std::function<void()> fn) { permanentHooks().push_back(std::move(fn)); }
 
 Runtime& Runtime::get() {
   if (!g_runtime) g_runtime = new Runtime();
@@ -29,6 +35,7 @@ void Runtime::reset() {
   auto hooks = std::move(resetHooks());
   resetHooks().clear();
   for (auto it = hooks.rbegin(); it != hooks.rend(); ++it) (*it)();
+  for (auto& fn : permanentHooks()) fn();
   delete g_runtime;
   g_runtime = nullptr;
 }

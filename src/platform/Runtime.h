@@ -153,6 +153,9 @@ class Runtime {
 // Things that live for the whole run (screens, registries) register how to forget
 // themselves, so that each test starts from a fresh client.
 void onRuntimeReset(std::function<void()> fn);
+// Registries of static state (GameGlobals and the like) restore their initial values at
+// every reset; register once, for example from a static initialiser.
+void onEveryRuntimeReset(std::function<void()> fn);
 
 // A lazily made instance kept until the runtime resets. It is shared-owned, so that
 // listeners and scopes can hold it weakly. A class with a private constructor
