@@ -200,8 +200,9 @@ void Runtime::setDragTarget(Sprite* s, Point, std::optional<Rect> bounds, bool l
   if (lockCenter) {
     dragOffset_ = {0, 0};
   } else {
-    // Keep the grab point: offset between the pointer (in parent space) and the sprite.
-    dragOffset_ = {NAN, NAN};
+    // Keep the grab point: the offset between the pointer (in parent space) and the sprite.
+    Point inParent = s->parent() ? s->parent()->globalToLocal(pointer_) : pointer_;
+    dragOffset_ = {s->x - inParent.x, s->y - inParent.y};
   }
 }
 
@@ -215,7 +216,6 @@ void Runtime::updateDrag(Point p) {
   if (!sp) return;
   auto* s = static_cast<Sprite*>(static_cast<DisplayObject*>(sp.get()));
   Point inParent = s->parent() ? s->parent()->globalToLocal(p) : p;
-  if (std::isnan(dragOffset_.x)) dragOffset_ = {s->x - inParent.x, s->y - inParent.y};
   double nx = inParent.x + dragOffset_.x, ny = inParent.y + dragOffset_.y;
   if (dragBounds_) {
     nx = std::clamp(nx, dragBounds_->x, dragBounds_->x + std::max(0.0, dragBounds_->width));
@@ -226,10 +226,9 @@ void Runtime::updateDrag(Point p) {
 }
 
 void Runtime::pointerDown(double x, double y) {
+  pointer_ = {x, y};
   DisplayObject* t = hitTarget(*stage_, {x, y});
   downTarget_ = t->weak_from_this();
-  auto drag = drag_.lock();
-  if (drag && std::isnan(dragOffset_.x)) updateDrag({x, y});
   // An input field takes the focus and asks for the keyboard.
   auto* tf = dynamic_cast<TextField*>(t);
   if (tf && tf->type == "input") {
@@ -247,6 +246,7 @@ void Runtime::pointerDown(double x, double y) {
 }
 
 void Runtime::pointerMove(double x, double y) {
+  pointer_ = {x, y};
   updateDrag({x, y});
   DisplayObject* t = hitTarget(*stage_, {x, y});
   MouseEvent e(MouseEvent::MOUSE_MOVE, x, y);
@@ -255,6 +255,7 @@ void Runtime::pointerMove(double x, double y) {
 }
 
 void Runtime::pointerUp(double x, double y) {
+  pointer_ = {x, y};
   updateDrag({x, y});
   DisplayObject* t = hitTarget(*stage_, {x, y});
   auto keep = t->weak_from_this().lock();

@@ -72,6 +72,7 @@ class Runtime {
   void queuePointer(PointerKind kind, double screenX, double screenY);
   void queueText(const std::string& utf8);
   void queueKey(int keyCode);
+  Point mousePosition() const { return pointer_; }  // last pointer position, design space
   void setActive(bool foreground);  // dispatches ACTIVATE / DEACTIVATE on the stage
   bool isActive() const { return active_; }
 
@@ -146,6 +147,7 @@ class Runtime {
   std::weak_ptr<EventDispatcher> downTarget_;
   std::weak_ptr<EventDispatcher> drag_;
   Point dragOffset_;
+  Point pointer_;
   std::optional<Rect> dragBounds_;
   bool active_ = true;
 };

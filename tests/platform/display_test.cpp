@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include "platform/Display.h"
+#include "platform/Runtime.h"
+#include "support/Harness.h"
+
+using namespace rt;
+using testing_support::HarnessTest;
+using testing_support::TestApp;
+
+namespace {
+std::shared_ptr<Sprite> box(const std::string& name, double x, double y, double w, double h) {
+  auto s = std::make_shared<Sprite>();
+  s->name = name;
+  s->x = x;
+  s->y = y;
+  s->graphics.beginFill(0xff0000);
+  s->graphics.drawRect(0, 0, w, h);
+  s->graphics.endFill();
+  return s;
+}
+}  // namespace
+
+using DisplayTree = HarnessTest;
+
+TEST_F(DisplayTree, ChildListOperations) {
+  auto p = std::make_shared<Sprite>();
+  auto a = box("a", 0, 0, 10, 10), b = box("b", 0, 0, 10, 10), c = box("c", 0, 0, 10, 10);
+  p->addChild(a);
+  p->addChild(b);
+  p->addChildAt(c, 0);
+  EXPECT_EQ(p->numChildren(), 3);
+  EXPECT_EQ(p->getChildAt(0), c.get());
+  EXPECT_EQ(p->getChildByName("b"), b.get());
+  p->addChild(c);  // re-adding moves it to the front
+  EXPECT_EQ(p->getChildIndex(c.get()), 2);
+  p->setChildIndex(c.get(), 0);
+  EXPECT_EQ(p->getChildIndex(c.get()), 0);
+  EXPECT_EQ(p->removeChild(box("x", 0, 0, 1, 1).get()), nullptr);  // not ours: no-op
+  auto q = std::make_shared<Sprite>();
+  q->addChild(a);  // re-parenting removes from the old parent
+  EXPECT_EQ(a->parent(), q.get());
+  EXPECT_EQ(p->numChildren(), 2);
+  EXPECT_TRUE(q->contains(a.get()));
+  EXPECT_FALSE(p->contains(a.get()));
+  EXPECT_EQ(a->addChild(q), nullptr);  // a container cannot hold its own ancestor
+}
+
+TEST_F(DisplayTree, BoundsAndSizeFollowTransforms) {
+  auto p = std::make_shared<Sprite>();
+  p->x = 100;
+  p->scaleX = 2;
+  auto c = box("c", 10, 20, 30, 40);
+  p->addChild(c);
+  Rect r = c->getBounds(nullptr);
+  EXPECT_DOUBLE_EQ(r.x, 120);
+  EXPECT_DOUBLE_EQ(r.y, 20);
+  EXPECT_DOUBLE_EQ(r.width, 60);
+  EXPECT_DOUBLE_EQ(r.height, 40);
+  EXPECT_DOUBLE_EQ(p->width(), 60);  // bounds start at the child's left edge
+  c->setWidth(60);
+  EXPECT_DOUBLE_EQ(c->scaleX, 2);
+  c->rotation = 90;
+  EXPECT_NEAR(c->width(), 40, 1e-9);
+  Point g = c->localToGlobal({0, 0});
+  Point back = c->globalToLocal(g);
+  EXPECT_NEAR(back.x, 0, 1e-9);
+  EXPECT_NEAR(back.y, 0, 1e-9);
+}
+
+TEST_F(DisplayTree, HitTestingFindsTheInnermostVisibleTarget) {
+  auto panel = box("panel", 100, 100, 300, 300);
+  auto button = box("button", 50, 50, 100, 40);
+  panel->addChild(button);
+  auto label = std::make_shared<TextField>();
+  label->name = "label";
+  label->setWidth(100);
+  label->setHeight(40);
+  button->addChild(label);
+  app.stage().addChild(panel);
+
+  struct Case {
+    const char* what;
+    std::function<void()> setup;
+    const char* expect;
+  } cases[] = {
+      {"the label is innermost", [] {}, "label"},
+      {"a disabled label lets the touch reach the button", [&] { label->mouseEnabled = false; }, "button"},
+      {"mouseChildren off makes the panel the target", [&] { panel->mouseChildren = false; }, "panel"},
+      {"a hidden button is skipped", [&] { button->visible = false; }, "panel"},
+      {"a mask that leaves the point out hides it",
+       [&] {
+         auto m = box("m", 0, 0, 10, 10);
+         app.stage().addChild(m);
+         panel->mask = m;
+       },
+       "stage"},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.setup();
+    EXPECT_EQ(hitTarget(app.stage(), {170, 170})->name, c.expect);
+  }
+}
+
+TEST_F(DisplayTree, ACoveringSiblingTakesTheTouch) {
+  auto button = box("button", 0, 0, 100, 100);
+  auto cover = box("cover", 0, 0, 200, 200);
+  app.stage().addChild(button);
+  app.stage().addChild(cover);
+  EXPECT_EQ(hitTarget(app.stage(), {50, 50})->name, "cover");
+  cover->mouseEnabled = false;  // a disabled sprite with its own look is see-through
+  EXPECT_EQ(hitTarget(app.stage(), {50, 50})->name, "button");
+}
+
+TEST_F(DisplayTree, TouchEventsBubbleAndClickNeedsTheSameTarget) {
+  auto panel = box("panel", 0, 0, 400, 400);
+  auto a = box("a", 0, 0, 100, 100);
+  auto b = box("b", 200, 0, 100, 100);
+  panel->addChild(a);
+  panel->addChild(b);
+  app.stage().addChild(panel);
+  std::vector<std::string> log;
+  for (auto* o : {static_cast<DisplayObject*>(a.get()), static_cast<DisplayObject*>(panel.get())}) {
+    for (auto type : {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP, MouseEvent::CLICK}) {
+      o->addEventListener(type, [&log, o](Event& e) {
+        log.push_back(o->name + ":" + e.type + ":" + static_cast<DisplayObject*>(e.target)->name);
+      });
+    }
+  }
+  app.tapAt(50, 50);
+  EXPECT_EQ(log, (std::vector<std::string>{"a:mouseDown:a", "panel:mouseDown:a", "a:mouseUp:a", "panel:mouseUp:a",
+                                            "a:click:a", "panel:click:a"}));
+  log.clear();
+  app.rt().pointerDown(50, 50);
+  app.rt().pointerUp(250, 50);  // released over another object: no click
+  for (auto& l : log) EXPECT_EQ(l.find(":click:"), std::string::npos) << l;
+}
+
+TEST_F(DisplayTree, RemovingAListenerDuringDispatchIsSafe) {
+  auto s = box("s", 0, 0, 10, 10);
+  std::vector<int> calls;
+  ListenerId second = 0;
+  s->addEventListener("x", [&](Event&) {
+    calls.push_back(1);
+    s->removeEventListener(second);
+  });
+  second = s->addEventListener("x", [&](Event&) { calls.push_back(2); });
+  s->addEventListener("x", [&](Event&) { calls.push_back(3); });
+  s->dispatchEvent(Event("x"));
+  EXPECT_EQ(calls, (std::vector<int>{1, 3}));
+}
+
+TEST_F(DisplayTree, AnExpiredOwnerIsNeverCalled) {
+  auto s = box("s", 0, 0, 10, 10);
+  int calls = 0;
+  {
+    auto owner = std::make_shared<int>(0);
+    s->addEventListener("x", [&](Event&) { ++calls; }, owner);
+    s->dispatchEvent(Event("x"));
+  }
+  s->dispatchEvent(Event("x"));
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(s->listenerCount(), 0u);  // dropped at the dispatch that found it expired
+}
+
+TEST_F(DisplayTree, StageEventsReachTheWholeSubtree) {
+  auto p = box("p", 0, 0, 10, 10), c = box("c", 0, 0, 10, 10);
+  p->addChild(c);
+  int added = 0, removed = 0;
+  c->addEventListener(Event::ADDED_TO_STAGE, [&](Event&) { ++added; });
+  c->addEventListener(Event::REMOVED_FROM_STAGE, [&](Event&) { ++removed; });
+  app.stage().addChild(p);
+  app.stage().removeChild(p.get());
+  EXPECT_EQ(added, 1);
+  EXPECT_EQ(removed, 1);
+}
+
+TEST_F(DisplayTree, FindByPathAndLoudLookup) {
+  auto root = box("root", 0, 0, 10, 10);
+  auto mcc = box("mcc", 0, 0, 10, 10);
+  auto tf = std::make_shared<TextField>();
+  tf->name = "show_txt";
+  mcc->addChild(tf);
+  root->addChild(mcc);
+  EXPECT_EQ(findByPath(root.get(), "mcc/show_txt"), tf.get());
+  EXPECT_EQ(findByPath(root.get(), "mcc/nope"), nullptr);
+  EXPECT_EQ(child<TextField>(root.get(), "mcc/show_txt"), tf.get());
+  EXPECT_THROW(child<TextField>(root.get(), "mcc/yes_bt"), MissingChild);
+  EXPECT_THROW(child<TextField>(root.get(), "mcc"), MissingChild);  // wrong kind
+}
+
+TEST_F(DisplayTree, DraggingFollowsThePointerWithinBounds) {
+  auto s = box("s", 100, 100, 50, 50);
+  app.stage().addChild(s);
+  s->addEventListener(MouseEvent::MOUSE_DOWN, [&](Event&) { s->startDrag(false, Rect{0, 100, 300, 0}); });
+  app.rt().pointerDown(110, 110);
+  app.rt().pointerMove(160, 300);
+  EXPECT_DOUBLE_EQ(s->x, 150);
+  EXPECT_DOUBLE_EQ(s->y, 100);  // bounds of height 0 pin y
+  app.rt().pointerMove(900, 300);
+  EXPECT_DOUBLE_EQ(s->x, 300);
+  s->stopDrag();
+  app.rt().pointerMove(0, 0);
+  EXPECT_DOUBLE_EQ(s->x, 300);
+}
+
+struct FitCase {
+  int w, h;
+  double sx, sy, ty;
+};
+class StageFit : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(StageFit, DesignFitsTheScreen) {
+  TestApp app(GetParam().w, GetParam().h);
+  const Matrix& m = app.stage().fitMatrix();
+  EXPECT_NEAR(m.a, GetParam().sx, 1e-9);
+  EXPECT_NEAR(m.d, GetParam().sy, 1e-9);
+  EXPECT_NEAR(m.ty, GetParam().ty, 1e-9);
+  EXPECT_DOUBLE_EQ(m.tx, 0);
+}
+INSTANTIATE_TEST_SUITE_P(Screens, StageFit,
+                         ::testing::Values(FitCase{640, 960, 1, 1, 0},            // the design itself
+                                           FitCase{1080, 2160, 1.6875, 1.6875, 270},  // tall: centred
+                                           FitCase{640, 928, 1, 1, -16},          // 1.45: proportional, overflowing
+                                           FitCase{1536, 2048, 2.4, 2048.0 / 960, 0}));  // tablet: stretched
+
+TEST_F(DisplayTree, TextLayoutWrapsAndAutoSizes) {
+  auto tf = std::make_shared<TextField>();
+  tf->setSize(20);
+  tf->setWidth(104);  // 100 of room inside the 2-unit gutters: five CJK characters a line
+  tf->setWordWrap(true);
+  tf->setAutoSize("center");
+  tf->setText("一二三四五六七八九十十一");
+  EXPECT_EQ(tf->numLines(), 3);
+  EXPECT_DOUBLE_EQ(tf->width(), 104);  // a wrapping field keeps its width
+  EXPECT_DOUBLE_EQ(tf->height(), tf->textHeight() + 4);
+
+  auto one = std::make_shared<TextField>();
+  one->setWidth(100);
+  one->setAutoSize("center");
+  one->setText("ab");  // 2 x 10 wide: the box shrinks about its centre
+  EXPECT_DOUBLE_EQ(one->width(), 24);
+  EXPECT_DOUBLE_EQ(one->x, 38);
+}
+
+TEST_F(DisplayTree, StyledTextRunsAndEscaping) {
+  auto tf = std::make_shared<TextField>();
+  tf->setHtmlText("<font color='#FF0000'>红</font>字<br>下一行 &lt;b&gt;");
+  EXPECT_EQ(tf->text(), "红字\n下一行 <b>");
+  ASSERT_GE(tf->runs().size(), 2u);
+  EXPECT_EQ(tf->runs()[0].color, 0xFF0000u);
+  tf->setHtmlText("<font color='#00FF00'>" + escapeHtml("<font size='90'>名</font>") + "</font>");
+  EXPECT_EQ(tf->text(), "<font size='90'>名</font>");
+  for (auto& r : tf->runs()) EXPECT_EQ(r.size, tf->defaultTextFormat.size);
+  tf->setHtmlText("<font color=");  // truncated markup
+  EXPECT_EQ(tf->text(), "<font color=");
+}
+
+TEST_F(DisplayTree, InputFieldCountsCharactersNotBytes) {
+  auto tf = std::make_shared<TextField>();
+  tf->type = "input";
+  tf->maxChars = 4;
+  tf->setWidth(200);
+  tf->setHeight(40);
+  app.stage().addChild(tf);
+  app.tapObject(tf.get());
+  EXPECT_EQ(app.stage().focus(), tf.get());
+  EXPECT_TRUE(app.shell().keyboard);
+  app.rt().queueText("张三丰大侠");
+  app.frame();
+  EXPECT_EQ(tf->text(), "张三丰大");
+  app.rt().queueKey(KeyboardEvent::BACKSPACE);
+  app.frame();
+  EXPECT_EQ(tf->text(), "张三丰");
+}
