@@ -1,0 +1,268 @@
+// The on-disk store and app files: atomic replacement, damaged records moved aside,
+// and paths that would leave the data folder refused.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/Backends.h"
+#include "platform/Platform.h"
+#include "platform/io/AtomicFile.h"
+
+namespace fs = std::filesystem;
+using rt::FlushResult;
+using rt::Json;
+
+namespace {
+
+class TempDir {
+ public:
+  TempDir() {
+    std::string tmpl = (fs::temp_directory_path() / "ql-io-XXXXXX").string();
+    path_ = mkdtemp(tmpl.data());
+  }
+  ~TempDir() {
+    std::error_code ec;
+    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(path_, ec);
+  }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+void spit(const fs::path& p, const std::string& bytes) {
+  fs::create_directories(p.parent_path());
+  std::ofstream(p, std::ios::binary) << bytes;
+}
+
+std::vector<std::string> namesIn(const fs::path& dir) {
+  std::vector<std::string> out;
+  for (auto& e : fs::directory_iterator(dir)) out.push_back(e.path().filename().string());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+const Json kRecord = Json::parse(R"({"first":false,"user":"张三","lvs":[0,1,1,1,1,1],
+  "versions":{"item":"3a9f00c1","skill":7},"isSound":true,"nested":{"a":{"b":[{"c":null}]}}})");
+
+class FileStoreTest : public ::testing::Test {
+ protected:
+  TempDir dir;
+  std::unique_ptr<rt::StoreBackend> store = rt::makeFileStore(dir.path().string());
+};
+
+}  // namespace
+
+TEST_F(FileStoreTest, FlushedRecordReadsBackAndIsPlainJsonOnDisk) {
+  EXPECT_FALSE(store->read("ShiLuQingLuo").has_value());
+  ASSERT_EQ(store->write("ShiLuQingLuo", kRecord), FlushResult::Flushed);
+
+  auto back = rt::makeFileStore(dir.path().string())->read("ShiLuQingLuo");
+  ASSERT_TRUE(back.has_value());
+  EXPECT_EQ(*back, kRecord);
+  // Key order survives: screens walk stored objects in their written order.
+  EXPECT_EQ(back->begin().key(), "first");
+
+  fs::path file = dir.path() / "ShiLuQingLuo.json";
+  EXPECT_EQ(Json::parse(slurp(file)), kRecord);
+  EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"ShiLuQingLuo.json"});  // no temp file left
+  // The record carries the player's session: nobody else on the machine may read it.
+  EXPECT_EQ(fs::status(file).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
+}
+
+TEST_F(FileStoreTest, HandSeededFileOpensThroughSharedObject) {
+  spit(dir.path() / "ShiLuQingLuo.json", R"({"first": false, "sid": "12"})");
+  rt::Runtime::reset();
+  rt::Runtime::get().store = rt::makeFileStore(dir.path().string());
+
+  auto so = rt::SharedObject::getLocal("ShiLuQingLuo");
+  EXPECT_EQ(rt::jstr(so->data, "sid"), "12");
+  so->data["nickname"] = "李四";
+  EXPECT_EQ(so->flush(), FlushResult::Flushed);
+  EXPECT_EQ(rt::jstr(rt::SharedObject::getLocal("ShiLuQingLuo")->data, "nickname"), "李四");
+  rt::Runtime::reset();
+}
+
+TEST_F(FileStoreTest, DamagedRecordIsMovedAsideUntouchedAndStoreOpensEmpty) {
+  const std::vector<std::string> damaged = {"{\"first\":false,\"user\":\"ab", "", "not json", "[1,2,3]",
+                                            "\"text\"", "null", std::string("{\"a\":1}\0junk", 12)};
+  for (const auto& bytes : damaged) {
+    SCOPED_TRACE(::testing::PrintToString(bytes));
+    TempDir d;
+    auto s = rt::makeFileStore(d.path().string());
+    spit(d.path() / "ShiLuQingLuo.json", bytes);
+
+    EXPECT_FALSE(s->read("ShiLuQingLuo").has_value());
+    auto names = namesIn(d.path());
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_EQ(names[0].rfind("ShiLuQingLuo.json.bad-", 0), 0u) << names[0];
+    EXPECT_EQ(slurp(d.path() / names[0]), bytes);
+
+    // The next flush starts a fresh record and keeps the damaged copy.
+    EXPECT_EQ(s->write("ShiLuQingLuo", kRecord), FlushResult::Flushed);
+    EXPECT_EQ(s->read("ShiLuQingLuo").value_or(Json()), kRecord);
+    EXPECT_EQ(namesIn(d.path()).size(), 2u);
+  }
+}
+
+TEST_F(FileStoreTest, SecondDamagedCopyInTheSameMillisecondDoesNotReplaceTheFirst) {
+  for (int i = 0; i < 3; ++i) {
+    spit(dir.path() / "S.json", "broken " + std::to_string(i));
+    EXPECT_FALSE(store->read("S").has_value());
+  }
+  std::vector<std::string> kept;
+  for (auto& n : namesIn(dir.path())) kept.push_back(slurp(dir.path() / n));
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(kept, (std::vector<std::string>{"broken 0", "broken 1", "broken 2"}));
+}
+
+TEST_F(FileStoreTest, FailedFlushKeepsThePreviousRecordAndSaysSo) {
+  ASSERT_EQ(store->write("ShiLuQingLuo", kRecord), FlushResult::Flushed);
+  Json next = kRecord;
+  next["user"] = "changed";
+
+  // The temporary file cannot be created (a folder is in its way).
+  fs::create_directory(dir.path() / "ShiLuQingLuo.json.tmp");
+  EXPECT_EQ(store->write("ShiLuQingLuo", next), FlushResult::Failed);
+  EXPECT_EQ(store->read("ShiLuQingLuo").value_or(Json()), kRecord);
+  fs::remove(dir.path() / "ShiLuQingLuo.json.tmp");
+
+  // The disk fills up part way through the write.
+  {
+    struct rlimit old {};
+    getrlimit(RLIMIT_FSIZE, &old);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit tiny = old;
+    tiny.rlim_cur = 64;
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    FlushResult r = store->write("ShiLuQingLuo", next);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(r, FlushResult::Failed);
+  }
+  EXPECT_EQ(store->read("ShiLuQingLuo").value_or(Json()), kRecord);
+  EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"ShiLuQingLuo.json"});
+
+  // The record's place is taken by a folder: nothing to keep, but no false success.
+  fs::create_directory(dir.path() / "Other.json");
+  EXPECT_EQ(store->write("Other", kRecord), FlushResult::Failed);
+  EXPECT_TRUE(fs::is_directory(dir.path() / "Other.json"));
+}
+
+TEST_F(FileStoreTest, DataFolderIsCreatedOnFirstFlush) {
+  auto nested = rt::makeFileStore((dir.path() / "a" / "b").string());
+  EXPECT_FALSE(nested->read("S").has_value());
+  EXPECT_EQ(nested->write("S", kRecord), FlushResult::Flushed);
+  EXPECT_TRUE(fs::exists(dir.path() / "a" / "b" / "S.json"));
+}
+
+TEST_F(FileStoreTest, RecordNamesThatAreNotOnePlainFileNameAreRefused) {
+  TempDir outside;
+  auto inner = rt::makeFileStore((outside.path() / "data").string());
+  const std::vector<std::string> names = {"../escape", "a/b", "", "..", "/tmp/x", "a\\b", std::string("a\0b", 3)};
+  for (const auto& name : names) {
+    SCOPED_TRACE(::testing::PrintToString(name));
+    EXPECT_EQ(inner->write(name, kRecord), FlushResult::Failed);
+    EXPECT_FALSE(inner->read(name).has_value());
+  }
+  EXPECT_EQ(namesIn(outside.path()), std::vector<std::string>{});
+}
+
+// ---------- app files ----------
+
+namespace {
+class DirFilesTest : public ::testing::Test {
+ protected:
+  TempDir root;
+  fs::path data = root.path() / "data";
+  std::unique_ptr<rt::FileBackend> files = rt::makeDirFiles(data.string());
+};
+}  // namespace
+
+TEST_F(DirFilesTest, TextAndBytesRoundTripInCreatedSubfolders) {
+  const std::string table = R"([{"id":1,"name":"青锋剑"}])";
+  const std::string png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff", 17);
+  EXPECT_FALSE(files->read("config/item.json").has_value());
+  EXPECT_FALSE(files->exists("config/item.json"));
+
+  ASSERT_TRUE(files->write("config/item.json", table));
+  ASSERT_TRUE(files->write("temp.png", png));
+  EXPECT_EQ(files->read("config/item.json").value_or(""), table);
+  EXPECT_EQ(files->read("temp.png").value_or(""), png);
+  EXPECT_EQ(slurp(data / "config" / "item.json"), table);
+  EXPECT_EQ(files->nativePath("temp.png"), (data / "temp.png").string());
+  EXPECT_TRUE(files->exists("config/item.json"));
+
+  ASSERT_TRUE(files->write("config/item.json", "[]"));  // replaces, leaves no temp file
+  EXPECT_EQ(files->read("config/item.json").value_or(""), "[]");
+  EXPECT_EQ(namesIn(data / "config"), std::vector<std::string>{"item.json"});
+
+  EXPECT_TRUE(files->remove("config/item.json"));
+  EXPECT_FALSE(files->exists("config/item.json"));
+  EXPECT_FALSE(files->remove("config/item.json"));
+  EXPECT_FALSE(files->remove("config"));  // folders are not files
+  EXPECT_TRUE(fs::is_directory(data / "config"));
+}
+
+TEST_F(DirFilesTest, PathsLeavingTheFolderAreRefused) {
+  spit(root.path() / "secret.txt", "keep");
+  spit(data / "ok.txt", "fine");
+  const std::vector<std::string> unsafe = {"../secret.txt", "config/../../secret.txt", "/etc/passwd",
+                                           (root.path() / "secret.txt").string(), "", ".", "./ok.txt",
+                                           "a//b", "config\\..\\..\\secret.txt", std::string("ok.txt\0x", 8),
+                                           "C:/x"};
+  for (const auto& p : unsafe) {
+    SCOPED_TRACE(::testing::PrintToString(p));
+    EXPECT_FALSE(files->write(p, "overwritten"));
+    EXPECT_FALSE(files->read(p).has_value());
+    EXPECT_FALSE(files->exists(p));
+    EXPECT_FALSE(files->remove(p));
+    EXPECT_EQ(files->nativePath(p), "");
+  }
+  EXPECT_EQ(slurp(root.path() / "secret.txt"), "keep");
+  EXPECT_EQ(slurp(data / "ok.txt"), "fine");
+  EXPECT_EQ(namesIn(root.path()), (std::vector<std::string>{"data", "secret.txt"}));
+}
+
+TEST_F(DirFilesTest, FailedWriteReportsFalseAndKeepsTheOldFile) {
+  ASSERT_TRUE(files->write("config/item.json", "old"));
+  fs::create_directory(data / "config" / "item.json.tmp");
+  EXPECT_FALSE(files->write("config/item.json", "new"));
+  EXPECT_EQ(files->read("config/item.json").value_or(""), "old");
+  // A file where a folder must go.
+  spit(data / "blocked", "x");
+  EXPECT_FALSE(files->write("blocked/inner.json", "y"));
+}
+
+TEST(DataDir, DefaultFollowsXdgThenHome) {
+  auto keep = [](const char* k) { const char* v = std::getenv(k); return v ? std::optional<std::string>(v) : std::nullopt; };
+  auto xdg = keep("XDG_DATA_HOME"), home = keep("HOME");
+  struct Case {
+    const char *xdg, *home, *want;
+  } cases[] = {
+      {"/x/share", "/home/u", "/x/share/qingluo"},
+      {nullptr, "/home/u", "/home/u/.local/share/qingluo"},
+      {"relative/share", "/home/u", "/home/u/.local/share/qingluo"},  // a relative XDG path is ignored
+      {nullptr, nullptr, "qingluo-data"},
+  };
+  for (auto& c : cases) {
+    c.xdg ? setenv("XDG_DATA_HOME", c.xdg, 1) : unsetenv("XDG_DATA_HOME");
+    c.home ? setenv("HOME", c.home, 1) : unsetenv("HOME");
+    EXPECT_EQ(rt::io::defaultDataDir(), c.want);
+  }
+  xdg ? setenv("XDG_DATA_HOME", xdg->c_str(), 1) : unsetenv("XDG_DATA_HOME");
+  home ? setenv("HOME", home->c_str(), 1) : unsetenv("HOME");
+}
