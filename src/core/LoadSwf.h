@@ -52,6 +52,7 @@ class LoadSwf : public rt::EventDispatcher {
   void next();
   void loadLibrary(const std::string& name);
   void libraryFailed(const std::string& name, const std::string& why);
+  void addFile(const std::string& path, const std::string& bytes);
   void finish();
 
   rt::SymbolLibrary lib_;
