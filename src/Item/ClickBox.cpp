@@ -1,0 +1,67 @@
+#include "Item/ClickBox.h"
+
+#include <iostream>
+
+#include "gevent/GameEvent.h"
+
+ClickBox::ClickBox(const std::string& className, double w, double h, bool click, bool isHeng)
+    : Box(w, h, isHeng), boxClass_("Item." + className), isClick_(click) {
+  if (!ListRow::isRegistered(boxClass_)) {
+    static std::set<std::string> reported;
+    if (reported.insert(boxClass_).second)
+      std::cerr << "ClickBox: no row class \"" << boxClass_ << "\"; its rows stay empty\n";
+  }
+}
+
+std::shared_ptr<ListRow> ClickBox::makeRow() {
+  auto r = ListRow::create(boxClass_);
+  if (!r) r = std::make_shared<ListRow>();
+  return r;
+}
+
+ListRow* ClickBox::row(size_t i) const {
+  return i < boxs.size() ? static_cast<ListRow*>(boxs[i].get()) : nullptr;
+}
+
+void ClickBox::ceartBox(const rt::Json& ary, double y_space, double x_space, int type, int h_num) {
+  content->removeChildren();
+  const rt::Json& list = rt::jarr(ary);
+  if (type == 2 && h_num <= 0) h_num = 1;  // a grid without columns lays out as one column
+  size_t n = list.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (i >= boxs.size()) boxs.push_back(makeRow());
+    ListRow& r = *row(i);
+    content->addChild(boxs[i]);
+    double di = static_cast<double>(i);
+    if (type == 3) {
+      r.x = di * x_space;
+    } else if (type == 2) {
+      r.x = static_cast<double>(i % static_cast<size_t>(h_num)) * x_space;
+      r.y = static_cast<double>(i / static_cast<size_t>(h_num)) * y_space;
+    } else {
+      r.y = di * y_space;
+    }
+    r.setThing(list[i]);
+    if (isClick_) arm(r);
+  }
+  shown_ = n;
+  content->y = 0;
+}
+
+void ClickBox::arm(ListRow& r) {
+  if (!armed_.insert(&r).second) return;
+  // The row belongs to this list's pool, so its listener never outlives the list.
+  r.on<rt::MouseEvent>(rt::MouseEvent::CLICK, [this, &r](rt::MouseEvent& e) { clickRow(r, e); });
+}
+
+void ClickBox::clickRow(ListRow& r, rt::MouseEvent& e) {
+  if (isTuo) return;
+  auto* t = dynamic_cast<rt::DisplayObject*>(e.target);
+  std::string n = t ? t->name : "";
+  const char* type = GameEvent::CLICK_THIS;
+  if (n == "use_bt") type = GameEvent::CLICK_USE;
+  else if (n == "no_bt") type = GameEvent::CLICK_NO;
+  else if (n == "bai_bt") type = GameEvent::CLICK_BAI;
+  GameEvent ev(type, r.obj);
+  dispatchEvent(ev);
+}
