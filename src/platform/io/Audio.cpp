@@ -1,0 +1,334 @@
+#include "platform/io/Audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <vector>
+
+#include "platform/Backends.h"
+#include "platform/Runtime.h"
+
+namespace rt::io {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::uint32_t le32(std::string_view b, size_t at) {
+  return static_cast<std::uint32_t>(static_cast<unsigned char>(b[at])) |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 1])) << 8 |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 2])) << 16 |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 3])) << 24;
+}
+std::uint16_t le16(std::string_view b, size_t at) {
+  return static_cast<std::uint16_t>(static_cast<unsigned char>(b[at]) |
+                                    static_cast<unsigned char>(b[at + 1]) << 8);
+}
+
+}  // namespace
+
+std::optional<WavInfo> parseWavHeader(std::string_view b, std::uint64_t fileSize) {
+  if (b.size() < 12 || b.substr(0, 4) != "RIFF" || b.substr(8, 4) != "WAVE") return std::nullopt;
+  WavInfo info;
+  std::uint32_t byteRate = 0, blockAlign = 0;
+  bool haveFmt = false;
+  size_t at = 12;
+  while (at + 8 <= b.size()) {
+    std::string_view id = b.substr(at, 4);
+    std::uint64_t size = le32(b, at + 4);
+    size_t body = at + 8;
+    if (id == "fmt ") {
+      if (size < 16 || body + 16 > b.size()) return std::nullopt;
+      info.formatTag = le16(b, body);
+      info.channels = le16(b, body + 2);
+      info.sampleRate = static_cast<int>(le32(b, body + 4));
+      byteRate = le32(b, body + 8);
+      blockAlign = le16(b, body + 12);
+      info.bitsPerSample = le16(b, body + 14);
+      haveFmt = true;
+    } else if (id == "data") {
+      if (!haveFmt) return std::nullopt;
+      std::uint64_t avail = fileSize > body ? fileSize - body : 0;
+      // Streamed writers leave the size at 0 or all ones; the file's end is the truth.
+      info.dataBytes = (size == 0 || size == 0xFFFFFFFFu) ? avail : std::min<std::uint64_t>(size, avail);
+      if (byteRate == 0) byteRate = static_cast<std::uint32_t>(info.sampleRate) * blockAlign;
+      if (byteRate == 0) return std::nullopt;
+      info.lengthMs = static_cast<double>(info.dataBytes) * 1000.0 / byteRate;
+      return info;
+    }
+    at = body + size + (size & 1);  // chunks are padded to an even size
+  }
+  return std::nullopt;
+}
+
+std::optional<WavInfo> readWavInfo(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::error_code ec;
+  auto size = fs::file_size(path, ec);
+  if (ec) return std::nullopt;
+  // Headers, and the small chunks that may precede the samples, fit well within this.
+  std::string head(static_cast<size_t>(std::min<std::uintmax_t>(size, 64 * 1024)), '\0');
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  head.resize(static_cast<size_t>(in.gcount()));
+  return parseWavHeader(head, size);
+}
+
+std::map<std::string, double> soundLengths(const std::string& soundDir) {
+  std::map<std::string, double> out;
+  std::error_code ec;
+  for (auto it = fs::directory_iterator(soundDir, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    if (!it->is_regular_file(ec) || it->path().extension() != ".wav") continue;
+    if (auto info = readWavInfo(it->path().string()))
+      out[it->path().stem().string()] = info->lengthMs;
+    else
+      std::fprintf(stderr, "sound: %s is not a readable WAV file; skipped\n", it->path().c_str());
+  }
+  return out;
+}
+
+std::unique_ptr<SilentAudio> makeSilentAudio(const std::string& soundDir) {
+  auto a = std::make_unique<SilentAudio>();
+  a->lengths = soundLengths(soundDir);
+  return a;
+}
+
+namespace {
+
+constexpr int kChannels = 16;
+
+// SDL_mixer's end-of-channel callback is one global function, called from the audio
+// thread (or inside Mix_HaltChannel); it only records the channel for the frame loop.
+std::mutex g_doneMutex;
+std::vector<int> g_done;
+std::atomic<bool> g_deviceTaken{false};
+
+void onChannelDone(int channel) {
+  std::lock_guard lock(g_doneMutex);
+  g_done.push_back(channel);
+}
+
+class MixerAudio : public AudioBackend {
+ public:
+  MixerAudio(const std::string& soundDir, std::map<std::string, double> lengths)
+      : dir_(soundDir), lengths_(std::move(lengths)), owner_(kChannels, 0) {}
+
+  // Opens the device; false leaves nothing open.
+  bool open() {
+    // The mixer is one per process and its callback global: a second player stays silent.
+    if (g_deviceTaken.exchange(true)) return false;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      std::fprintf(stderr, "sound: no audio (%s); playing silently\n", SDL_GetError());
+      g_deviceTaken = false;
+      return false;
+    }
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+      std::fprintf(stderr, "sound: cannot open the audio device (%s); playing silently\n", Mix_GetError());
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      g_deviceTaken = false;
+      return false;
+    }
+    Uint16 format = 0;
+    Mix_QuerySpec(&freq_, &format, &outChannels_);
+    frameBytes_ = outChannels_ * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
+    Mix_AllocateChannels(kChannels);
+    {
+      std::lock_guard lock(g_doneMutex);
+      g_done.clear();
+    }
+    Mix_ChannelFinished(&onChannelDone);
+    open_ = true;
+    return true;
+  }
+
+  ~MixerAudio() override {
+    if (!open_) return;
+    Mix_ChannelFinished(nullptr);
+    Mix_HaltChannel(-1);
+    for (auto& [h, p] : plays_) freePart(p);
+    for (auto& [name, c] : chunks_)
+      if (c) Mix_FreeChunk(c);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    {
+      std::lock_guard lock(g_doneMutex);
+      g_done.clear();
+    }
+    g_deviceTaken = false;
+  }
+
+  bool has(const std::string& name) override { return lengths_.count(name) != 0; }
+  double lengthMs(const std::string& name) override {
+    auto it = lengths_.find(name);
+    return it == lengths_.end() ? 0 : it->second;
+  }
+
+  std::uint64_t start(const std::string& name, double startMs, double volume) override {
+    if (!has(name)) return 0;
+    drain();
+    Mix_Chunk* chunk = load(name);
+    if (!chunk) return 0;
+    int channel = freeChannel();
+    if (channel < 0) return 0;  // every channel busy: the sound is skipped
+    Play p;
+    p.name = name;
+    p.startedAt = Runtime::get().now();
+    p.from = std::clamp(startMs, 0.0, lengthMs(name));
+    p.volume = volume;
+    std::uint64_t h = next_++;
+    // Mixer chunks cannot seek: a resume plays a view of the samples from that frame on.
+    Uint32 offset = static_cast<Uint32>(p.from / 1000.0 * freq_) * static_cast<Uint32>(frameBytes_);
+    if (offset >= chunk->alen) {
+      p.from = lengthMs(name);
+      p.stopped = true;
+      plays_[h] = p;
+      ended_.push_back(h);  // nothing left to play: it ends at once
+      return h;
+    }
+    Mix_Chunk* play = chunk;
+    if (offset > 0) {
+      p.part = Mix_QuickLoad_RAW(chunk->abuf + offset, chunk->alen - offset);
+      if (!p.part) return 0;
+      play = p.part;
+    }
+    int got = Mix_PlayChannel(channel, play, 0);
+    if (got < 0) {
+      freePart(p);
+      return 0;
+    }
+    Mix_Volume(got, toMixVolume(volume));
+    p.channel = got;
+    owner_[got] = h;
+    plays_[h] = p;
+    return h;
+  }
+
+  void stop(std::uint64_t h) override {
+    drain();
+    auto it = plays_.find(h);
+    if (it == plays_.end() || it->second.stopped) return;
+    Play& p = it->second;
+    p.from = position(h);
+    p.stopped = true;
+    if (p.channel >= 0 && owner_[p.channel] == h) {
+      Mix_HaltChannel(p.channel);  // its end notice is recognised as a stop in drain()
+      drain();
+    }
+  }
+
+  double position(std::uint64_t h) override {
+    auto it = plays_.find(h);
+    if (it == plays_.end()) return 0;
+    const Play& p = it->second;
+    if (p.stopped) return p.from;
+    return std::min(lengthMs(p.name), p.from + Runtime::get().now() - p.startedAt);
+  }
+
+  void setVolume(std::uint64_t h, double volume) override {
+    auto it = plays_.find(h);
+    if (it == plays_.end()) return;
+    it->second.volume = volume;
+    if (!it->second.stopped && it->second.channel >= 0 && owner_[it->second.channel] == h)
+      Mix_Volume(it->second.channel, toMixVolume(volume));
+  }
+
+  std::vector<std::uint64_t> finished() override {
+    drain();
+    return std::exchange(ended_, {});
+  }
+
+ private:
+  struct Play {
+    std::string name;
+    int channel = -1;
+    double startedAt = 0, from = 0, volume = 1;
+    Mix_Chunk* part = nullptr;  // the resumed view, freed when the channel lets go
+    bool stopped = false;
+  };
+
+  static int toMixVolume(double v) {
+    return static_cast<int>(std::clamp(v, 0.0, 1.0) * MIX_MAX_VOLUME + 0.5);
+  }
+
+  static void freePart(Play& p) {
+    if (p.part) Mix_FreeChunk(p.part);
+    p.part = nullptr;
+  }
+
+  Mix_Chunk* load(const std::string& name) {
+    auto it = chunks_.find(name);
+    if (it != chunks_.end()) return it->second;
+    std::string path = (fs::path(dir_) / (name + ".wav")).string();
+    Mix_Chunk* c = Mix_LoadWAV(path.c_str());
+    if (!c) std::fprintf(stderr, "sound: cannot load %s: %s\n", path.c_str(), Mix_GetError());
+    chunks_[name] = c;
+    return c;
+  }
+
+  // A channel is reused only after its previous play's end notice was taken in, so a
+  // late notice can never be mistaken for the new play's end.
+  int freeChannel() const {
+    for (int c = 0; c < kChannels; ++c)
+      if (owner_[c] == 0 && !Mix_Playing(c)) return c;
+    return -1;
+  }
+
+  void drain() {
+    std::vector<int> done;
+    {
+      std::lock_guard lock(g_doneMutex);
+      done.swap(g_done);
+    }
+    for (int ch : done) {
+      if (ch < 0 || ch >= kChannels || owner_[ch] == 0) continue;
+      std::uint64_t h = owner_[ch];
+      owner_[ch] = 0;
+      auto it = plays_.find(h);
+      if (it == plays_.end()) continue;
+      Play& p = it->second;
+      p.channel = -1;
+      freePart(p);
+      if (p.stopped) continue;  // halted by stop(): not an end of sound
+      p.stopped = true;
+      p.from = lengthMs(p.name);
+      ended_.push_back(h);
+    }
+  }
+
+  std::string dir_;
+  std::map<std::string, double> lengths_;
+  std::map<std::string, Mix_Chunk*> chunks_;
+  std::map<std::uint64_t, Play> plays_;
+  std::vector<std::uint64_t> owner_;  // channel -> handle playing on it (0 = free)
+  std::vector<std::uint64_t> ended_;
+  std::uint64_t next_ = 1;
+  int freq_ = 44100, outChannels_ = 2, frameBytes_ = 4;
+  bool open_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<AudioBackend> makeAudio(const std::string& soundDir, bool useDevice) {
+  auto lengths = soundLengths(soundDir);
+  if (useDevice) {
+    auto mixer = std::make_unique<MixerAudio>(soundDir, lengths);
+    if (mixer->open()) return mixer;
+  }
+  auto silent = std::make_unique<SilentAudio>();
+  silent->lengths = std::move(lengths);
+  return silent;
+}
+
+bool playsThroughDevice(const AudioBackend& backend) { return dynamic_cast<const MixerAudio*>(&backend) != nullptr; }
+
+}  // namespace rt::io
+
+namespace rt {
+std::unique_ptr<AudioBackend> makeAudio(const std::string& soundDir) { return io::makeAudio(soundDir, true); }
+}  // namespace rt

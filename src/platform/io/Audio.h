@@ -1,0 +1,39 @@
+#pragma once
+// Sound playback: SDL2_mixer when an audio device opens, else the silent player whose
+// positions follow the runtime clock. Both learn the sounds, and their lengths, from
+// the WAV headers in the sound folder (`<soundDir>/<name>.wav`).
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/LocalBackends.h"
+#include "platform/Services.h"
+
+namespace rt::io {
+
+struct WavInfo {
+  int formatTag = 0;  // 1 = PCM, 3 = float, 0xFFFE = extensible
+  int channels = 0;
+  int sampleRate = 0;
+  int bitsPerSample = 0;
+  std::uint64_t dataBytes = 0;  // clamped to what the file really holds
+  double lengthMs = 0;
+};
+
+// Reads a RIFF/WAVE header (the fmt and data chunks, skipping any others). A file that
+// is not a WAV, is truncated before its data or names a zero byte rate gives nullopt.
+std::optional<WavInfo> parseWavHeader(std::string_view bytes, std::uint64_t fileSize);
+std::optional<WavInfo> readWavInfo(const std::string& path);
+// name -> length in ms for every readable `<name>.wav` directly in `soundDir`.
+std::map<std::string, double> soundLengths(const std::string& soundDir);
+
+std::unique_ptr<SilentAudio> makeSilentAudio(const std::string& soundDir);
+// With `useDevice` false, or when no device opens, the silent player is returned.
+std::unique_ptr<AudioBackend> makeAudio(const std::string& soundDir, bool useDevice);
+// True when the backend plays through a device (the mixer) rather than silently.
+bool playsThroughDevice(const AudioBackend& backend);
+
+}  // namespace rt::io
