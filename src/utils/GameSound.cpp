@@ -16,6 +16,7 @@ std::shared_ptr<rt::Sound> GameSound::soundOnce;
 std::shared_ptr<rt::SoundChannel> GameSound::channelOnce;
 double GameSound::myVolumeOnce = 0;
 rt::ListenerId GameSound::loopListener = 0;
+std::vector<std::shared_ptr<rt::SoundChannel>> GameSound::effects;
 
 namespace {
 const bool registered = [] {
@@ -26,7 +27,8 @@ const bool registered = [] {
 
 void GameSound::resetState() {
   if (channelLoop) channelLoop->stop();
-  if (channelOnce) channelOnce->stop();
+  for (auto& ch : effects) ch->stop();
+  effects.clear();
   isMusic = true;
   nowSoundStr.clear();
   soundLoop.reset();
@@ -94,10 +96,18 @@ void GameSound::playOnceSound(const std::string& sound, double volume) {
   auto ch = s->play(0, volume);
   if (!ch) return;
   soundOnce = std::move(s);
-  channelOnce = std::move(ch);
+  channelOnce = ch;
   channelOnce->setVolume(volume);
+  std::weak_ptr<rt::SoundChannel> self = ch;
+  ch->addEventListener(rt::Event::SOUND_COMPLETE, [self](rt::Event&) {
+    auto done = self.lock();
+    std::erase(effects, done);
+  });
+  effects.push_back(std::move(ch));
 }
 
 void GameSound::stopOneSound() {
-  if (channelOnce) channelOnce->stop();
+  if (!channelOnce) return;
+  channelOnce->stop();
+  std::erase(effects, channelOnce);
 }

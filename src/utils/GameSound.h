@@ -3,6 +3,7 @@
 // which can be stopped and resumed where it stood, and effects played once by name.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Events.h"
 #include "platform/Platform.h"
@@ -37,4 +38,6 @@ class GameSound {
  private:
   static void startLoop(double fromMs, double volume);
   static rt::ListenerId loopListener;
+  // Effects keep playing after the next one starts; their playbacks are held until they end.
+  static std::vector<std::shared_ptr<rt::SoundChannel>> effects;
 };
