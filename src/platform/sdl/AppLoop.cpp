@@ -1,0 +1,405 @@
+// The desktop frame loop over SDL2, and the command line. Kept apart from the backend
+// installation (App.cpp) so that tools and tests can run the loop over their own backends.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "platform/App.h"
+#include "platform/LocalBackends.h"
+#include "platform/Runtime.h"
+#include "platform/sdl/Fonts.h"
+#include "platform/sdl/Renderer.h"
+#include "platform/sdl/Shell.h"
+#include "platform/sdl/Snapshot.h"
+
+#ifndef QL_RESOURCE_DIR
+#define QL_RESOURCE_DIR "."
+#endif
+
+namespace rt {
+
+// ---------------- command line ----------------
+
+std::string appUsage() {
+  return "usage: qingluo [--server URL] [--data-dir DIR] [--screen WxH] [--headless]\n"
+         "               [--quit-after SECONDS] [--screenshot FILE] [--resource-dir DIR]\n"
+         "  --server URL         game server base address (http:// or https://)\n"
+         "  --data-dir DIR       where the app keeps its data (default " +
+         defaultDataDir() +
+         ")\n"
+         "  --screen WxH         the full-screen size the client is told, e.g. 1080x2160\n"
+         "  --headless           no window; draw offscreen\n"
+         "  --quit-after SECONDS quit after this long\n"
+         "  --screenshot FILE    save the stage as PNG when quitting\n"
+         "  --resource-dir DIR   folder holding ui/ and xml/\n";
+}
+
+std::string defaultDataDir() {
+  // Relative values of XDG_DATA_HOME are to be ignored.
+  if (const char* x = std::getenv("XDG_DATA_HOME"); x && x[0] == '/') return std::string(x) + "/qingluo";
+  if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/qingluo";
+  return "qingluo-data";
+}
+
+std::pair<int, int> windowSizeFor(int screenW, int screenH, int maxW, int maxH) {
+  screenW = std::max(1, screenW);
+  screenH = std::max(1, screenH);
+  double s = std::min({1.0, static_cast<double>(maxW) / screenW, static_cast<double>(maxH) / screenH});
+  return {std::max(1, static_cast<int>(std::lround(screenW * s))), std::max(1, static_cast<int>(std::lround(screenH * s)))};
+}
+
+namespace {
+
+bool parseInt(const std::string& s, int& out) {
+  if (s.empty() || s.size() > 6) return false;
+  for (char c : s)
+    if (c < '0' || c > '9') return false;
+  out = std::atoi(s.c_str());
+  return true;
+}
+
+bool parseScreen(const std::string& v, int& w, int& h) {
+  size_t x = v.find_first_of("xX");
+  if (x == std::string::npos) return false;
+  if (!parseInt(v.substr(0, x), w) || !parseInt(v.substr(x + 1), h)) return false;
+  return w >= 1 && h >= 1 && w <= 16384 && h <= 16384;
+}
+
+bool parseSeconds(const std::string& v, double& out) {
+  if (v.empty()) return false;
+  char* end = nullptr;
+  errno = 0;
+  double d = std::strtod(v.c_str(), &end);
+  if (errno != 0 || end == v.c_str() || *end != '\0' || !std::isfinite(d) || d < 0) return false;
+  out = d;
+  return true;
+}
+
+}  // namespace
+
+bool parseAppOptions(int argc, char** argv, AppOptions& o, std::string& error) {
+  o = AppOptions{};
+  o.dataDir = defaultDataDir();
+  o.resourceDir = QL_RESOURCE_DIR;
+  error.clear();
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i] ? argv[i] : "";
+    std::string value;
+    bool inlineValue = false;
+    if (arg.rfind("--", 0) == 0) {
+      size_t eq = arg.find('=');
+      if (eq != std::string::npos) {
+        value = arg.substr(eq + 1);
+        arg = arg.substr(0, eq);
+        inlineValue = true;
+      }
+    }
+    auto takesValue = [&](const char* what) {
+      if (inlineValue) return true;
+      if (i + 1 >= argc || !argv[i + 1]) {
+        error = arg + " needs " + what;
+        return false;
+      }
+      value = argv[++i];
+      return true;
+    };
+    auto flag = [&]() {
+      if (inlineValue) {
+        error = arg + " takes no value";
+        return false;
+      }
+      return true;
+    };
+    if (arg == "--help" || arg == "-h") {
+      o.help = true;
+      error = appUsage();
+      return false;
+    } else if (arg == "--server") {
+      if (!takesValue("an address")) return false;
+      if (value.rfind("http://", 0) != 0 && value.rfind("https://", 0) != 0) {
+        error = "--server needs an http:// or https:// address, not \"" + value + "\"";
+        return false;
+      }
+      o.server = value;
+    } else if (arg == "--data-dir") {
+      if (!takesValue("a folder")) return false;
+      if (value.empty()) {
+        error = "--data-dir needs a folder";
+        return false;
+      }
+      o.dataDir = value;
+    } else if (arg == "--resource-dir") {
+      if (!takesValue("a folder")) return false;
+      if (value.empty()) {
+        error = "--resource-dir needs a folder";
+        return false;
+      }
+      o.resourceDir = value;
+    } else if (arg == "--screen") {
+      if (!takesValue("a size WxH")) return false;
+      if (!parseScreen(value, o.screenW, o.screenH)) {
+        error = "--screen needs a size WxH such as 1080x1920, not \"" + value + "\"";
+        return false;
+      }
+    } else if (arg == "--headless") {
+      if (!flag()) return false;
+      o.headless = true;
+    } else if (arg == "--quit-after") {
+      if (!takesValue("a number of seconds")) return false;
+      if (!parseSeconds(value, o.quitAfter)) {
+        error = "--quit-after needs a number of seconds, not \"" + value + "\"";
+        return false;
+      }
+    } else if (arg == "--screenshot") {
+      if (!takesValue("a file")) return false;
+      if (value.empty()) {
+        error = "--screenshot needs a file";
+        return false;
+      }
+      o.screenshot = value;
+    } else {
+      error = "unknown option \"" + arg + "\"\n" + appUsage();
+      return false;
+    }
+  }
+  return true;
+}
+
+// ---------------- the loop ----------------
+
+namespace {
+
+// Turns window input into the runtime's queued input, in "screen" pixels.
+class InputPump {
+ public:
+  InputPump(Runtime& rt, SDL_Window* window, int screenW, int screenH)
+      : rt_(rt), window_(window), screenW_(screenW), screenH_(screenH) {}
+
+  // Returns false when the app is asked to quit.
+  bool handle(const SDL_Event& e) {
+    switch (e.type) {
+      case SDL_QUIT:
+        return false;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;  // touches come as finger events
+        pendingMove_ = true;
+        moveX_ = e.motion.x;
+        moveY_ = e.motion.y;
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        flushMove();
+        pointer(e.type == SDL_MOUSEBUTTONDOWN ? Runtime::PointerKind::Down : Runtime::PointerKind::Up,
+                windowToScreen(e.button.x, e.button.y));
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        // One finger at a time, as the client expects of a phone.
+        Point p{e.tfinger.x * screenW_, e.tfinger.y * screenH_};
+        if (e.type == SDL_FINGERDOWN) {
+          if (finger_) break;
+          finger_ = true;
+          fingerId_ = e.tfinger.fingerId;
+          flushMove();
+          pointer(Runtime::PointerKind::Down, p);
+        } else if (finger_ && e.tfinger.fingerId == fingerId_) {
+          if (e.type == SDL_FINGERUP) {
+            finger_ = false;
+            pointer(Runtime::PointerKind::Up, p);
+          } else {
+            pointer(Runtime::PointerKind::Move, p);
+          }
+        }
+        break;
+      }
+      case SDL_TEXTINPUT:
+        rt_.queueText(e.text.text);
+        break;
+      case SDL_KEYDOWN:
+        switch (e.key.keysym.sym) {
+          case SDLK_BACKSPACE: rt_.queueKey(KeyboardEvent::BACKSPACE); break;
+          case SDLK_ESCAPE:
+          case SDLK_AC_BACK: rt_.queueKey(KeyboardEvent::BACK); break;
+          case SDLK_RETURN:
+          case SDLK_KP_ENTER: rt_.queueKey(KeyboardEvent::ENTER); break;
+          default: break;
+        }
+        break;
+      case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+          case SDL_WINDOWEVENT_MINIMIZED:
+          case SDL_WINDOWEVENT_HIDDEN:
+            rt_.setActive(false);
+            break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_SHOWN:
+            rt_.setActive(true);
+            break;
+          default:
+            break;
+        }
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        rt_.setActive(false);
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        rt_.setActive(true);
+        break;
+      default:
+        break;
+    }
+    return true;
+  }
+
+  void flushMove() {
+    if (!pendingMove_) return;
+    pendingMove_ = false;
+    pointer(Runtime::PointerKind::Move, windowToScreen(moveX_, moveY_));
+  }
+
+ private:
+  Point windowToScreen(int x, int y) const {
+    int ww = screenW_, wh = screenH_;
+    if (window_) SDL_GetWindowSize(window_, &ww, &wh);
+    return {x * static_cast<double>(screenW_) / std::max(1, ww), y * static_cast<double>(screenH_) / std::max(1, wh)};
+  }
+  void pointer(Runtime::PointerKind k, Point p) { rt_.queuePointer(k, p.x, p.y); }
+
+  Runtime& rt_;
+  SDL_Window* window_;
+  int screenW_, screenH_;
+  bool pendingMove_ = false;
+  int moveX_ = 0, moveY_ = 0;
+  bool finger_ = false;
+  SDL_FingerID fingerId_ = 0;
+};
+
+}  // namespace
+
+int runLoop(const AppOptions& o, const std::function<void()>& start) {
+  if (o.headless && !std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  Uint32 subsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+  if (SDL_InitSubSystem(subsystems) != 0) {
+    if (!o.headless) {
+      std::fprintf(stderr, "qingluo: no display: %s (try --headless)\n", SDL_GetError());
+      return 1;
+    }
+    // Headless needs no video: events alone do.
+    subsystems = SDL_INIT_EVENTS;
+    if (SDL_InitSubSystem(subsystems) != 0) {
+      std::fprintf(stderr, "qingluo: SDL cannot start: %s\n", SDL_GetError());
+      return 1;
+    }
+  }
+
+  Runtime& rt = Runtime::get();
+  auto fonts = sdl::FontSet::openDefault();
+  sdl::installTextMeasurer(fonts);
+  auto pictures = std::make_shared<sdl::PictureCache>(o.resourceDir);
+  if (!rt.shell) rt.shell = std::make_unique<sdl::SdlShell>();
+  auto ownSnap = std::make_unique<sdl::SdlSnapshotter>(fonts, pictures);
+  sdl::SdlSnapshotter* snap = ownSnap.get();
+  if (!rt.snapshotter) rt.snapshotter = std::move(ownSnap);
+  if (!rt.resources) rt.resources = std::make_unique<DirResources>(o.resourceDir);
+  Stage& stage = rt.stage();
+  stage.setScreenSize(o.screenW, o.screenH);
+
+  SDL_Window* window = nullptr;
+  std::unique_ptr<sdl::Renderer> renderer;
+  std::unique_ptr<sdl::Offscreen> offscreen;
+  if (!o.headless) {
+    int maxW = 1600, maxH = 900;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+      maxW = std::min(maxW, usable.w);
+      maxH = std::min(maxH, usable.h - 40);  // room for the title bar
+    }
+    auto [ww, wh] = windowSizeFor(o.screenW, o.screenH, maxW, std::max(200, maxH));
+    window = SDL_CreateWindow("qingluo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh, SDL_WINDOW_SHOWN);
+    if (!window) {
+      std::fprintf(stderr, "qingluo: cannot open a window: %s\n", SDL_GetError());
+      SDL_QuitSubSystem(subsystems);
+      return 1;
+    }
+    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!r) {
+      std::fprintf(stderr, "qingluo: cannot draw into the window: %s\n", SDL_GetError());
+      SDL_DestroyWindow(window);
+      SDL_QuitSubSystem(subsystems);
+      return 1;
+    }
+    renderer = std::make_unique<sdl::Renderer>(r, fonts, pictures, true);
+  } else {
+    offscreen = std::make_unique<sdl::Offscreen>(o.screenW, o.screenH, fonts, pictures);
+  }
+  // Text input follows the focus of input fields (the soft keyboard request).
+  if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StopTextInput();
+
+  rt.onDraw = [&] {
+    if (window) {
+      if (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
+      renderer->drawStage(stage);
+      SDL_RenderPresent(renderer->sdl());
+    } else if (offscreen && offscreen->ok()) {
+      offscreen->renderer().drawStage(stage);
+      offscreen->finish();
+    }
+  };
+
+  if (start) start();
+
+  InputPump input(rt, window, o.screenW, o.screenH);
+  const double base = rt.now();
+  const Uint64 t0 = SDL_GetPerformanceCounter();
+  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  const double limitMs = o.quitAfter > 0 ? o.quitAfter * 1000.0 : INFINITY;
+  bool running = true;
+  while (running) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+      if (!input.handle(e)) running = false;
+    input.flushMove();
+    double elapsed = (SDL_GetPerformanceCounter() - t0) * 1000.0 / freq;
+    if (elapsed >= limitMs) {
+      rt.advanceTo(base + limitMs);
+      break;
+    }
+    rt.advanceTo(base + elapsed);
+    if (!running) break;
+    double interval = 1000.0 / std::max(1.0, stage.frameRate);
+    double now = (SDL_GetPerformanceCounter() - t0) * 1000.0 / freq;
+    double next = (std::floor((rt.now() - base) / interval) + 1) * interval;
+    double wait = std::min(next, limitMs) - now;
+    if (wait >= 1) SDL_Delay(static_cast<Uint32>(wait));
+  }
+
+  int code = 0;
+  if (!o.screenshot.empty()) {
+    std::string error;
+    if (!sdl::saveStagePng(stage, o.screenshot, *snap, error)) {
+      std::fprintf(stderr, "qingluo: %s\n", error.c_str());
+      code = 1;
+    }
+  }
+  rt.onDraw = nullptr;
+  if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StopTextInput();
+  renderer.reset();
+  offscreen.reset();
+  if (window) SDL_DestroyWindow(window);
+  // The snapshotter in the runtime may outlive the loop; it needs no window.
+  SDL_QuitSubSystem(subsystems);
+  return code;
+}
+
+}  // namespace rt

@@ -1,0 +1,696 @@
+#include "platform/sdl/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+
+#include "platform/sdl/Fonts.h"
+
+namespace rt::sdl {
+
+struct Renderer::Vtx {
+  SDL_Vertex v;
+};
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// A triangle corner in the object's own space with its straight (not premultiplied) colour.
+struct LV {
+  float x, y;
+  SDL_Color c;
+};
+
+enum class Kind : std::uint8_t { Other, Shape, Sprite, Text, Bitmap, Container };
+
+// A texture kept for one object on one renderer, with the keys it was made for.
+struct CachedTex {
+  std::weak_ptr<RenderContext> ctx;
+  RenderContext* raw = nullptr;
+  SDL_Texture* tex = nullptr;
+  std::uint64_t version = 0;
+  double scaleX = 0, scaleY = 0;
+  std::string align;
+  const void* data = nullptr;
+  int w = 0, h = 0;
+  Rect place;  // where the texture lies in the object's own space
+  CachedTex() = default;
+  CachedTex(const CachedTex&) = delete;
+  CachedTex& operator=(const CachedTex&) = delete;
+  ~CachedTex() { release(); }
+  void release() {
+    if (tex && !ctx.expired()) SDL_DestroyTexture(tex);
+    tex = nullptr;
+  }
+};
+
+struct ObjCache {
+  static constexpr std::uint32_t kMagic = 0x514C5243;
+  std::uint32_t magic = kMagic;
+  Kind kind = Kind::Other;
+  // Vector look: triangles in local space, rebuilt when the drawing or the level of
+  // detail it was made for changes.
+  std::uint64_t geomVersion = 0;
+  double geomDetail = 0;
+  std::vector<LV> tris;
+  Rect bounds;
+  bool opaque = true;
+  double lastScaleX = 0, lastScaleY = 0;
+  std::vector<std::unique_ptr<CachedTex>> texs;
+
+  CachedTex& texFor(const std::shared_ptr<RenderContext>& ctx) {
+    std::erase_if(texs, [](const std::unique_ptr<CachedTex>& t) { return t->ctx.expired(); });
+    for (auto& t : texs)
+      if (t->raw == ctx.get()) return *t;
+    auto t = std::make_unique<CachedTex>();
+    t->ctx = ctx;
+    t->raw = ctx.get();
+    texs.push_back(std::move(t));
+    return *texs.back();
+  }
+};
+
+Kind classify(DisplayObject* o) {
+  if (dynamic_cast<TextField*>(o)) return Kind::Text;
+  if (dynamic_cast<Bitmap*>(o)) return Kind::Bitmap;
+  if (dynamic_cast<Sprite*>(o)) return Kind::Sprite;
+  if (dynamic_cast<Shape*>(o)) return Kind::Shape;
+  if (o->isContainer()) return Kind::Container;
+  return Kind::Other;
+}
+
+ObjCache& cacheOf(DisplayObject* o) {
+  auto* c = static_cast<ObjCache*>(o->renderCache.get());
+  if (!c || c->magic != ObjCache::kMagic) {
+    auto fresh = std::make_shared<ObjCache>();
+    fresh->kind = classify(o);
+    c = fresh.get();
+    o->renderCache = std::move(fresh);
+  }
+  return *c;
+}
+
+double pixelScale(const Matrix& m) { return std::sqrt(std::fabs(m.a * m.d - m.b * m.c)); }
+
+bool axisAligned(const Matrix& m) { return m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0; }
+
+SDL_Color colorOf(std::uint32_t rgb, double alpha) {
+  double a = std::clamp(alpha, 0.0, 1.0);
+  return SDL_Color{static_cast<Uint8>((rgb >> 16) & 0xFF), static_cast<Uint8>((rgb >> 8) & 0xFF),
+                   static_cast<Uint8>(rgb & 0xFF), static_cast<Uint8>(std::lround(a * 255))};
+}
+
+// ---------- tessellation ----------
+
+class Tess {
+ public:
+  explicit Tess(std::vector<LV>& out) : out_(out) {}
+
+  void tri(Point a, Point b, Point c, SDL_Color col) {
+    out_.push_back({static_cast<float>(a.x), static_cast<float>(a.y), col});
+    out_.push_back({static_cast<float>(b.x), static_cast<float>(b.y), col});
+    out_.push_back({static_cast<float>(c.x), static_cast<float>(c.y), col});
+  }
+
+  void fillConvex(const std::vector<Point>& p, SDL_Color col) {
+    for (size_t i = 1; i + 1 < p.size(); ++i) tri(p[0], p[i], p[i + 1], col);
+  }
+
+  // Ear clipping: handles the concave outlines a path can make; a self-crossing one
+  // falls back to a fan.
+  void fillPolygon(std::vector<Point> p, SDL_Color col) {
+    if (p.size() > 3 && p.front().x == p.back().x && p.front().y == p.back().y) p.pop_back();
+    if (p.size() < 3) return;
+    double area = 0;
+    for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) area += (p[j].x - p[i].x) * (p[j].y + p[i].y);
+    if (area < 0) std::reverse(p.begin(), p.end());  // one winding, so that a positive cross is a convex corner
+    std::vector<size_t> idx(p.size());
+    for (size_t i = 0; i < idx.size(); ++i) idx[i] = i;
+    size_t guard = 0;
+    while (idx.size() > 3 && guard < 4 * p.size() * p.size()) {
+      bool clipped = false;
+      for (size_t i = 0; i < idx.size(); ++i) {
+        size_t ia = idx[(i + idx.size() - 1) % idx.size()], ib = idx[i], ic = idx[(i + 1) % idx.size()];
+        Point a = p[ia], b = p[ib], c = p[ic];
+        double cross = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+        ++guard;
+        if (cross <= 0) continue;  // reflex corner
+        bool inside = false;
+        for (size_t k : idx) {
+          if (k == ia || k == ib || k == ic) continue;
+          if (inTriangle(p[k], a, b, c)) {
+            inside = true;
+            break;
+          }
+        }
+        if (inside) continue;
+        tri(a, b, c, col);
+        idx.erase(idx.begin() + static_cast<long>(i));
+        clipped = true;
+        break;
+      }
+      if (!clipped) break;
+    }
+    if (idx.size() >= 3) {
+      std::vector<Point> rest;
+      for (size_t k : idx) rest.push_back(p[k]);
+      fillConvex(rest, col);
+    }
+  }
+
+  // A band of `width` centred on the outline, mitred at the corners.
+  void stroke(const std::vector<Point>& p, bool closed, double width, SDL_Color col) {
+    size_t n = p.size();
+    if (n < 2) return;
+    double hw = width / 2;
+    auto normal = [](Point a, Point b) {
+      double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
+      if (len == 0) return Point{0, 0};
+      return Point{-dy / len, dx / len};
+    };
+    std::vector<Point> outer(n), inner(n);
+    for (size_t i = 0; i < n; ++i) {
+      bool hasPrev = closed || i > 0, hasNext = closed || i + 1 < n;
+      Point np = hasPrev ? normal(p[(i + n - 1) % n], p[i]) : Point{0, 0};
+      Point nn = hasNext ? normal(p[i], p[(i + 1) % n]) : Point{0, 0};
+      if (!hasPrev) np = nn;
+      if (!hasNext) nn = np;
+      Point mid{np.x + nn.x, np.y + nn.y};
+      double len = std::hypot(mid.x, mid.y);
+      Point off{0, 0};
+      if (len > 1e-9) {
+        mid = {mid.x / len, mid.y / len};
+        double cosHalf = mid.x * nn.x + mid.y * nn.y;
+        double k = hw / std::max(cosHalf, 0.25);  // limit long spikes at sharp corners
+        off = {mid.x * k, mid.y * k};
+      } else {
+        off = {nn.x * hw, nn.y * hw};
+      }
+      outer[i] = {p[i].x + off.x, p[i].y + off.y};
+      inner[i] = {p[i].x - off.x, p[i].y - off.y};
+    }
+    size_t segs = closed ? n : n - 1;
+    for (size_t i = 0; i < segs; ++i) {
+      size_t j = (i + 1) % n;
+      tri(outer[i], outer[j], inner[j], col);
+      tri(outer[i], inner[j], inner[i], col);
+    }
+  }
+
+ private:
+  static bool inTriangle(Point p, Point a, Point b, Point c) {
+    auto side = [](Point p1, Point p2, Point p3) { return (p1.x - p3.x) * (p2.y - p3.y) - (p2.x - p3.x) * (p1.y - p3.y); };
+    double d1 = side(p, a, b), d2 = side(p, b, c), d3 = side(p, c, a);
+    bool neg = d1 < 0 || d2 < 0 || d3 < 0, pos = d1 > 0 || d2 > 0 || d3 > 0;
+    return !(neg && pos);
+  }
+  std::vector<LV>& out_;
+};
+
+int segmentsFor(double radiusPx, int minSeg, int maxSeg) {
+  return std::clamp(static_cast<int>(std::ceil(radiusPx * 0.7)) + minSeg, minSeg, maxSeg);
+}
+
+std::vector<Point> ellipsePoints(double cx, double cy, double rx, double ry, int n) {
+  std::vector<Point> p;
+  p.reserve(n);
+  for (int i = 0; i < n; ++i) {
+    double t = 2 * kPi * i / n;
+    p.push_back({cx + rx * std::cos(t), cy + ry * std::sin(t)});
+  }
+  return p;
+}
+
+std::vector<Point> roundRectPoints(double x, double y, double w, double h, double r, int perCorner) {
+  std::vector<Point> p;
+  if (r <= 0) return {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
+  struct Corner {
+    double cx, cy, start;
+  } corners[4] = {{x + w - r, y + r, -kPi / 2}, {x + w - r, y + h - r, 0}, {x + r, y + h - r, kPi / 2},
+                  {x + r, y + r, kPi}};
+  for (auto& c : corners)
+    for (int i = 0; i <= perCorner; ++i) {
+      double t = c.start + (kPi / 2) * i / perCorner;
+      p.push_back({c.cx + r * std::cos(t), c.cy + r * std::sin(t)});
+    }
+  return p;
+}
+
+// Triangles of a whole drawing at a level of detail (pixels per local unit).
+void tessellate(const Graphics& g, double detail, std::vector<LV>& out, bool& opaque) {
+  out.clear();
+  opaque = true;
+  Tess t(out);
+  for (auto& it : g.items()) {
+    std::vector<Point> outline;
+    bool closed = true;
+    switch (it.kind) {
+      case Graphics::Kind::Rect:
+        if (it.w <= 0 || it.h <= 0) continue;
+        outline = {{it.x, it.y}, {it.x + it.w, it.y}, {it.x + it.w, it.y + it.h}, {it.x, it.y + it.h}};
+        break;
+      case Graphics::Kind::RoundRect:
+        if (it.w <= 0 || it.h <= 0) continue;
+        outline = roundRectPoints(it.x, it.y, it.w, it.h, it.radius, segmentsFor(it.radius * detail, 2, 16) / 2 + 1);
+        break;
+      case Graphics::Kind::Circle:
+      case Graphics::Kind::Ellipse: {
+        double rx = it.w / 2, ry = it.h / 2;
+        if (rx <= 0 || ry <= 0) continue;
+        outline = ellipsePoints(it.x + rx, it.y + ry, rx, ry, segmentsFor(std::max(rx, ry) * detail, 12, 128));
+        break;
+      }
+      case Graphics::Kind::Path:
+        outline = it.points;
+        closed = outline.size() > 2 && outline.front().x == outline.back().x && outline.front().y == outline.back().y;
+        if (closed) outline.pop_back();
+        break;
+    }
+    if (it.filled && it.fillAlpha > 0 && outline.size() >= 3) {
+      if (it.fillAlpha < 1) opaque = false;
+      SDL_Color c = colorOf(it.fillColor, it.fillAlpha);
+      if (it.kind == Graphics::Kind::Path) t.fillPolygon(outline, c);
+      else t.fillConvex(outline, c);
+    }
+    if (it.lineWidth > 0 && it.lineAlpha > 0 && outline.size() >= 2) {
+      if (it.lineAlpha < 1) opaque = false;
+      // A stroke never gets thinner than one pixel.
+      double w = std::max(it.lineWidth, detail > 0 ? 1.0 / detail : it.lineWidth);
+      t.stroke(outline, closed, w, colorOf(it.lineColor, it.lineAlpha));
+    }
+  }
+}
+
+SDL_Rect toSdlRect(const Rect& r) {
+  int l = static_cast<int>(std::floor(r.x)), t = static_cast<int>(std::floor(r.y));
+  int rr = static_cast<int>(std::ceil(r.right())), b = static_cast<int>(std::ceil(r.bottom()));
+  return SDL_Rect{l, t, std::max(0, rr - l), std::max(0, b - t)};
+}
+
+}  // namespace
+
+// ---------------- PictureCache ----------------
+
+PictureCache::~PictureCache() {
+  for (auto& [path, s] : pictures_)
+    if (s) SDL_FreeSurface(s);
+}
+
+std::string PictureCache::resolve(const std::string& path) const {
+  if (path.empty() || path[0] == '/' || root_.empty()) return path;
+  if (std::ifstream(path, std::ios::binary).good()) return path;
+  return root_ + "/" + path;
+}
+
+SDL_Surface* PictureCache::get(const std::string& path) {
+  auto it = pictures_.find(path);
+  if (it != pictures_.end()) return it->second;
+  std::string file = resolve(path);
+  SDL_Surface* loaded = file.empty() ? nullptr : IMG_Load(file.c_str());
+  SDL_Surface* argb = nullptr;
+  if (loaded) {
+    argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+  }
+  if (argb) {
+    ++loads_;
+  } else {
+    ++failures_;
+    const char* why = SDL_GetError();
+    lastError_ = "picture \"" + path + "\" cannot be read: " + (why && *why ? why : "not a picture");
+    std::fprintf(stderr, "qingluo: %s\n", lastError_.c_str());
+  }
+  pictures_[path] = argb;
+  return argb;
+}
+
+// ---------------- Renderer ----------------
+
+Renderer::Renderer(SDL_Renderer* r, std::shared_ptr<FontSet> fonts, std::shared_ptr<PictureCache> pictures, bool owns)
+    : ctx_(std::make_shared<RenderContext>()), owns_(owns), fonts_(std::move(fonts)),
+      pictures_(pictures ? std::move(pictures) : std::make_shared<PictureCache>()) {
+  ctx_->renderer = r;
+}
+
+Renderer::~Renderer() {
+  SDL_Renderer* r = ctx_->renderer;
+  for (auto& [path, tex] : pictureTextures_)
+    if (tex) SDL_DestroyTexture(tex);
+  // Textures cached on display objects are freed with the SDL renderer from here on.
+  ctx_.reset();
+  if (owns_ && r) SDL_DestroyRenderer(r);
+}
+
+Matrix Renderer::stageMatrix(const Stage& stage, int outW, int outH) {
+  Matrix toOut;
+  toOut.a = static_cast<double>(outW) / std::max(1, stage.fullScreenWidth());
+  toOut.d = static_cast<double>(outH) / std::max(1, stage.fullScreenHeight());
+  return toOut * stage.fitMatrix();
+}
+
+void Renderer::drawStage(Stage& stage) {
+  SDL_Renderer* r = ctx_->renderer;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(r, &w, &h);
+  SDL_RenderSetClipRect(r, nullptr);
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+  SDL_RenderClear(r);
+  draw(stage, stageMatrix(stage, w, h));
+}
+
+void Renderer::draw(DisplayObject& root, const Matrix& toPixels) {
+  SDL_Renderer* r = ctx_->renderer;
+  ++stats_.frames;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(r, &w, &h);
+  viewport_ = {0, 0, static_cast<double>(w), static_cast<double>(h)};
+  clip_ = viewport_;
+  clipSet_ = false;
+  SDL_RenderSetClipRect(r, nullptr);
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+  // Masks are given in stage space; the root may sit anywhere on the stage.
+  stageToPixels_ = dynamic_cast<Stage*>(&root) ? toPixels : toPixels * root.concatenatedMatrix().inverted();
+  masks_.clear();
+  collectMasks(&root);
+  visit(&root, toPixels, 1.0, true);
+  flush();
+  if (clipSet_) SDL_RenderSetClipRect(r, nullptr);
+  clipSet_ = false;
+}
+
+void Renderer::collectMasks(const DisplayObject* o) {
+  if (o->mask) masks_.insert(o->mask.get());
+  if (o->isContainer())
+    for (auto& c : static_cast<const DisplayObjectContainer*>(o)->children()) collectMasks(c.get());
+}
+
+void Renderer::setClip(const Rect& px) {
+  flush();
+  clip_ = px;
+  bool whole = px.x <= viewport_.x && px.y <= viewport_.y && px.right() >= viewport_.right() &&
+               px.bottom() >= viewport_.bottom();
+  if (whole) {
+    SDL_RenderSetClipRect(ctx_->renderer, nullptr);
+    clipSet_ = false;
+  } else {
+    SDL_Rect rc = toSdlRect(px);
+    SDL_RenderSetClipRect(ctx_->renderer, &rc);
+    clipSet_ = true;
+  }
+}
+
+void Renderer::visit(DisplayObject* o, const Matrix& parentM, double parentAlpha, bool isRoot) {
+  if (!o->visible) return;
+  double alpha = parentAlpha * o->alpha;
+  if (alpha <= 0.002) return;
+  if (!masks_.empty() && masks_.count(o)) return;  // a mask limits others and is not drawn itself
+  Matrix m = isRoot ? parentM : parentM * o->localMatrix();
+
+  Rect savedClip = clip_;
+  bool clipped = false;
+  if (o->mask) {
+    Rect maskPx = stageToPixels_.applyRect(o->mask->getBounds(nullptr));
+    Rect next = clip_.intersect(maskPx);
+    if (next.isEmpty()) return;
+    setClip(next);
+    clipped = true;
+  }
+
+  ObjCache& c = cacheOf(o);
+  switch (c.kind) {
+    case Kind::Shape:
+      drawGraphics(o, static_cast<Shape*>(o)->graphics, m, alpha);
+      break;
+    case Kind::Text:
+      drawText(static_cast<TextField*>(o), m, alpha);
+      break;
+    case Kind::Bitmap:
+      drawBitmap(static_cast<Bitmap*>(o), m, alpha);
+      break;
+    case Kind::Sprite:
+      drawGraphics(o, static_cast<Sprite*>(o)->graphics, m, alpha);
+      [[fallthrough]];
+    case Kind::Container:
+      for (auto& child : static_cast<DisplayObjectContainer*>(o)->children()) visit(child.get(), m, alpha, false);
+      break;
+    case Kind::Other:
+      break;
+  }
+
+  if (clipped) setClip(savedClip);
+}
+
+bool Renderer::culled(const Rect& local, const Matrix& m) {
+  if (local.isEmpty() || m.applyRect(local).intersect(clip_).isEmpty()) {
+    ++stats_.culled;
+    return true;
+  }
+  return false;
+}
+
+void Renderer::drawGraphics(DisplayObject* o, const Graphics& g, const Matrix& m, double alpha) {
+  if (g.empty()) return;
+  ObjCache& c = cacheOf(o);
+  double s = pixelScale(m);
+  // Curves are re-cut only when the on-screen size changes a lot.
+  bool detailOk = c.geomDetail > 0 && s <= c.geomDetail * 1.5 && s >= c.geomDetail / 1.5;
+  if (c.geomVersion != g.version() || !detailOk) {
+    tessellate(g, s, c.tris, c.opaque);
+    c.geomVersion = g.version();
+    c.geomDetail = std::max(s, 1e-6);
+    c.bounds = g.bounds();
+    ++stats_.tessellations;
+  }
+  if (c.tris.empty() || culled(c.bounds, m)) return;
+  ++stats_.objectsDrawn;
+
+  int triangles = static_cast<int>(c.tris.size() / 3);
+  bool steady = m.a == c.lastScaleX && m.d == c.lastScaleY;
+  c.lastScaleX = m.a;
+  c.lastScaleY = m.d;
+  if (shapeTextureThreshold > 0 && triangles >= shapeTextureThreshold && c.opaque && axisAligned(m) && steady) {
+    CachedTex& t = c.texFor(ctx_);
+    if (t.version != g.version() || t.scaleX != m.a || t.scaleY != m.d) {
+      flush();
+      t.release();
+      Rect b = c.bounds;
+      int tw = std::clamp(static_cast<int>(std::ceil(b.width * m.a)) + 2, 1, 4096);
+      int th = std::clamp(static_cast<int>(std::ceil(b.height * m.d)) + 2, 1, 4096);
+      SDL_Renderer* r = ctx_->renderer;
+      t.tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, tw, th);
+      if (t.tex) {
+        SDL_Texture* prev = SDL_GetRenderTarget(r);
+        SDL_SetRenderTarget(r, t.tex);
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+        SDL_RenderClear(r);
+        std::vector<SDL_Vertex> v(c.tris.size());
+        for (size_t i = 0; i < c.tris.size(); ++i) {
+          v[i].position = {static_cast<float>((c.tris[i].x - b.x) * m.a + 1),
+                           static_cast<float>((c.tris[i].y - b.y) * m.d + 1)};
+          v[i].color = c.tris[i].c;
+          v[i].tex_coord = {0, 0};
+        }
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_RenderGeometry(r, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderTarget(r, prev);
+        if (clipSet_) {
+          SDL_Rect rc = toSdlRect(clip_);
+          SDL_RenderSetClipRect(r, &rc);
+        }
+        SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+        t.place = {b.x - 1 / m.a, b.y - 1 / m.d, tw / m.a, th / m.d};
+        ++stats_.shapeTextures;
+      }
+      t.version = g.version();
+      t.scaleX = m.a;
+      t.scaleY = m.d;
+    }
+    if (t.tex) {
+      drawTextureQuad(t.tex, t.place, m, alpha);
+      return;
+    }
+  }
+
+  size_t base = batch_.size();
+  batch_.resize(base + c.tris.size());
+  for (size_t i = 0; i < c.tris.size(); ++i) {
+    const LV& lv = c.tris[i];
+    SDL_Vertex& v = batch_[base + i].v;
+    v.position = {static_cast<float>(m.a * lv.x + m.c * lv.y + m.tx), static_cast<float>(m.b * lv.x + m.d * lv.y + m.ty)};
+    v.color = lv.c;
+    if (alpha < 1) v.color.a = static_cast<Uint8>(std::lround(lv.c.a * alpha));
+    v.tex_coord = {0, 0};
+  }
+}
+
+void Renderer::flush() {
+  if (batch_.empty()) return;
+  static_assert(sizeof(Vtx) == sizeof(SDL_Vertex));
+  SDL_RenderGeometry(ctx_->renderer, nullptr, reinterpret_cast<const SDL_Vertex*>(batch_.data()),
+                     static_cast<int>(batch_.size()), nullptr, 0);
+  ++stats_.geometryCalls;
+  batch_.clear();
+}
+
+void Renderer::drawTextureQuad(SDL_Texture* tex, const Rect& local, const Matrix& m, double alpha) {
+  flush();
+  SDL_Renderer* r = ctx_->renderer;
+  Uint8 a = static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+  ++stats_.geometryCalls;
+  if (axisAligned(m)) {
+    SDL_SetTextureAlphaMod(tex, a);
+    SDL_FRect dst{static_cast<float>(m.a * local.x + m.tx), static_cast<float>(m.d * local.y + m.ty),
+                  static_cast<float>(m.a * local.width), static_cast<float>(m.d * local.height)};
+    SDL_RenderCopyF(r, tex, nullptr, &dst);
+    return;
+  }
+  SDL_SetTextureAlphaMod(tex, 255);
+  Point corners[4] = {m.apply({local.x, local.y}), m.apply({local.right(), local.y}),
+                      m.apply({local.right(), local.bottom()}), m.apply({local.x, local.bottom()})};
+  const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  SDL_Vertex v[4];
+  for (int i = 0; i < 4; ++i) {
+    v[i].position = {static_cast<float>(corners[i].x), static_cast<float>(corners[i].y)};
+    v[i].color = {255, 255, 255, a};
+    v[i].tex_coord = uv[i];
+  }
+  const int idx[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(r, tex, v, 4, idx, 6);
+}
+
+void Renderer::drawText(TextField* tf, const Matrix& m, double alpha) {
+  if (!fonts_ || !fonts_->usable()) return;
+  Rect box = tf->localBounds();
+  const auto& lines = tf->lines();
+  if (culled(box, m)) return;
+  double s = pixelScale(m);
+  if (s <= 0) return;
+  // Textures are made at steps of the scale, so that a tween of the scale reuses them.
+  double qs = std::abs(s - 1) < 1e-3 ? 1.0 : std::exp2(std::round(std::log2(s) * 16) / 16);
+  ObjCache& c = cacheOf(tf);
+  CachedTex& t = c.texFor(ctx_);
+  if (t.version != tf->contentVersion() || t.scaleX != qs || t.align != tf->defaultTextFormat.align) {
+    t.release();
+    t.version = tf->contentVersion();
+    t.scaleX = qs;
+    t.align = tf->defaultTextFormat.align;
+    ++stats_.textRenders;
+
+    const double gutter = 2;
+    const std::string& align = tf->defaultTextFormat.align;
+    struct Placed {
+      double x, y;
+      const TextField::LaidLine* line;
+    };
+    std::vector<Placed> placed;
+    Rect extent;
+    double y = gutter;
+    for (auto& l : lines) {
+      double x = gutter;
+      if (align == "center") x = (box.width - l.width) / 2;
+      else if (align == "right") x = box.width - gutter - l.width;
+      if (l.width > 0) {
+        placed.push_back({x, y, &l});
+        extent = extent.unite({x, y, l.width, l.height});
+      }
+      y += l.height;
+    }
+    Rect area = extent.intersect(box);
+    if (!area.isEmpty()) {
+      int tw = std::clamp(static_cast<int>(std::ceil(area.width * qs)), 1, 4096);
+      int th = std::clamp(static_cast<int>(std::ceil(area.height * qs)), 1, 4096);
+      SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, tw, th, 32, SDL_PIXELFORMAT_ARGB8888);
+      if (surf) {
+        TextMeasurer& measure = textMeasurer();
+        for (auto& p : placed) {
+          int lineAscent = 0;
+          for (auto& run : p.line->runs)
+            lineAscent = std::max(lineAscent, fonts_->ascent(static_cast<int>(std::lround(run.size * qs)), run.bold));
+          double penX = p.x;
+          for (auto& run : p.line->runs) {
+            int px = static_cast<int>(std::lround(run.size * qs));
+            TTF_Font* f = fonts_->face(px, run.bold);
+            double runW = measure.width(run.text, run.size, run.bold);
+            if (f && !run.text.empty()) {
+              SDL_Color col = colorOf(run.color, 1);
+              if (SDL_Surface* rs = TTF_RenderUTF8_Blended(f, run.text.c_str(), col)) {
+                // Copy, not blend: blending onto the clear surface would darken the glyph edges.
+                SDL_SetSurfaceBlendMode(rs, SDL_BLENDMODE_NONE);
+                SDL_Rect dst{static_cast<int>(std::lround((penX - area.x) * qs)),
+                             static_cast<int>(std::lround((p.y - area.y) * qs)) + lineAscent - fonts_->ascent(px, run.bold),
+                             rs->w, rs->h};
+                SDL_BlitSurface(rs, nullptr, surf, &dst);
+                SDL_FreeSurface(rs);
+              }
+            }
+            penX += runW;
+          }
+        }
+        t.tex = SDL_CreateTextureFromSurface(ctx_->renderer, surf);
+        if (t.tex) {
+          SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+          SDL_SetTextureScaleMode(t.tex, SDL_ScaleModeLinear);
+        }
+        t.place = {area.x, area.y, tw / qs, th / qs};
+        SDL_FreeSurface(surf);
+      }
+    }
+  }
+  if (!t.tex) return;
+  ++stats_.objectsDrawn;
+  ++stats_.textDraws;
+  drawTextureQuad(t.tex, t.place, m, alpha);
+}
+
+SDL_Texture* Renderer::pictureTexture(const std::string& path) {
+  auto it = pictureTextures_.find(path);
+  if (it != pictureTextures_.end()) return it->second;
+  SDL_Texture* tex = nullptr;
+  if (SDL_Surface* s = pictures_->get(path)) {
+    tex = SDL_CreateTextureFromSurface(ctx_->renderer, s);
+    if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  }
+  pictureTextures_[path] = tex;
+  return tex;
+}
+
+void Renderer::drawBitmap(Bitmap* b, const Matrix& m, double alpha) {
+  const BitmapDataPtr& data = b->bitmapData();
+  if (!data || data->width() <= 0 || data->height() <= 0) return;
+  Rect local{0, 0, static_cast<double>(data->width()), static_cast<double>(data->height())};
+  if (culled(local, m)) return;
+  SDL_Texture* tex = nullptr;
+  const auto& px = data->pixels();
+  if (!px.empty() && px.size() >= static_cast<size_t>(data->width()) * data->height()) {
+    CachedTex& t = cacheOf(b).texFor(ctx_);
+    if (t.data != data.get() || t.version != data->version() || !t.tex) {
+      if (!t.tex || t.w != data->width() || t.h != data->height()) {
+        t.release();
+        t.tex = SDL_CreateTexture(ctx_->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, data->width(),
+                                  data->height());
+        if (t.tex) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+        t.w = data->width();
+        t.h = data->height();
+      }
+      if (t.tex) SDL_UpdateTexture(t.tex, nullptr, px.data(), data->width() * 4);
+      t.data = data.get();
+      t.version = data->version();
+    }
+    tex = t.tex;
+  } else if (!data->sourcePath().empty()) {
+    tex = pictureTexture(data->sourcePath());
+  }
+  if (!tex) return;
+  SDL_SetTextureScaleMode(tex, b->smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  ++stats_.objectsDrawn;
+  drawTextureQuad(tex, local, m, alpha);
+}
+
+}  // namespace rt::sdl

@@ -1,0 +1,119 @@
+#pragma once
+// Draws the display tree through an SDL_Renderer: vector shapes as triangles (one
+// path for every rotation and scale), text fields as one cached texture per field,
+// bitmaps from picture files or from pixels in memory, alpha multiplied down the
+// tree, rectangular masks as clip rectangles. Per-call overhead dominates small
+// shapes on the software renderer, so what does not change is kept ready: shape
+// triangles per graphics version, text textures per content version, big opaque
+// vector looks as textures, and consecutive shapes go out in one geometry call.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/Display.h"
+#include "platform/Geometry.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace rt::sdl {
+
+class FontSet;
+
+// Decoded picture files by path, shared by all renderers. A file that cannot be read
+// is reported once on stderr and then draws as nothing.
+class PictureCache {
+ public:
+  // Relative paths are looked up as given, then under `root` (the resources folder).
+  explicit PictureCache(std::string root = "") : root_(std::move(root)) {}
+  ~PictureCache();
+  PictureCache(const PictureCache&) = delete;
+  PictureCache& operator=(const PictureCache&) = delete;
+
+  // ARGB8888 pixels of the picture, or nullptr when it cannot be read.
+  SDL_Surface* get(const std::string& path);
+  const std::string& lastError() const { return lastError_; }
+  int loads() const { return loads_; }
+  int failures() const { return failures_; }
+
+ private:
+  std::string resolve(const std::string& path) const;
+  std::string root_;
+  std::unordered_map<std::string, SDL_Surface*> pictures_;  // nullptr: known bad
+  std::string lastError_;
+  int loads_ = 0, failures_ = 0;
+};
+
+struct RenderStats {
+  std::uint64_t frames = 0;
+  std::uint64_t objectsDrawn = 0;    // leaves drawn (shapes, texts, bitmaps)
+  std::uint64_t textRenders = 0;     // text textures (re)made
+  std::uint64_t textDraws = 0;
+  std::uint64_t shapeTextures = 0;   // vector looks (re)drawn into a texture
+  std::uint64_t tessellations = 0;   // shape triangles (re)built
+  std::uint64_t geometryCalls = 0;   // SDL draw calls issued
+  std::uint64_t culled = 0;          // leaves outside the output or the clip
+};
+
+// Liveness of one SDL_Renderer, so that textures cached on display objects are only
+// destroyed while their renderer exists.
+struct RenderContext {
+  SDL_Renderer* renderer = nullptr;
+};
+
+class Renderer {
+ public:
+  // `owns`: destroy the SDL_Renderer with this object.
+  Renderer(SDL_Renderer* r, std::shared_ptr<FontSet> fonts, std::shared_ptr<PictureCache> pictures, bool owns = false);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Draws `root` with its children; `toPixels` maps root's own space to output pixels.
+  void draw(DisplayObject& root, const Matrix& toPixels);
+  // Clears the output and draws the stage with its screen fit, the device screen
+  // scaled to the whole output.
+  void drawStage(Stage& stage);
+  // The stage's design -> output pixels for an output of w x h.
+  static Matrix stageMatrix(const Stage& stage, int outW, int outH);
+
+  RenderStats& stats() { return stats_; }
+  SDL_Renderer* sdl() const { return ctx_->renderer; }
+  FontSet* fonts() const { return fonts_.get(); }
+
+  // Vector looks with at least this many triangles, all opaque and drawn without
+  // rotation, are kept as a texture (0 turns it off).
+  int shapeTextureThreshold = 48;
+
+ private:
+  struct Vtx;
+  void visit(DisplayObject* o, const Matrix& m, double alpha, bool isRoot);
+  void drawGraphics(DisplayObject* o, const Graphics& g, const Matrix& m, double alpha);
+  void drawText(TextField* tf, const Matrix& m, double alpha);
+  void drawBitmap(Bitmap* b, const Matrix& m, double alpha);
+  void drawTextureQuad(SDL_Texture* tex, const Rect& local, const Matrix& m, double alpha);
+  bool culled(const Rect& local, const Matrix& m);
+  void collectMasks(const DisplayObject* o);
+  void setClip(const Rect& pixels);
+  void flush();
+  SDL_Texture* pictureTexture(const std::string& path);
+
+  std::shared_ptr<RenderContext> ctx_;
+  bool owns_;
+  std::shared_ptr<FontSet> fonts_;
+  std::shared_ptr<PictureCache> pictures_;
+  RenderStats stats_;
+
+  Matrix stageToPixels_;
+  Rect viewport_, clip_;
+  bool clipSet_ = false;
+  std::unordered_set<const DisplayObject*> masks_;
+  std::vector<Vtx> batch_;  // untextured triangles waiting for one geometry call
+  std::unordered_map<std::string, SDL_Texture*> pictureTextures_;
+};
+
+}  // namespace rt::sdl

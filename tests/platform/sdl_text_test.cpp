@@ -1,0 +1,190 @@
+// Text through SDL_ttf with the CJK font: metrics, drawing, caching, and what happens
+// without a usable font.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "sdl_support.h"
+
+using namespace rt;
+using namespace sdl_support;
+
+using SdlText = DrawTest;
+
+namespace {
+std::shared_ptr<TextField> field(const std::string& text, double size = 24, std::uint32_t color = 0x000000) {
+  auto tf = std::make_shared<TextField>();
+  tf->defaultTextFormat.size = size;
+  tf->defaultTextFormat.color = color;
+  tf->setWidth(300);
+  tf->setHeight(60);
+  tf->setText(text);
+  return tf;
+}
+
+// Horizontal extent of the ink in a row band: {first x, last x}, {-1, -1} when none.
+std::pair<int, int> inkSpan(const BitmapDataPtr& b, int y0, int y1) {
+  int first = -1, last = -1;
+  for (int x = 0; x < b->width(); ++x)
+    for (int y = y0; y < y1; ++y)
+      if ((b->getPixel32(x, y) >> 24) > 0) {
+        if (first < 0) first = x;
+        last = x;
+        break;
+      }
+  return {first, last};
+}
+}  // namespace
+
+TEST_F(SdlText, ChineseTextHasWidthAndDrawsInItsBand) {
+  const std::string words = "青罗江湖，闭关修炼";
+  double w = textMeasurer().width(words, 24, false);
+  EXPECT_GT(w, 24 * 9 * 0.8);  // nine full-width characters
+  EXPECT_LT(w, 24 * 9 * 1.2);
+  auto tf = field(words);
+  ASSERT_EQ(tf->numLines(), 1);
+  double lineH = tf->lines()[0].height;
+  EXPECT_GT(lineH, 24 * 0.9);
+  auto b = drawOf(*tf, 300, 60);
+  int band = inked(b, 0, 2, 300, static_cast<int>(2 + lineH));
+  EXPECT_GT(band, 300) << "the characters left no pixels";
+  EXPECT_EQ(inked(b, 0, static_cast<int>(2 + lineH) + 1, 300, 60), 0) << "ink below the line";
+  auto [first, last] = inkSpan(b, 0, 60);
+  EXPECT_LE(first, 6);
+  EXPECT_NEAR(last, 2 + w, 4) << "drawn width strays from the measured width";
+}
+
+TEST_F(SdlText, ColourSizeAndBoldAreHonoured) {
+  auto red = drawOf(*field("红色", 30, 0xFF0000), 300, 60);
+  int reddish = 0;
+  for (int y = 0; y < 60; ++y)
+    for (int x = 0; x < 300; ++x) {
+      Rgba p = rgba(red->getPixel32(x, y));
+      if (p.a == 255) {
+        EXPECT_EQ(p.r, 255);
+        EXPECT_EQ(p.g, 0);
+        ++reddish;
+      }
+    }
+  EXPECT_GT(reddish, 20);
+
+  auto small = inkSpan(drawOf(*field("大小", 16), 300, 60), 0, 60);
+  auto large = inkSpan(drawOf(*field("大小", 32), 300, 60), 0, 60);
+  EXPECT_GT(large.second - large.first, (small.second - small.first) * 3 / 2);
+
+  auto plain = drawOf(*field("粗体", 24), 300, 60);
+  auto boldField = field("", 24);
+  boldField->setHtmlText("<b>粗体</b>");
+  auto bold = drawOf(*boldField, 300, 60);
+  EXPECT_GT(inked(bold, 0, 0, 300, 60), inked(plain, 0, 0, 300, 60));
+}
+
+TEST_F(SdlText, AlignmentPlacesTheLineInTheBox) {
+  struct Case {
+    const char* align;
+    int minFirst, maxFirst;
+  };
+  double w = textMeasurer().width("居中", 24, false);
+  int centre = static_cast<int>((300 - w) / 2);
+  for (auto c : {Case{"left", 0, 6}, Case{"center", centre - 4, centre + 4},
+                 Case{"right", static_cast<int>(300 - 2 - w) - 4, static_cast<int>(300 - 2 - w) + 4}}) {
+    SCOPED_TRACE(c.align);
+    auto tf = field("居中");
+    tf->setAlign(c.align);
+    auto [first, last] = inkSpan(drawOf(*tf, 300, 60), 0, 60);
+    EXPECT_GE(first, c.minFirst);
+    EXPECT_LE(first, c.maxFirst);
+  }
+}
+
+TEST_F(SdlText, WrappedLinesDrawOneBelowAnother) {
+  auto tf = field("一二三四五六七八九十一二三四五六七八九十");
+  tf->setWidth(130);
+  tf->setHeight(200);
+  tf->setWordWrap(true);
+  ASSERT_GE(tf->numLines(), 3);
+  auto b = drawOf(*tf, 140, 200);
+  double y = 2;
+  for (auto& line : tf->lines()) {
+    EXPECT_GT(inked(b, 0, static_cast<int>(y), 130, static_cast<int>(y + line.height)), 50);
+    EXPECT_LE(inkSpan(b, static_cast<int>(y), static_cast<int>(y + line.height)).second, 130);
+    y += line.height;
+  }
+}
+
+TEST_F(SdlText, PasswordFieldsDrawBulletsNotTheText) {
+  auto secret = field("abc");
+  secret->displayAsPassword = true;
+  secret->setText("abc");
+  auto asStars = field("***");
+  auto a = drawOf(*secret, 300, 60), b = drawOf(*asStars, 300, 60);
+  EXPECT_EQ(a->pixels(), b->pixels());
+}
+
+TEST_F(SdlText, TextTexturesAreMadeOnlyWhenTheTextChanges) {
+  auto tf = field("缓存");
+  sdl::Offscreen off(300, 60, sharedFonts(), pictures);
+  auto& stats = off.renderer().stats();
+  for (int i = 0; i < 5; ++i) off.renderer().draw(*tf, Matrix{});
+  EXPECT_EQ(stats.textRenders, 1u);
+  EXPECT_EQ(stats.textDraws, 5u);
+  tf->setText("改了");
+  off.renderer().draw(*tf, Matrix{});
+  tf->x = 20;  // moving is not a change of the text
+  tf->alpha = 0.5;
+  off.renderer().draw(*tf, Matrix{});
+  EXPECT_EQ(stats.textRenders, 2u);
+  tf->setTextColor(0xFF0000);
+  off.renderer().draw(*tf, Matrix{});
+  EXPECT_EQ(stats.textRenders, 3u);
+}
+
+TEST_F(SdlText, MissingOrBrokenFontIsReportedAndNothingCrashes) {
+  auto dir = std::filesystem::temp_directory_path();
+  std::string notFont = (dir / "ql_not_a_font.ttf").string();
+  std::ofstream(notFont) << "this is not a font";
+  struct Case {
+    const char* name;
+    std::string path;
+    const char* says;
+  };
+  const std::vector<Case> cases = {
+      {"missing file", "/nonexistent/ql-font.ttf", "cannot be read"},
+      {"not a font", notFont, "not a usable font"},
+      {"nothing found", "", "no font found"},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string error;
+    auto fonts = sdl::FontSet::open({c.path, 0}, error);
+    ASSERT_TRUE(fonts);
+    EXPECT_FALSE(fonts->usable());
+    EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    EXPECT_NE(error.find(c.path), std::string::npos) << error;
+
+    // The estimate measurer stays, so layout still works; text is simply not drawn.
+    setTextMeasurer(nullptr);
+    EXPECT_FALSE(sdl::installTextMeasurer(fonts));
+    EXPECT_DOUBLE_EQ(textMeasurer().width("中文", 20, false), 40);
+    auto tf = field("看不见的字");
+    sdl::SdlSnapshotter blind(fonts, pictures);
+    auto b = blind.draw(*tf, 300, 60);
+    EXPECT_EQ(inked(b, 0, 0, 300, 60), 0);
+  }
+  std::filesystem::remove(notFont);
+}
+
+TEST_F(SdlText, FontSettingIsObeyedAndItsFailureReported) {
+  const char* old = std::getenv("QL_FONT");
+  std::string saved = old ? old : "";
+  setenv("QL_FONT", "/nonexistent/chosen.ttf", 1);
+  EXPECT_EQ(sdl::findFontPath().path, "/nonexistent/chosen.ttf");
+  testing::internal::CaptureStderr();
+  auto fonts = sdl::FontSet::openDefault();
+  std::string err = testing::internal::GetCapturedStderr();
+  if (old) setenv("QL_FONT", saved.c_str(), 1);
+  else unsetenv("QL_FONT");
+  EXPECT_FALSE(fonts->usable());
+  EXPECT_NE(err.find("/nonexistent/chosen.ttf"), std::string::npos) << err;
+  EXPECT_NE(err.find("will not be drawn"), std::string::npos) << err;
+}
