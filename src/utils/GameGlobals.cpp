@@ -86,6 +86,12 @@ std::uint32_t GameGlobals::equipColor(long long index) {
   return equip_colors[static_cast<size_t>(index)];
 }
 
+const std::string& GameGlobals::word(const std::vector<std::string>& list, const rt::Json& index) {
+  return word(list, rt::jint(index));
+}
+
+std::uint32_t GameGlobals::equipColor(const rt::Json& index) { return equipColor(rt::jint(index)); }
+
 void GameGlobals::resetAll() {
   myScale = 1.5;
   fullHeight = 960;

@@ -131,11 +131,17 @@ class GameGlobals {
 
   // Entry `index` of a vocabulary list, "" when out of range (a server index is never trusted).
   static const std::string& word(const std::vector<std::string>& list, long long index);
+  static const std::string& word(const std::vector<std::string>& list, const rt::Json& index);
   // Colour by quality, grade or star; out-of-range values take the lowest (grey).
   static std::uint32_t equipColor(long long index);
+  static std::uint32_t equipColor(const rt::Json& index);
 
   // Restores every member to its initial value.
   static void resetAll();
+
+  // Numbers that come from the server may be passed as rt::Json: those overloads read them
+  // tolerantly (a text "3" is 3, anything unreadable 0), where the implicit conversion of
+  // a value to a C++ number would throw on a text.
 
   // ===== configuration lookups =====
   // Rows come back as const references into the shared tables; "none" is a null value.
@@ -153,12 +159,13 @@ class GameGlobals {
   static const rt::Json& getAvt(const rt::Json& id);
   static const rt::Json& getPointExchangeID(const rt::Json& id);   // none when missing
   static int returnDressID(const rt::Json& n);
-  static const rt::Json& getBattle(const rt::Json& npc_id, long long zhangJie);
+  static const rt::Json& getBattle(const rt::Json& npc_id, const rt::Json& zhangJie);
 
   // A random line of the child: action 1..3, the account's personality label, the child's sex.
-  static std::string getSpeak(int action, int label_type, int sex);
+  static std::string getSpeak(int action, const rt::Json& label_type, const rt::Json& sex);
   // Adoption story 1..4 with "XXX" replaced by the current child's nickname.
   static std::string returnGetChild(long long id);
+  static std::string returnGetChild(const rt::Json& id);
   // Every occurrence of `from` in `str` replaced by `to`.
   static std::string replaceAllBySplit(const std::string& str, const std::string& from, const std::string& to);
 
@@ -187,6 +194,7 @@ class GameGlobals {
   // ===== event phrases and the courtyard visitor =====
   static std::string getHuoDeWuGong(const rt::Json& id, bool isAvt = false, int type = 0);
   static std::string getJingDian(long long id);
+  static std::string getJingDian(const rt::Json& id);
   static std::string getWuGongTiSheng(const rt::Json& id = {});
   static std::string getJinBi();
   static std::string getFuJinBi();
@@ -196,6 +204,7 @@ class GameGlobals {
   static std::string getItem();
   static std::string getExpStr(const rt::Json& n = {});
   static void getVisitor(long long id);
+  static void getVisitor(const rt::Json& id);
   // The phrase list named as the registry names it ("xzb1" ... "xzb12", "show_txts"),
   // read-only; empty for an unknown name.
   static const std::vector<std::string>& phrases(const std::string& list);
@@ -209,6 +218,9 @@ class GameGlobals {
   static bool fragmentLess(const rt::Json& a, const rt::Json& b) { return sortOnFragment(a, b) < 0; }
   static void playSound(const std::string& str, double n);
   static std::string returnHours(double n);
+  static std::string returnHours(const rt::Json& n);
   static std::string returnTime(long long n, bool isHours = true);
+  static std::string returnTime(const rt::Json& n, bool isHours = true);
   static std::string getTimeStr(double n, int type = 1);
+  static std::string getTimeStr(const rt::Json& n, int type = 1);
 };

@@ -115,7 +115,8 @@ int GameGlobals::returnDressID(const Json& n) {
   return static_cast<int>(rt::jint(row, "img"));
 }
 
-const Json& GameGlobals::getBattle(const Json& npc_id, long long zhangJie) {
+const Json& GameGlobals::getBattle(const Json& npc_id, const Json& chapter) {
+  long long zhangJie = rt::jint(chapter);
   if (zhangJie >= 0 && zhangJie < static_cast<long long>(SIZE_MAX / 16)) {
     size_t from = static_cast<size_t>(zhangJie) * 10;
     long long wanted = rt::jint(npc_id);
@@ -128,12 +129,14 @@ const Json& GameGlobals::getBattle(const Json& npc_id, long long zhangJie) {
 
 // ===== speech and adoption stories =====
 
-std::string GameGlobals::getSpeak(int action, int label_type, int sex) {
+std::string GameGlobals::getSpeak(int action, const Json& label, const Json& childSex) {
+  long long label_type = rt::jint(label);
+  long long sex = rt::jint(childSex);
   if (label_type <= 0) label_type = 5;
-  int mySex = static_cast<int>(rt::jint(gameglobals_detail::storeRecord(), "mySex"));
+  long long mySex = rt::jint(gameglobals_detail::storeRecord(), "mySex");
   const Json& pools = rt::jat(rt::jat(speak_config, action - 1), label_type - 1);
   std::vector<const Json*> lines;
-  for (int pool : {0, sex == 1 ? 1 : 2, mySex == 1 ? 3 : 4}) {
+  for (long long pool : {0, sex == 1 ? 1 : 2, mySex == 1 ? 3 : 4}) {
     for (const Json& line : rt::jarr(rt::jat(pools, pool))) lines.push_back(&line);
   }
   if (lines.empty()) return "";
@@ -154,6 +157,8 @@ std::string GameGlobals::replaceAllBySplit(const std::string& str, const std::st
   out.append(str, pos, std::string::npos);
   return out;
 }
+
+std::string GameGlobals::returnGetChild(const Json& id) { return returnGetChild(rt::jint(id)); }
 
 std::string GameGlobals::returnGetChild(long long id) {
   const auto& stories = phrases("show_txts");

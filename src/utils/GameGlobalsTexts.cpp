@@ -183,6 +183,8 @@ std::string GameGlobals::getHuoDeWuGong(const Json& id, bool isAvt, int type) {
   return phrase + "\"" + name + "\"";
 }
 
+std::string GameGlobals::getJingDian(const Json& id) { return getJingDian(rt::jint(id)); }
+
 std::string GameGlobals::getJingDian(long long id) {
   if (id < 1 || id > static_cast<long long>(xzb2.size())) return xzb2[0];
   return xzb2[static_cast<size_t>(id - 1)];
@@ -196,6 +198,8 @@ std::string GameGlobals::getFuAtt() { return pick(xzb7); }
 std::string GameGlobals::getExp() { return pick(xzb8); }
 std::string GameGlobals::getItem() { return pick(xzb9); }
 std::string GameGlobals::getExpStr(const Json&) { return pick(xzb12); }
+
+void GameGlobals::getVisitor(const Json& id) { getVisitor(rt::jint(id)); }
 
 void GameGlobals::getVisitor(long long id) {
   long long index = -1;
@@ -224,6 +228,8 @@ int GameGlobals::sortOnFragment(const Json& a, const Json& b) {
 
 void GameGlobals::playSound(const std::string& str, double n) { GameSound::playOnceSound(str, n); }
 
+std::string GameGlobals::returnHours(const Json& n) { return returnHours(rt::jnum(n)); }
+
 std::string GameGlobals::returnHours(double n) {
   if (n / 3600 >= 1) {
     char buf[64];
@@ -234,6 +240,8 @@ std::string GameGlobals::returnHours(double n) {
   return rt::numText(n) + "秒";
 }
 
+std::string GameGlobals::returnTime(const Json& n, bool isHours) { return returnTime(rt::jint(n), isHours); }
+
 std::string GameGlobals::returnTime(long long n, bool isHours) {
   // A countdown that has run past its end reads as zero rather than as negative parts.
   if (n < 0) n = 0;
@@ -241,6 +249,8 @@ std::string GameGlobals::returnTime(long long n, bool isHours) {
   if (isHours) return pad2(hours) + ":" + pad2(minutes) + ":" + pad2(seconds);
   return pad2(minutes) + ":" + pad2(seconds);
 }
+
+std::string GameGlobals::getTimeStr(const Json& n, int type) { return getTimeStr(rt::jnum(n), type); }
 
 std::string GameGlobals::getTimeStr(double n, int type) {
   rt::DateParts d = rt::Runtime::get().localDate(n);

@@ -150,6 +150,27 @@ TEST_F(GameGlobalsTexts, GetVisitorPairsNameAndGreeting) {
   EXPECT_FALSE(GameGlobals::isNewVisitor);
 }
 
+TEST_F(GameGlobalsTexts, ServerNumbersMayArriveAsText) {
+  // Values taken straight from a reply: texts read as their numbers, anything else as 0.
+  app.store().records["ShiLuQingLuo"] = Json::parse(R"({"playerInfo": {"nickname": "阿福"}})");
+  EXPECT_EQ(GameGlobals::returnTime(Json("3725")), "01:02:05");
+  EXPECT_EQ(GameGlobals::returnTime(Json::array(), false), "00:00");
+  EXPECT_EQ(GameGlobals::returnHours(Json("5400")), "1.5小时");
+  EXPECT_EQ(GameGlobals::getTimeStr(Json("1772672523000"), 3), "2026-03-05");
+  EXPECT_EQ(GameGlobals::getJingDian(Json("3")), GameGlobals::phrases("xzb2")[2]);
+  EXPECT_EQ(GameGlobals::getJingDian(Json::object()), GameGlobals::phrases("xzb2")[0]);
+  EXPECT_EQ(GameGlobals::returnGetChild(Json("2")).find("阿福"), 0u);
+  EXPECT_EQ(GameGlobals::returnGetChild(Json("x")), "");
+  GameGlobals::getVisitor(Json("1002"));
+  EXPECT_EQ(GameGlobals::nowVisitorName, GameGlobals::visitorNames()[1]);
+  EXPECT_EQ(GameGlobals::word(GameGlobals::camps, Json("2")), "正");
+  EXPECT_EQ(GameGlobals::word(GameGlobals::camps, Json()), "");
+  EXPECT_EQ(GameGlobals::equipColor(Json("5")), 0xFF0000u);
+  GameGlobals::battle = Json::parse(R"([{"npc_id": 1, "row": 0}, {"npc_id": 2, "row": 1}])");
+  EXPECT_EQ(rt::jint(GameGlobals::getBattle(Json("2"), Json("0")), "row"), 1);
+  EXPECT_EQ(GameGlobals::getSpeak(1, Json("0"), Json("1")), "");
+}
+
 TEST(GameGlobalsSort, SortOnFragmentByNumericId) {
   struct Case {
     const char* a;
