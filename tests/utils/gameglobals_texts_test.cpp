@@ -2,6 +2,7 @@
 #include <deque>
 
 #include "gameglobals_fixture.h"
+#include "utils/GameSound.h"
 
 using rt::Json;
 
@@ -169,6 +170,17 @@ TEST_F(GameGlobalsTexts, ServerNumbersMayArriveAsText) {
   GameGlobals::battle = Json::parse(R"([{"npc_id": 1, "row": 0}, {"npc_id": 2, "row": 1}])");
   EXPECT_EQ(rt::jint(GameGlobals::getBattle(Json("2"), Json("0")), "row"), 1);
   EXPECT_EQ(GameGlobals::getSpeak(1, Json("0"), Json("1")), "");
+}
+
+TEST_F(GameGlobalsTexts, PlaySoundPlaysOnceAtTheVolumeAndHonoursTheSwitch) {
+  app.audio().lengths["sound_dj1"] = 300;
+  GameGlobals::playSound("sound_dj1", 0.5);
+  ASSERT_EQ(app.audio().plays.size(), 1u);
+  EXPECT_EQ(app.audio().plays.begin()->second.name, "sound_dj1");
+  EXPECT_DOUBLE_EQ(app.audio().plays.begin()->second.volume, 0.5);
+  GameSound::isMusic = false;
+  GameGlobals::playSound("sound_dj1", 0.5);
+  EXPECT_EQ(app.audio().plays.size(), 1u);
 }
 
 TEST(GameGlobalsSort, SortOnFragmentByNumericId) {
