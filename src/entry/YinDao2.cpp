@@ -1,0 +1,43 @@
+#include "entry/YinDao2.h"
+
+#include <iostream>
+
+#include "core/LoadSwf.h"
+#include "gevent/GameEvent.h"
+#include "utils/GameSound.h"
+
+YinDao2& YinDao2::getInstance() { return rt::instanceOf<YinDao2>(); }
+
+YinDao2::YinDao2() {
+  root_ = LoadSwf::Instance().getSwfElement("YDDJ_MC");
+  close_mc_ = rt::child<rt::Sprite>(root_.get(), "close_mc");
+  root_->gotoAndStop(3);
+}
+
+bool YinDao2::show(const std::shared_ptr<rt::DisplayObjectContainer>& mc, int n) {
+  if (!mc) return false;
+  return show(*mc, n);
+}
+
+bool YinDao2::show(rt::DisplayObjectContainer& mc, int n) {
+  if (!isStep(n)) {
+    std::cerr << "YinDao2: no guide step " << n << "\n";
+    return false;
+  }
+  if (root_->parent() != &mc) {
+    if (root_->parent()) root_->removeFromParent();
+    mc.addChild(root_);
+  }
+  root_->gotoAndStop(n);
+  if (!open_.handleCount())
+    open_.on<rt::MouseEvent>(*close_mc_, rt::MouseEvent::CLICK, [this](rt::MouseEvent&) { clickClose(); });
+  return true;
+}
+
+void YinDao2::clickClose() {
+  GameSound::playOnceSound("sound_dj1", 0.5);
+  open_.clear();
+  root_->removeFromParent();
+  GameEvent e(GameEvent::CLOSE);
+  dispatchEvent(e);
+}
