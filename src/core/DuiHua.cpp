@@ -6,7 +6,7 @@
 namespace {
 constexpr double kMaxTextWidth = 380;
 
-// Redraws a bubble's backing as a rounded rectangle of w x h in its own colour.
+// Redraws a bubble's backing as a rounded rectangle of w x h in its own colours.
 void drawBacking(rt::DisplayObject& bg, double w, double h) {
   auto* s = dynamic_cast<rt::Sprite*>(&bg);
   auto* sh = dynamic_cast<rt::Shape*>(&bg);
@@ -22,7 +22,8 @@ void drawBacking(rt::DisplayObject& bg, double w, double h) {
   g->clear();
   g->lineStyle(lw, line);
   g->beginFill(fill);
-  g->drawRoundRect(0, 0, w, h, 24);
+  // Inset by half the stroke, so that the backing measures exactly w x h.
+  g->drawRoundRect(lw / 2, lw / 2, w - lw, h - lw, 24);
   g->endFill();
 }
 }  // namespace
