@@ -56,6 +56,8 @@ TEST_F(SdlRender, ShapesFillWhereTheyAreDrawnAndNowhereElse) {
          g.moveTo(0, 0); g.lineTo(100, 0); g.lineTo(100, 100); g.lineTo(50, 30); g.lineTo(0, 100); g.lineTo(0, 0);
        }, {10, 50}, {50, 80}},
       {"stroke only rect", [](Graphics& g) { g.lineStyle(4, 0xFF0000); g.drawRect(20, 20, 100, 100); }, {20, 70}, {70, 70}},
+      {"stroked circle is a ring", [](Graphics& g) { g.lineStyle(6, 0xFF0000); g.drawCircle(100, 100, 50); },
+       {100, 51}, {100, 100}},
       {"stroked polyline", [](Graphics& g) { g.lineStyle(6, 0xFF0000); g.moveTo(10, 150); g.lineTo(190, 150); },
        {100, 150}, {100, 140}},
   };
@@ -256,6 +258,7 @@ TEST_F(SdlRender, CachedVectorLookMatchesDirectDrawingAndIsReused) {
   auto direct = make(), cached = make();
   sdl::Offscreen a(200, 100, sharedFonts(), pictures), b(200, 100, sharedFonts(), pictures);
   a.renderer().shapeTextureThreshold = 0;
+  b.renderer().shapeTextureThreshold = 1;
   for (int i = 0; i < 3; ++i) {
     a.renderer().draw(*direct, Matrix{});
     b.renderer().draw(*cached, Matrix{});
@@ -271,7 +274,7 @@ TEST_F(SdlRender, CachedVectorLookMatchesDirectDrawingAndIsReused) {
       if (a.pixel(x, y) != b.pixel(x, y)) ++differ;
     }
   EXPECT_GT(inkA, 10000);
-  EXPECT_LT(differ, inkA / 50) << "the cached look strays from the shape";
+  EXPECT_EQ(differ, 0) << "the cached look strays from the shape";
   // A change of the drawing makes a new look.
   cached->graphics.clear();
   cached->graphics.beginFill(0xFF0000);

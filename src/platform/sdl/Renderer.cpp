@@ -59,6 +59,8 @@ struct ObjCache {
   std::uint64_t geomVersion = 0;
   double geomDetail = 0;
   std::vector<LV> tris;
+  std::vector<std::pair<size_t, size_t>> itemTris;  // each item's triangles in `tris`
+  bool hasPath = false;
   Rect bounds;
   bool opaque = true;
   double lastScaleX = 0, lastScaleY = 0;
@@ -243,11 +245,20 @@ std::vector<Point> roundRectPoints(double x, double y, double w, double h, doubl
 }
 
 // Triangles of a whole drawing at a level of detail (pixels per local unit).
-void tessellate(const Graphics& g, double detail, std::vector<LV>& out, bool& opaque) {
+void tessellate(const Graphics& g, double detail, std::vector<LV>& out, std::vector<std::pair<size_t, size_t>>& ranges,
+                bool& opaque) {
   out.clear();
+  ranges.clear();
   opaque = true;
   Tess t(out);
   for (auto& it : g.items()) {
+    size_t from = out.size();
+    struct Close {
+      std::vector<std::pair<size_t, size_t>>& ranges;
+      std::vector<LV>& out;
+      size_t from;
+      ~Close() { ranges.emplace_back(from, out.size()); }
+    } close{ranges, out, from};
     std::vector<Point> outline;
     bool closed = true;
     switch (it.kind) {
@@ -454,27 +465,171 @@ bool Renderer::culled(const Rect& local, const Matrix& m) {
   return false;
 }
 
+namespace {
+
+// Horizontal extent of the box on the row whose pixel centres lie at `yc`.
+using detail::PixBox;
+
+bool boxSpan(const PixBox& b, double yc, double& l, double& r) {
+  if (yc < b.t || yc >= b.b) return false;
+  double inset = 0;
+  if (b.rx > 0 && b.ry > 0) {
+    double dy = 0;
+    if (yc < b.t + b.ry) dy = (b.t + b.ry - yc) / b.ry;
+    else if (yc > b.b - b.ry) dy = (yc - (b.b - b.ry)) / b.ry;
+    if (dy > 0) inset = b.rx * (1 - std::sqrt(std::max(0.0, 1 - dy * dy)));
+  }
+  l = b.l + inset;
+  r = b.r - inset;
+  return r > l;
+}
+
+// Pixel i is covered when its centre i + 0.5 lies in [x0, x1).
+inline int firstPixel(double x) { return static_cast<int>(std::ceil(x - 0.5)); }
+
+}  // namespace
+
+struct Renderer::Span {
+  SDL_Rect r;
+};
+
+struct Renderer::LVRange {
+  const void* first;
+  size_t count;
+};
+
+void Renderer::addSpan(int x0, int x1, int y) {
+  if (x1 <= x0) return;
+  // Rows with the same extent as the row above grow that rectangle instead.
+  if (!spans_.empty()) {
+    SDL_Rect& last = spans_.back().r;
+    if (last.x == x0 && last.w == x1 - x0 && last.y + last.h == y) {
+      ++last.h;
+      return;
+    }
+  }
+  spans_.push_back({SDL_Rect{x0, y, x1 - x0, 1}});
+}
+
+void Renderer::boxSpans(const PixBox& outer, const PixBox* inner, const Rect& limit) {
+  int j0 = std::max(firstPixel(outer.t), static_cast<int>(std::floor(limit.y)));
+  int j1 = std::min(firstPixel(outer.b), static_cast<int>(std::ceil(limit.bottom())));
+  for (int j = j0; j < j1; ++j) {
+    double yc = j + 0.5, ol, orr, il, ir;
+    if (!boxSpan(outer, yc, ol, orr)) continue;
+    int a = firstPixel(ol), d = firstPixel(orr);
+    if (inner && boxSpan(*inner, yc, il, ir)) {
+      int b = std::max(a, firstPixel(il)), c = std::min(d, firstPixel(ir));
+      if (b < c) {
+        addSpan(a, b, j);
+        addSpan(c, d, j);
+        continue;
+      }
+    }
+    addSpan(a, d, j);
+  }
+}
+
+void Renderer::fillSpans(SDL_Color col) {
+  if (spans_.empty()) return;
+  flush();
+  SDL_Renderer* r = ctx_->renderer;
+  SDL_SetRenderDrawBlendMode(r, col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(r, col.r, col.g, col.b, col.a);
+  static_assert(sizeof(Span) == sizeof(SDL_Rect));
+  SDL_RenderFillRects(r, reinterpret_cast<const SDL_Rect*>(spans_.data()), static_cast<int>(spans_.size()));
+  ++stats_.geometryCalls;
+  spans_.clear();
+}
+
+void Renderer::addTriangles(const LVRange& range, const Matrix& m, double alpha) {
+  auto* tris = static_cast<const LV*>(range.first);
+  for (size_t i = 0; i < range.count; ++i) {
+    const LV& lv = tris[i];
+    SDL_Color col = lv.c;
+    if (alpha < 1) col.a = static_cast<Uint8>(std::lround(lv.c.a * alpha));
+    bool opaque = col.a == 255;
+    if (!batch_.empty() && opaque != batchOpaque_) flush();
+    batchOpaque_ = opaque;
+    SDL_Vertex v;
+    v.position = {static_cast<float>(m.a * lv.x + m.c * lv.y + m.tx), static_cast<float>(m.b * lv.x + m.d * lv.y + m.ty)};
+    v.color = col;
+    v.tex_coord = {0, 0};
+    batch_.push_back({v});
+  }
+}
+
+void Renderer::paintAxisAligned(const Graphics& g, const void* cache, const Matrix& m, double alpha, const Rect& limit) {
+  const ObjCache& c = *static_cast<const ObjCache*>(cache);
+  double sx = std::fabs(m.a), sy = std::fabs(m.d);
+  size_t index = 0;
+  for (auto& it : g.items()) {
+    size_t item = index++;
+    if (it.kind == Graphics::Kind::Path) {
+      if (item < c.itemTris.size()) {
+        auto [from, to] = c.itemTris[item];
+        addTriangles(LVRange{c.tris.data() + from, to - from}, m, alpha);
+      }
+      continue;
+    }
+    if (it.w <= 0 || it.h <= 0) continue;
+    double x0 = m.a * it.x + m.tx, x1 = m.a * (it.x + it.w) + m.tx;
+    double y0 = m.d * it.y + m.ty, y1 = m.d * (it.y + it.h) + m.ty;
+    PixBox box{std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1), 0, 0};
+    if (it.kind == Graphics::Kind::RoundRect) {
+      box.rx = it.radius * sx;
+      box.ry = it.radius * sy;
+    } else if (it.kind != Graphics::Kind::Rect) {
+      box.rx = it.w / 2 * sx;
+      box.ry = it.h / 2 * sy;
+    }
+    if (it.filled && it.fillAlpha > 0) {
+      boxSpans(box, nullptr, limit);
+      fillSpans(colorOf(it.fillColor, it.fillAlpha * alpha));
+    }
+    if (it.lineWidth > 0 && it.lineAlpha > 0) {
+      // Centred on the outline, never thinner than a pixel.
+      double hx = std::max(it.lineWidth * sx, 1.0) / 2, hy = std::max(it.lineWidth * sy, 1.0) / 2;
+      bool round = box.rx > 0;
+      PixBox outer{box.l - hx, box.t - hy, box.r + hx, box.b + hy, round ? box.rx + hx : 0, round ? box.ry + hy : 0};
+      PixBox inner{box.l + hx, box.t + hy, box.r - hx, box.b - hy, round ? std::max(0.0, box.rx - hx) : 0,
+                   round ? std::max(0.0, box.ry - hy) : 0};
+      boxSpans(outer, inner.r > inner.l && inner.b > inner.t ? &inner : nullptr, limit);
+      fillSpans(colorOf(it.lineColor, it.lineAlpha * alpha));
+    }
+  }
+}
+
 void Renderer::drawGraphics(DisplayObject* o, const Graphics& g, const Matrix& m, double alpha) {
   if (g.empty()) return;
   ObjCache& c = cacheOf(o);
   double s = pixelScale(m);
-  // Curves are re-cut only when the on-screen size changes a lot.
+  bool straight = m.b == 0 && m.c == 0 && m.a != 0 && m.d != 0;
+  // Triangles are needed for paths, and for everything turned by a rotation. Curves are
+  // re-cut only when the on-screen size changes a lot.
   bool detailOk = c.geomDetail > 0 && s <= c.geomDetail * 1.5 && s >= c.geomDetail / 1.5;
-  if (c.geomVersion != g.version() || !detailOk) {
-    tessellate(g, s, c.tris, c.opaque);
+  if (c.geomVersion != g.version() || (!detailOk && (!straight || c.hasPath))) {
+    tessellate(g, s, c.tris, c.itemTris, c.opaque);
+    c.hasPath = std::any_of(g.items().begin(), g.items().end(),
+                            [](const Graphics::Item& it) { return it.kind == Graphics::Kind::Path; });
     c.geomVersion = g.version();
     c.geomDetail = std::max(s, 1e-6);
     c.bounds = g.bounds();
     ++stats_.tessellations;
   }
-  if (c.tris.empty() || culled(c.bounds, m)) return;
+  if (culled(c.bounds, m)) return;
   ++stats_.objectsDrawn;
 
-  int triangles = static_cast<int>(c.tris.size() / 3);
+  if (!straight) {
+    addTriangles(LVRange{c.tris.data(), c.tris.size()}, m, alpha);
+    return;
+  }
+
   bool steady = m.a == c.lastScaleX && m.d == c.lastScaleY;
   c.lastScaleX = m.a;
   c.lastScaleY = m.d;
-  if (shapeTextureThreshold > 0 && triangles >= shapeTextureThreshold && c.opaque && axisAligned(m) && steady) {
+  int items = static_cast<int>(g.items().size());
+  if (shapeTextureThreshold > 0 && items >= shapeTextureThreshold && c.opaque && m.a > 0 && m.d > 0 && steady) {
     CachedTex& t = c.texFor(ctx_);
     if (t.version != g.version() || t.scaleX != m.a || t.scaleY != m.d) {
       flush();
@@ -485,27 +640,25 @@ void Renderer::drawGraphics(DisplayObject* o, const Graphics& g, const Matrix& m
       SDL_Renderer* r = ctx_->renderer;
       t.tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, tw, th);
       if (t.tex) {
+        // Whole pixels of offset, so that the look lands exactly as if drawn directly.
+        double fx = m.a * b.x + m.tx, fy = m.d * b.y + m.ty;
+        double ox = std::floor(fx) - 1, oy = std::floor(fy) - 1;
+        Matrix local{m.a, 0, 0, m.d, m.tx - ox, m.ty - oy};
         SDL_Texture* prev = SDL_GetRenderTarget(r);
         SDL_SetRenderTarget(r, t.tex);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
         SDL_RenderClear(r);
-        std::vector<SDL_Vertex> v(c.tris.size());
-        for (size_t i = 0; i < c.tris.size(); ++i) {
-          v[i].position = {static_cast<float>((c.tris[i].x - b.x) * m.a + 1),
-                           static_cast<float>((c.tris[i].y - b.y) * m.d + 1)};
-          v[i].color = c.tris[i].c;
-          v[i].tex_coord = {0, 0};
-        }
-        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-        SDL_RenderGeometry(r, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
-        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        paintAxisAligned(g, &c, local, 1.0, {0, 0, static_cast<double>(tw), static_cast<double>(th)});
+        flush();
         SDL_SetRenderTarget(r, prev);
         if (clipSet_) {
           SDL_Rect rc = toSdlRect(clip_);
           SDL_RenderSetClipRect(r, &rc);
         }
         SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
-        t.place = {b.x - 1 / m.a, b.y - 1 / m.d, tw / m.a, th / m.d};
+        // Kept in output pixels relative to the object's origin.
+        t.place = {ox - m.tx, oy - m.ty, static_cast<double>(tw), static_cast<double>(th)};
         ++stats_.shapeTextures;
       }
       t.version = g.version();
@@ -513,28 +666,27 @@ void Renderer::drawGraphics(DisplayObject* o, const Graphics& g, const Matrix& m
       t.scaleY = m.d;
     }
     if (t.tex) {
-      drawTextureQuad(t.tex, t.place, m, alpha);
+      flush();
+      SDL_Renderer* r = ctx_->renderer;
+      SDL_SetTextureAlphaMod(t.tex, static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)));
+      // The texture was made at this scale: place it on whole pixels.
+      SDL_Rect dst{static_cast<int>(std::lround(m.tx + t.place.x)), static_cast<int>(std::lround(m.ty + t.place.y)),
+                   static_cast<int>(t.place.width), static_cast<int>(t.place.height)};
+      SDL_RenderCopy(r, t.tex, nullptr, &dst);
+      ++stats_.geometryCalls;
       return;
     }
   }
-
-  size_t base = batch_.size();
-  batch_.resize(base + c.tris.size());
-  for (size_t i = 0; i < c.tris.size(); ++i) {
-    const LV& lv = c.tris[i];
-    SDL_Vertex& v = batch_[base + i].v;
-    v.position = {static_cast<float>(m.a * lv.x + m.c * lv.y + m.tx), static_cast<float>(m.b * lv.x + m.d * lv.y + m.ty)};
-    v.color = lv.c;
-    if (alpha < 1) v.color.a = static_cast<Uint8>(std::lround(lv.c.a * alpha));
-    v.tex_coord = {0, 0};
-  }
+  paintAxisAligned(g, &c, m, alpha, clip_);
 }
 
 void Renderer::flush() {
   if (batch_.empty()) return;
   static_assert(sizeof(Vtx) == sizeof(SDL_Vertex));
-  SDL_RenderGeometry(ctx_->renderer, nullptr, reinterpret_cast<const SDL_Vertex*>(batch_.data()),
-                     static_cast<int>(batch_.size()), nullptr, 0);
+  SDL_Renderer* r = ctx_->renderer;
+  SDL_SetRenderDrawBlendMode(r, batchOpaque_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(r, nullptr, reinterpret_cast<const SDL_Vertex*>(batch_.data()), static_cast<int>(batch_.size()),
+                     nullptr, 0);
   ++stats_.geometryCalls;
   batch_.clear();
 }

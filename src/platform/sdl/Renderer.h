@@ -19,10 +19,19 @@
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Color;
 
 namespace rt::sdl {
 
 class FontSet;
+
+namespace detail {
+// A box with elliptical corners in output pixels: a rectangle (no corners), a rounded
+// rectangle, or an ellipse (corners of half the size).
+struct PixBox {
+  double l, t, r, b, rx, ry;
+};
+}  // namespace detail
 
 // Decoded picture files by path, shared by all renderers. A file that cannot be read
 // is reported once on stderr and then draws as nothing.
@@ -85,12 +94,22 @@ class Renderer {
   SDL_Renderer* sdl() const { return ctx_->renderer; }
   FontSet* fonts() const { return fonts_.get(); }
 
-  // Vector looks with at least this many triangles, all opaque and drawn without
-  // rotation, are kept as a texture (0 turns it off).
-  int shapeTextureThreshold = 48;
+  // Vector looks of at least this many items, all opaque and drawn without rotation,
+  // are kept as a texture (0 turns it off). Pays where each call costs much (a GPU
+  // renderer); on the software renderer straight fills are cheaper than blending a
+  // texture, so the bar is higher there.
+  int shapeTextureThreshold = 24;
 
  private:
   struct Vtx;
+  struct Span;
+  struct LVRange;
+  using PixBox = detail::PixBox;
+  void addSpan(int x0, int x1, int y);
+  void boxSpans(const PixBox& outer, const PixBox* inner, const Rect& limit);
+  void fillSpans(SDL_Color col);
+  void addTriangles(const LVRange& range, const Matrix& m, double alpha);
+  void paintAxisAligned(const Graphics& g, const void* cache, const Matrix& m, double alpha, const Rect& limit);
   void visit(DisplayObject* o, const Matrix& m, double alpha, bool isRoot);
   void drawGraphics(DisplayObject* o, const Graphics& g, const Matrix& m, double alpha);
   void drawText(TextField* tf, const Matrix& m, double alpha);
@@ -113,6 +132,8 @@ class Renderer {
   bool clipSet_ = false;
   std::unordered_set<const DisplayObject*> masks_;
   std::vector<Vtx> batch_;  // untextured triangles waiting for one geometry call
+  bool batchOpaque_ = true;  // opaque triangles go without blending
+  std::vector<Span> spans_;  // pixel rows of the fill being made
   std::unordered_map<std::string, SDL_Texture*> pictureTextures_;
 };
 
