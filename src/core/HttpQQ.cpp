@@ -1,0 +1,376 @@
+#include "core/HttpQQ.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <pugixml.hpp>
+
+#include "core/LoadSwf.h"
+#include "core/TiShi.h"
+#include "platform/Platform.h"
+#include "platform/Runtime.h"
+
+const std::string HttpQQ::HTTP = "http://";
+std::string HttpQQ::_requestUrl;
+std::string HttpQQ::tokenID;
+std::string HttpQQ::uid;
+std::string HttpQQ::sid;
+std::string HttpQQ::usid;
+std::string HttpQQ::serverName;
+std::function<void()> HttpQQ::showLogin;
+std::function<void()> HttpQQ::closeYuanZiQiYu;
+std::function<void()> HttpQQ::goToMountain2;
+std::function<void(const std::string&)> HttpQQ::logSink;
+
+namespace {
+
+constexpr double kTimeoutMs = 15000;
+const char* const kTimeoutText = "服务器正被六大门派围攻，请稍候再访问";
+const char* const kFailureText = "服务器繁忙";
+
+// One call of toRequest: its arguments (kept for a resend) and its transfer.
+struct Request {
+  std::string command;
+  HttpQQ::Callback callback;
+  rt::Json fields;
+  std::string method;
+  bool token = true;
+  bool isFullLoad = false;
+  bool isAddTime = true;
+  rt::RequestId loader = 0;
+  // Answered, failed or cancelled: nothing more is handled for it.
+  bool finished = false;
+};
+using RequestPtr = std::shared_ptr<Request>;
+
+struct State {
+  std::shared_ptr<rt::MovieClip> overlay;
+  rt::MovieClip* loadMc = nullptr;
+  bool overlayBroken = false;  // the symbol is missing: requests go on without it
+  rt::TimerId timeout = 0;
+  RequestPtr current;  // the most recent call: the one the time-out cancels and resends
+  int inFlight = 0;
+  // Transfers of an earlier runtime must not touch this one.
+  unsigned epoch = 0;
+};
+
+State& state() {
+  static State s;
+  return s;
+}
+
+bool isSecretField(const std::string& name) { return name == "token" || name == "pass" || name == "pwd"; }
+
+bool debugWanted() { return HttpQQ::logSink || std::getenv("QL_HTTP_DEBUG") != nullptr; }
+
+void debugLog(const std::string& line) {
+  if (HttpQQ::logSink) HttpQQ::logSink(line);
+  else if (std::getenv("QL_HTTP_DEBUG")) std::cerr << "HttpQQ: " << line << "\n";
+}
+
+// Any "name=value" pair of a query whose name is secret shows its value as "***".
+std::string redactQuery(const std::string& text) {
+  std::string out;
+  size_t i = 0;
+  while (i < text.size()) {
+    size_t end = text.find_first_of("&?", i);
+    std::string part = text.substr(i, end == std::string::npos ? std::string::npos : end - i);
+    size_t eq = part.find('=');
+    if (eq != std::string::npos && isSecretField(part.substr(0, eq))) part = part.substr(0, eq + 1) + "***";
+    out += part;
+    if (end == std::string::npos) break;
+    out += text[end];
+    i = end + 1;
+  }
+  return out;
+}
+
+std::string describeFields(const rt::FormFields& form) {
+  std::string out;
+  for (auto& [k, v] : form) {
+    if (!out.empty()) out += " ";
+    out += k + "=" + (isSecretField(k) ? std::string("***") : v);
+  }
+  return out;
+}
+
+std::string fieldText(const rt::Json& v) {
+  if (v.is_null()) return "";
+  if (v.is_array() || v.is_object()) return rt::toJsonText(v);
+  return rt::jstr(v);
+}
+
+// The same text with the session token, wherever it appears, blanked out (transport
+// error texts may quote an address).
+std::string withoutToken(std::string text) {
+  const std::string& t = HttpQQ::tokenID;
+  if (t.empty()) return text;
+  for (size_t at = text.find(t); at != std::string::npos; at = text.find(t, at)) text.replace(at, t.size(), "***");
+  return text;
+}
+
+void stopTimeout() {
+  auto& s = state();
+  if (s.timeout) rt::Runtime::get().cancel(s.timeout);
+  s.timeout = 0;
+}
+
+void showBox(const std::string& text, std::function<void()> onOk = {}) {
+  try {
+    TiShi::getInstance().show(text, true, false, std::move(onOk));
+  } catch (const std::exception& e) {
+    std::cerr << "HttpQQ: cannot show the message box: " << e.what() << "\n";
+  }
+}
+
+void resend(const Request& r) {
+  debugLog("resend " + r.command);
+  // The timestamp flag is not kept: a resend always carries the timestamp.
+  HttpQQ::toRequest(r.command, r.callback, r.fields, r.method, r.token, r.isFullLoad, true);
+}
+
+void runCallback(const Request& r, const rt::Json& value) {
+  if (!r.callback) return;
+  try {
+    r.callback(value);
+  } catch (const std::exception& e) {
+    // Nothing is thrown across modules: a broken reply handler is reported, not fatal.
+    std::cerr << "HttpQQ: the reply handler of " << r.command << " failed: " << e.what() << "\n";
+  }
+}
+
+void onTimeout() {
+  auto& s = state();
+  s.timeout = 0;
+  RequestPtr r = s.current;
+  HttpQQ::hideLoading();
+  if (!r) return;
+  debugLog("time-out " + r->command);
+  if (!r->finished) {
+    r->finished = true;
+    --s.inFlight;
+    rt::httpCancel(r->loader);
+  }
+  // The box resends the request that was cancelled, even when a newer one has been
+  // sent by the time OK is pressed.
+  Request copy = *r;
+  showBox(kTimeoutText, [copy] { resend(copy); });
+}
+
+void handleRefusal(const Request& r, const rt::Json& reply) {
+  const std::string msg = rt::jstr(reply, "msg");
+  const std::string& cmd = r.command;
+  if (cmd == HttpQQ::UserLogin) {
+    if (msg == "该服暂未开通") {
+      showBox("该服暂未开通");
+      return;
+    }
+    showBox(msg == "err_user" || msg == "err_pass" ? std::string("用户名或密码错误") : HttpQQ::getErrorInfo(msg));
+    if (HttpQQ::showLogin) HttpQQ::showLogin();
+    return;
+  }
+  if (cmd == HttpQQ::ForecourtNpc && msg == "该npc已消失") {
+    if (HttpQQ::closeYuanZiQiYu) HttpQQ::closeYuanZiQiYu();
+    showBox(HttpQQ::getErrorInfo(msg));
+    return;
+  }
+  if (cmd == HttpQQ::ExploreMove && msg == "开放时间未到") {
+    showBox("古墓现已关闭，请点确定按钮退出古墓", [] {
+      if (HttpQQ::goToMountain2) HttpQQ::goToMountain2();
+    });
+    return;
+  }
+  if (cmd == HttpQQ::Env) {
+    runCallback(r, reply);
+    return;
+  }
+  showBox(HttpQQ::getErrorInfo(msg));
+}
+
+void onResult(const RequestPtr& r, unsigned epoch, const rt::HttpResult& res) {
+  auto& s = state();
+  if (epoch != s.epoch || r->finished) return;
+  r->finished = true;
+  --s.inFlight;
+  stopTimeout();
+  HttpQQ::hideLoading();
+
+  // The phone platform reports an HTTP error status as a failed transfer.
+  if (!res.ok || res.status >= 400) {
+    debugLog("failed " + r->command + ": " +
+             withoutToken(redactQuery(res.ok ? "HTTP " + std::to_string(res.status) : res.error)));
+    Request copy = *r;
+    showBox(kFailureText, [copy] { resend(copy); });
+    return;
+  }
+  auto reply = rt::parseJson(res.body);
+  if (reply && !r->isAddTime) {
+    runCallback(*r, *reply);
+    return;
+  }
+  // Text that is not JSON, or JSON that is no envelope, is dropped: no box, no callback.
+  if (!reply || !reply->is_object() || !reply->contains("code")) {
+    debugLog("dropped " + r->command + ": the reply is not a JSON envelope");
+    return;
+  }
+  const rt::Json& code = (*reply)["code"];
+  if (rt::looseEquals(code, rt::Json(0))) {
+    debugLog("ok " + r->command);
+    runCallback(*r, rt::jget(*reply, "data"));
+    return;
+  }
+  debugLog("refused " + r->command + ": " + rt::jstr(code) + " " + rt::jstr(*reply, "msg"));
+  handleRefusal(*r, *reply);
+}
+
+struct ResetHook {
+  ResetHook() { rt::onEveryRuntimeReset(&HttpQQ::resetAll); }
+} g_resetHook;
+
+}  // namespace
+
+void HttpQQ::setSession(const std::string& token, const std::string& u, const std::string& s) {
+  tokenID = token;
+  uid = u;
+  sid = s;
+  usid = u + "_" + s;
+}
+
+std::string HttpQQ::timestamp(const std::string& address) {
+  auto ms = static_cast<long long>(std::floor(rt::Runtime::get().epochMs()));
+  return address + (address.find('?') != std::string::npos ? "&" : "?") + "timestamp=" + std::to_string(ms) + "&";
+}
+
+void HttpQQ::showLoading() {
+  auto& s = state();
+  if (!s.overlay && !s.overlayBroken) {
+    try {
+      s.overlay = LoadSwf::Instance().getSwfElement("YXJZYC_MC");
+      s.loadMc = rt::child<rt::MovieClip>(s.overlay.get(), "loadMc");
+    } catch (const std::exception& e) {
+      std::cerr << "HttpQQ: no request overlay: " << e.what() << "\n";
+      s.overlay.reset();
+      s.loadMc = nullptr;
+      s.overlayBroken = true;
+    }
+  }
+  if (!s.overlay) return;
+  // The dimmed backdrop covers the whole visible band, whatever the screen's ratio.
+  if (auto* bg = s.overlay->getChildByName("bg")) {
+    double h = GameGlobals::fullHeight > 0 ? GameGlobals::fullHeight : 960;
+    bg->y = (960 - h) / 2;
+    bg->scaleY = h / 960;
+  }
+  rt::DisplayObjectContainer* layer = GameGlobals::top ? static_cast<rt::DisplayObjectContainer*>(GameGlobals::top.get())
+                                                       : &rt::Runtime::get().stage();
+  if (s.overlay->parent()) s.overlay->removeFromParent();
+  layer->addChild(s.overlay);
+  s.loadMc->gotoAndPlay(1);
+}
+
+void HttpQQ::hideLoading() {
+  auto& s = state();
+  if (!s.overlay || !s.overlay->parent()) return;
+  s.overlay->removeFromParent();
+  s.loadMc->stop();
+}
+
+bool HttpQQ::isLoadingShown() { return state().overlay && state().overlay->parent(); }
+bool HttpQQ::isTimeoutRunning() { return state().timeout != 0; }
+int HttpQQ::inFlight() { return state().inFlight; }
+
+void HttpQQ::toRequest(const std::string& command, Callback callback, Fields fields, const std::string& method,
+                       bool token, bool isFullLoad, bool isAddTime) {
+  auto& s = state();
+  if (!isFullLoad) showLoading();
+
+  auto r = std::make_shared<Request>();
+  r->command = command;
+  r->callback = std::move(callback);
+  r->isFullLoad = isFullLoad;
+  r->isAddTime = isAddTime;
+
+  std::string url = _requestUrl + command;
+  if (isAddTime) url = timestamp(url);
+
+  if (!fields.is_object()) fields = rt::Json::object();
+  if (token) fields["token"] = tokenID;
+  fields["version"] = GameGlobals::version;
+  r->method = method;
+  r->token = token;
+  r->fields = fields;
+
+  rt::HttpRequest req;
+  req.method = method == "get" ? "GET" : "POST";
+  req.url = url;
+  for (auto& [k, v] : fields.items()) req.form.emplace_back(k, fieldText(v));
+
+  s.current = r;
+  ++s.inFlight;
+  if (!s.timeout) s.timeout = rt::Runtime::get().schedule(kTimeoutMs, &onTimeout);
+
+  if (debugWanted()) debugLog(req.method + " " + redactQuery(url) + " " + describeFields(req.form));
+  unsigned epoch = s.epoch;
+  r->loader = rt::httpSend(req, [r, epoch](const rt::HttpResult& res) { onResult(r, epoch, res); });
+}
+
+std::string HttpQQ::getErrorInfo(const std::string& msg) {
+  if (msg.empty()) return msg;
+  for (auto& row : GameGlobals::errorInfo) {
+    if (row.name != msg) continue;
+    std::string out;
+    out.reserve(row.intr.size());
+    for (size_t i = 0; i < row.intr.size(); ++i) {
+      if (row.intr[i] == '\\' && i + 1 < row.intr.size() && row.intr[i + 1] == 'n') {
+        out += '\n';
+        ++i;
+      } else {
+        out += row.intr[i];
+      }
+    }
+    return out;
+  }
+  return msg;
+}
+
+std::vector<ErrorInfoRow> HttpQQ::readErrorInfo(std::string_view xmlText) {
+  std::vector<ErrorInfoRow> rows;
+  pugi::xml_document doc;
+  if (!doc.load_buffer(xmlText.data(), xmlText.size(), pugi::parse_default, pugi::encoding_auto)) return rows;
+  for (auto item : doc.document_element().child("error").children("item"))
+    rows.push_back({item.child("name").text().get(), item.child("intr").text().get()});
+  return rows;
+}
+
+void HttpQQ::loadErrorInfo(std::function<void(bool)> done) {
+  auto* res = rt::Runtime::get().resources.get();
+  if (!res) {
+    if (done) rt::Runtime::get().post([done] { done(false); });
+    return;
+  }
+  unsigned epoch = state().epoch;
+  res->load(kErrorFile, [done, epoch](bool ok, std::string bytes) {
+    if (epoch != state().epoch) return;
+    if (ok) GameGlobals::errorInfo = readErrorInfo(bytes);
+    if (!ok) std::cerr << "HttpQQ: cannot read " << kErrorFile << "; error codes are shown as sent\n";
+    if (done) done(ok);
+  });
+}
+
+void HttpQQ::resetAll() {
+  auto& s = state();
+  unsigned epoch = s.epoch + 1;
+  s = State{};
+  s.epoch = epoch;
+  _requestUrl.clear();
+  tokenID.clear();
+  uid.clear();
+  sid.clear();
+  usid.clear();
+  serverName.clear();
+  showLogin = nullptr;
+  closeYuanZiQiYu = nullptr;
+  goToMountain2 = nullptr;
+  logSink = nullptr;
+}
