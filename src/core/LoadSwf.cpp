@@ -90,16 +90,21 @@ void LoadSwf::loadLibrary(const std::string& name) {
       auto sp = self.lock();
       if (!sp) return;
       auto* me = static_cast<LoadSwf*>(sp.get());
-      if (gen != me->generation_) return;
       if (ok) batch->bytes[i] = std::move(data);
       else if (batch->badPath.empty()) batch->badPath = batch->paths[i];
       if (++batch->arrived < batch->paths.size()) return;
-      if (!batch->badPath.empty()) return me->libraryFailed(name, "cannot read " + batch->badPath);
+      // A library counts as requested once asked for, so its content is taken in even
+      // when a newer load() has taken over the list meanwhile; only the list moves on.
+      bool current = gen == me->generation_;
+      if (!batch->badPath.empty()) {
+        if (current) me->libraryFailed(name, "cannot read " + batch->badPath);
+        return;
+      }
       for (size_t k = 0; k < batch->paths.size(); ++k) {
         me->addFile(batch->paths[k], *batch->bytes[k]);
         batch->bytes[k].reset();
       }
-      me->next();
+      if (current) me->next();
     });
   }
 }

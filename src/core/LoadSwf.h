@@ -58,5 +58,5 @@ class LoadSwf : public rt::EventDispatcher {
   rt::SymbolLibrary lib_;
   bool loading_ = false;
   std::string failed_;
-  unsigned generation_ = 0;  // a newer load() makes replies of an older one stale
+  unsigned generation_ = 0;  // a newer load() takes the list over from an older one
 };

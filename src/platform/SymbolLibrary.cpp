@@ -45,6 +45,10 @@ double num(const Json& o, const char* key, double dflt, const std::string& where
   return v.get<double>();
 }
 
+// Frame numbers and counts; out-of-range values are held to a sane range rather than
+// converted with undefined results.
+int toInt(double v) { return static_cast<int>(std::clamp(std::isfinite(v) ? v : 0.0, -1e6, 1e6)); }
+
 bool flag(const Json& o, const char* key, bool dflt, const std::string& where) {
   if (!o.contains(key)) return dflt;
   const Json& v = o[key];
@@ -143,14 +147,14 @@ const std::set<std::string>& elementTypes() {
 }
 
 void parseClipFields(const Json& o, ElementDef& d, const std::string& where) {
-  d.totalFrames = static_cast<int>(num(o, "totalFrames", 1, where));
+  d.totalFrames = toInt(num(o, "totalFrames", 1, where));
   if (d.totalFrames < 1) bad(where, "\"totalFrames\" is below 1");
   if (o.contains("labels")) {
     const Json& l = o["labels"];
     if (!l.is_object()) bad(where, "\"labels\" is not an object of label: frame");
     for (auto it = l.begin(); it != l.end(); ++it) {
       if (!it.value().is_number()) bad(where, "label \"" + it.key() + "\" has no frame number");
-      d.labels.emplace_back(it.key(), static_cast<int>(it.value().get<double>()));
+      d.labels.emplace_back(it.key(), toInt(it.value().get<double>()));
     }
   }
   if (o.contains("stops")) {
@@ -158,7 +162,7 @@ void parseClipFields(const Json& o, ElementDef& d, const std::string& where) {
     if (!s.is_array()) bad(where, "\"stops\" is not a list of frames");
     for (auto& f : s) {
       if (!f.is_number()) bad(where, "\"stops\" holds something that is not a frame");
-      d.stops.push_back(static_cast<int>(f.get<double>()));
+      d.stops.push_back(toInt(f.get<double>()));
     }
   }
   d.autoplay = flag(o, "autoplay", false, where);
@@ -201,8 +205,8 @@ ElementDef parseElement(const Json& o, const std::string& where) {
   d.mouseChildren = optFlag(o, "mouseChildren", where);
   if (o.contains("frames")) {
     auto f = numbers(o["frames"], 2, where, "frames");
-    d.fromFrame = static_cast<int>(f[0]);
-    d.toFrame = static_cast<int>(f[1]);
+    d.fromFrame = toInt(f[0]);
+    d.toFrame = toInt(f[1]);
     if (d.fromFrame < 1 || d.toFrame < d.fromFrame) bad(where, "\"frames\" is not [from, to] with 1 <= from <= to");
   }
   if (o.contains("width")) d.width = num(o, "width", 0, where);
@@ -237,7 +241,7 @@ ElementDef parseElement(const Json& o, const std::string& where) {
     if (d.autoSize != "none" && d.autoSize != "left" && d.autoSize != "center" && d.autoSize != "right")
       bad(where, "\"autoSize\" is not none, left, center or right");
     d.input = flag(o, "input", false, where);
-    d.maxChars = static_cast<int>(num(o, "maxChars", 0, where));
+    d.maxChars = std::max(0, toInt(num(o, "maxChars", 0, where)));
     d.password = flag(o, "password", false, where);
     d.restrict = str(o, "restrict", "", where);
   } else if (d.type == "bitmap") {
@@ -466,15 +470,15 @@ BitmapDataPtr SymbolLibrary::bitmapData(const std::string& name) const {
 
 std::vector<std::string> SymbolLibrary::unresolvedReferences() const {
   std::vector<std::string> out;
-  std::function<void(const ElementDef&, const SymbolDef&, std::vector<std::string>&)> refs =
-      [&](const ElementDef& e, const SymbolDef& owner, std::vector<std::string>& acc) {
-        if (e.type == "symbol") acc.push_back(e.symbol);
-        for (auto& c : e.children) refs(c, owner, acc);
-      };
+  std::function<void(const ElementDef&, std::vector<std::string>&)> refs = [&](const ElementDef& e,
+                                                                               std::vector<std::string>& acc) {
+    if (e.type == "symbol") acc.push_back(e.symbol);
+    for (auto& c : e.children) refs(c, acc);
+  };
   std::map<std::string, std::vector<std::string>> graph;
   for (auto& [name, def] : symbols_) {
     auto& acc = graph[name];
-    refs(def.root, def, acc);
+    refs(def.root, acc);
     for (auto& r : acc)
       if (!symbols_.count(r)) out.push_back(name + " (" + def.file + "): nests the missing symbol \"" + r + "\"");
   }

@@ -107,6 +107,19 @@ TEST_F(LoadSwfTest, LoadsLibrariesOneAfterAnotherWithOneCompletion) {
   EXPECT_EQ(req.size(), before);
 }
 
+TEST_F(LoadSwfTest, ANewLoadTakesOverTheListButKeepsWhatWasAskedFor) {
+  int* first = countEvents("FIRST");
+  int* second = countEvents("SECOND");
+  LoadSwf::Instance().load({"myUI", "mySound"}, "FIRST");
+  LoadSwf::Instance().load({"myUI", "myPic"}, "SECOND");  // myUI is on its way already
+  frames();
+  EXPECT_EQ(*first, 0);
+  EXPECT_EQ(*second, 1);
+  EXPECT_TRUE(LoadSwf::Instance().hasSymbol("GYMB_MC"));
+  EXPECT_TRUE(LoadSwf::Instance().hasPicture("T_1001"));
+  EXPECT_FALSE(LoadSwf::Instance().hasSound("sound_dj1"));
+}
+
 TEST(LoadSwfFailures, LibraryThatCannotBeReadStopsWithoutTheEvent) {
   struct Case {
     const char* what;

@@ -36,6 +36,14 @@ TEST_F(GameSoundTest, LoopStartsAtTwoTenthsWhateverTheVolume) {
   GameSound::playLoopSound("sound_fjbg");
   EXPECT_THAT(log(), ElementsAre("play sound_qybg@0 0.20", "stop sound_qybg@300", "play sound_fjbg@0 0.20"));
   EXPECT_FALSE(GameSound::isStop);
+
+  // A loop that cannot be made stops the old one and plays nothing.
+  GameSound::playLoopSound("sound_missing");
+  EXPECT_EQ(GameSound::nowSoundStr, "sound_missing");
+  EXPECT_EQ(log().back(), "stop sound_fjbg@0");
+  GameSound::stopSound();
+  GameSound::play();
+  EXPECT_EQ(log().size(), 4u);
 }
 
 TEST_F(GameSoundTest, EmptyLoopNameChangesNothing) {
