@@ -1,0 +1,69 @@
+#include "core/PingJia.h"
+
+#include "core/AdInterface.h"
+#include "core/LoadSwf.h"
+#include "gevent/GameEvent.h"
+#include "platform/Runtime.h"
+#include "utils/GameSound.h"
+
+namespace {
+std::shared_ptr<PingJia>& current() {
+  static std::shared_ptr<PingJia> inst;
+  static bool registered = false;
+  if (!registered) {
+    registered = true;
+    rt::onEveryRuntimeReset([] { current().reset(); });
+  }
+  return inst;
+}
+}  // namespace
+
+PingJia& PingJia::getInstance() {
+  auto& inst = current();
+  if (!inst) inst = std::make_shared<PingJia>();
+  return *inst;
+}
+
+PingJia::PingJia() {
+  root_ = LoadSwf::Instance().getSwfElement("PJJM_MC");
+  yes_bt_ = rt::child<rt::Sprite>(root_.get(), "yes_bt");
+  back_ = rt::child<rt::Sprite>(root_.get(), "back");
+  // The buttons hold the prompt by its own display tree, which dies with it.
+  yes_bt_->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { clickYes(); });
+  back_->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { clickBack(); });
+}
+
+PingJia::~PingJia() = default;
+
+void PingJia::show(const std::shared_ptr<rt::DisplayObjectContainer>& mc) {
+  if (!mc) return;
+  open_.clear();
+  if (root_->parent()) root_->removeFromParent();
+  mc->addChild(root_);
+  root_->y = -20;
+  open_.tween(root_, 0.5, {.y = 0, .ease = rt::Ease::StrongOut});
+}
+
+void PingJia::clickYes() {
+  GameSound::playOnceSound("sound_dj2", 0.5);
+  AdInterface::pingJia();
+  close();
+}
+
+void PingJia::clickBack() {
+  GameSound::playOnceSound("sound_dj2", 0.5);
+  close();
+}
+
+void PingJia::close() {
+  GameEvent e(GameEvent::CLOSE);
+  dispatchEvent(e);
+  yes_bt_->removeEventListeners(rt::MouseEvent::CLICK);
+  back_->removeEventListeners(rt::MouseEvent::CLICK);
+  open_.clear();
+  root_->removeFromParent();
+  // Forgotten, not destroyed: this runs inside the prompt's own button handler, so
+  // the old instance lives until the next frame.
+  auto& inst = current();
+  if (inst.get() == this) rt::Runtime::get().post([old = std::move(inst)] {});
+}
