@@ -42,9 +42,11 @@ void BM_Dispatch100kBubbling10Deep(benchmark::State& state) {
 }
 BENCHMARK(BM_Dispatch100kBubbling10Deep)->Unit(benchmark::kMillisecond);
 
-// 10 000 repeating timers and 10 000 tweens (each restarting when it ends, so all are
-// alive throughout) advanced over 60 s of manual clock at 30 frames a second.
+// 10 000 repeating timers and 10 000 tweens advanced over 60 s of manual clock at 30
+// frames a second. Arg 0: each tween runs the whole minute. Arg 1: tweens of 0.5-3 s
+// that start again when they end (about 440 000 tween starts in the minute).
 void BM_Timers10kTweens10kOver60s(benchmark::State& state) {
+  const bool restart = state.range(0) != 0;
   long long ticks = 0, tweensEnded = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -66,9 +68,9 @@ void BM_Timers10kTweens10kOver60s(benchmark::State& state) {
       std::weak_ptr<Shape> w = s;
       v.onComplete = [&, w, i] {
         ++tweensEnded;
-        if (auto sp = w.lock()) bounce(sp, i);
+        if (auto sp = w.lock(); sp && restart) bounce(sp, i);
       };
-      Tween::to(s, 0.5 + (i % 25) * 0.1, v);
+      Tween::to(s, restart ? 0.5 + (i % 25) * 0.1 : 60, v);
     };
     for (int i = 0; i < 10000; ++i) {
       auto s = std::make_shared<Shape>();
@@ -86,6 +88,6 @@ void BM_Timers10kTweens10kOver60s(benchmark::State& state) {
   state.counters["timerTicks"] = static_cast<double>(ticks) / state.iterations();
   state.counters["tweensEnded"] = static_cast<double>(tweensEnded) / state.iterations();
 }
-BENCHMARK(BM_Timers10kTweens10kOver60s)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Timers10kTweens10kOver60s)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

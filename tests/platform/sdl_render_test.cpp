@@ -5,6 +5,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <filesystem>
@@ -68,6 +70,50 @@ TEST_F(SdlRender, ShapesFillWhereTheyAreDrawnAndNowhereElse) {
     auto b = drawOf(*s);
     EXPECT_TRUE(near(at(b, c.inside.x, c.inside.y), {255, 0, 0, 255})) << show(at(b, c.inside.x, c.inside.y));
     EXPECT_EQ(at(b, c.outside.x, c.outside.y).a, 0) << show(at(b, c.outside.x, c.outside.y));
+  }
+}
+
+TEST_F(SdlRender, FillsCoverExactlyThePixelsWhoseCentresAreInside) {
+  struct Case {
+    const char* name;
+    std::function<void(Graphics&)> draw;
+    std::function<bool(double, double)> inside;  // pixel centre -> covered
+  };
+  auto inRoundRect = [](double x, double y, double w, double h, double r, double px, double py) {
+    if (px < x || px >= x + w || py < y || py >= y + h) return false;
+    double cx = std::clamp(px, x + r, x + w - r), cy = std::clamp(py, y + r, y + h - r);
+    return (px - cx) * (px - cx) + (py - cy) * (py - cy) <= r * r;
+  };
+  const std::vector<Case> cases = {
+      {"rect at fractions", [](Graphics& g) { g.beginFill(0xFF0000); g.drawRect(0.5, 3.4, 33.3, 20.2); },
+       [](double px, double py) { return px >= 0.5 && px < 33.8 && py >= 3.4 && py < 23.6; }},
+      {"round rect", [](Graphics& g) { g.beginFill(0xFF0000); g.drawRoundRect(10.3, 7.6, 120.5, 60.2, 28); },
+       [&](double px, double py) { return inRoundRect(10.3, 7.6, 120.5, 60.2, 14, px, py); }},
+      {"ellipse", [](Graphics& g) { g.beginFill(0xFF0000); g.drawEllipse(30.25, 90.7, 100.4, 50.3); },
+       [](double px, double py) {
+         double dx = (px - 80.45) / 50.2, dy = (py - 115.85) / 25.15;
+         return dx * dx + dy * dy < 1;
+       }},
+      {"circle outline", [](Graphics& g) { g.lineStyle(6, 0xFF0000); g.drawCircle(100.2, 100.7, 40); },
+       [](double px, double py) {
+         double d = std::hypot(px - 100.2, py - 100.7);
+         return d < 43 && d > 37;
+       }},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto s = std::make_shared<Shape>();
+    c.draw(s->graphics);
+    auto b = drawOf(*s);
+    int wrong = 0, covered = 0;
+    for (int y = 0; y < 200; ++y)
+      for (int x = 0; x < 200; ++x) {
+        bool want = c.inside(x + 0.5, y + 0.5), got = (b->getPixel32(x, y) >> 24) != 0;
+        covered += want;
+        wrong += want != got;
+      }
+    EXPECT_GT(covered, 300);
+    EXPECT_LE(wrong, 2) << "pixels off the outline's edge";
   }
 }
 
@@ -242,8 +288,9 @@ TEST_F(SdlRender, StageFitFollowsTheScreenShape) {
     off.renderer().drawStage(app.stage());
     off.finish();
     EXPECT_TRUE(near(rgba(off.pixel(c.designInside.x, c.designInside.y)), {255, 255, 255, 255}));
-    if (c.outsideDesign.x >= 0)
+    if (c.outsideDesign.x >= 0) {
       EXPECT_TRUE(near(rgba(off.pixel(c.outsideDesign.x, c.outsideDesign.y)), {0, 0, 0, 255}));
+    }
   }
 }
 

@@ -514,19 +514,52 @@ void Renderer::addSpan(int x0, int x1, int y) {
 void Renderer::boxSpans(const PixBox& outer, const PixBox* inner, const Rect& limit) {
   int j0 = std::max(firstPixel(outer.t), static_cast<int>(std::floor(limit.y)));
   int j1 = std::min(firstPixel(outer.b), static_cast<int>(std::ceil(limit.bottom())));
-  for (int j = j0; j < j1; ++j) {
+  if (j0 >= j1) return;
+  // Rows between these edges all have the same extent; only rows crossing a curved
+  // corner are worked out one by one.
+  double edges[6] = {outer.t + outer.ry, outer.b - outer.ry, 0, 0, 0, 0};
+  int nEdges = 2;
+  if (inner) {
+    for (double e : {inner->t, inner->t + inner->ry, inner->b - inner->ry, inner->b}) edges[nEdges++] = e;
+  }
+  int cuts[8] = {j0, j1};
+  int nCuts = 2;
+  for (int i = 0; i < nEdges; ++i) cuts[nCuts++] = std::clamp(firstPixel(edges[i]), j0, j1);
+  std::sort(cuts, cuts + nCuts);
+  auto curved = [](const PixBox& b, double yc) {
+    return b.rx > 0 && b.ry > 0 && (yc < b.t + b.ry || yc > b.b - b.ry) && yc >= b.t && yc < b.b;
+  };
+  auto row = [&](int j) {
     double yc = j + 0.5, ol, orr, il, ir;
-    if (!boxSpan(outer, yc, ol, orr)) continue;
+    if (!boxSpan(outer, yc, ol, orr)) return;
     int a = firstPixel(ol), d = firstPixel(orr);
     if (inner && boxSpan(*inner, yc, il, ir)) {
       int b = std::max(a, firstPixel(il)), c = std::min(d, firstPixel(ir));
       if (b < c) {
         addSpan(a, b, j);
         addSpan(c, d, j);
-        continue;
+        return;
       }
     }
     addSpan(a, d, j);
+  };
+  for (int k = 0; k + 1 < nCuts; ++k) {
+    int from = cuts[k], to = cuts[k + 1];
+    if (from >= to) continue;
+    double mid = (from + to) / 2.0;
+    bool straight = !curved(outer, mid) && !(inner && curved(*inner, mid));
+    if (!straight || to - from < 3) {
+      for (int j = from; j < to; ++j) row(j);
+      continue;
+    }
+    // One row says it for the whole band.
+    size_t before = spans_.size();
+    int bottomBefore = before ? spans_[before - 1].r.y + spans_[before - 1].r.h : 0;
+    row(from);
+    int grow = to - from - 1;
+    for (size_t i = before; i < spans_.size(); ++i) spans_[i].r.h += grow;
+    if (before && spans_[before - 1].r.y + spans_[before - 1].r.h == bottomBefore + 1 && bottomBefore == from)
+      spans_[before - 1].r.h += grow;  // the row joined the rectangle above
   }
 }
 
