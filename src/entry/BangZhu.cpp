@@ -1,0 +1,107 @@
+#include "entry/BangZhu.h"
+
+#include <iostream>
+#include <string>
+
+#include "core/LoadSwf.h"
+#include "utils/GameSound.h"
+
+namespace {
+constexpr double kPageX = 153;
+constexpr double kPageTop = 103;
+constexpr double kPageFoot = 910;
+constexpr double kDragHeight = 827;
+}  // namespace
+
+BangZhu& BangZhu::getInstance() { return rt::instanceOf<BangZhu>(); }
+
+BangZhu::BangZhu() {
+  root_ = LoadSwf::Instance().getSwfElement("BZ_MC");
+  for (int k = 0; k < kChapters; ++k) {
+    tabs_[k] = rt::child<rt::MovieClip>(root_.get(), "x" + std::to_string(k));
+    tabs_[k]->gotoAndStop(1);
+  }
+  txt_mc_ = rt::child<rt::MovieClip>(root_.get(), "txt_mc");
+  back_ = rt::child<rt::Sprite>(root_.get(), "back");
+  tuo_mc_ = rt::child<rt::Sprite>(root_.get(), "tuo_mc");
+  choose(0);
+  showPage(0);
+}
+
+// Whether the tab chosen in an earlier opening keeps its look is ours to say: every
+// opening shows chapter 0 with its own tab chosen, so the tabs always tell the truth.
+void BangZhu::choose(int k) {
+  tabs_[tab_]->gotoAndStop(1);
+  tab_ = k;
+  tabs_[tab_]->gotoAndStop(2);
+}
+
+void BangZhu::showPage(int k) {
+  txt_mc_->stopDrag();
+  drag_.clear();
+  txt_mc_->gotoAndStop(k + 1);
+  txt_mc_->x = kPageX;
+  txt_mc_->y = kPageTop;
+}
+
+void BangZhu::open(const std::shared_ptr<rt::DisplayObjectContainer>& mc) {
+  open_.clear();
+  rq_ = mc;
+  if (root_->parent()) root_->removeFromParent();
+  mc->addChild(root_);
+  root_->x = -20;
+  open_.tween(root_, 0.5, {.x = 0, .ease = rt::Ease::StrongOut});
+  open_.on<rt::MouseEvent>(*back_, rt::MouseEvent::CLICK, [this](rt::MouseEvent&) { clickBack(); });
+  open_.on<rt::MouseEvent>(*tuo_mc_, rt::MouseEvent::MOUSE_DOWN, [this](rt::MouseEvent& e) { pressPage(e); });
+  for (int k = 0; k < kChapters; ++k)
+    open_.on<rt::MouseEvent>(*tabs_[k], rt::MouseEvent::CLICK, [this, k](rt::MouseEvent&) { clickTab(k); });
+}
+
+void BangZhu::show(const std::shared_ptr<rt::DisplayObjectContainer>& mc) {
+  if (!mc) return;
+  open(mc);
+  for (auto* t : tabs_) t->visible = true;
+  choose(0);
+  showPage(0);
+}
+
+bool BangZhu::showNoSelct(const std::shared_ptr<rt::DisplayObjectContainer>& mc, int id) {
+  if (!mc || id < 0 || id >= kChapters) {
+    std::cerr << "BangZhu: no chapter " << id << "\n";
+    return false;
+  }
+  isSelect_ = true;
+  show(mc);
+  for (auto* t : tabs_) t->visible = false;
+  showPage(id);
+  return true;
+}
+
+void BangZhu::clickTab(int k) {
+  GameSound::playOnceSound("sound_dj1", 0.5);
+  choose(k);
+  showPage(k);
+}
+
+void BangZhu::pressPage(rt::MouseEvent&) {
+  double h = txt_mc_->height();
+  if (h <= kDragHeight) return;
+  txt_mc_->x = kPageX;
+  txt_mc_->startDrag(false, rt::Rect{kPageX, kPageFoot - h, 0, h - (kPageFoot - kPageTop)});
+  drag_.clear();
+  drag_.on<rt::MouseEvent>(rt::Runtime::get().stage(), rt::MouseEvent::MOUSE_UP, [this](rt::MouseEvent&) {
+    txt_mc_->stopDrag();
+    drag_.clear();
+  });
+}
+
+void BangZhu::clickBack() {
+  GameSound::playOnceSound("sound_dj1", 0.5);
+  txt_mc_->stopDrag();
+  drag_.clear();
+  open_.clear();
+  if (isSelect_)
+    for (auto* t : tabs_) t->visible = true;
+  root_->removeFromParent();
+  rq_.reset();
+}

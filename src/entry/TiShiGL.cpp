@@ -1,0 +1,58 @@
+#include "entry/TiShiGL.h"
+
+#include "core/LoadSwf.h"
+#include "entry/GongLue.h"
+#include "utils/GameGlobals.h"
+#include "utils/GameSound.h"
+
+TiShiGL& TiShiGL::getInstance() { return rt::instanceOf<TiShiGL>(); }
+
+TiShiGL::TiShiGL() {
+  root_ = LoadSwf::Instance().getSwfElement("YXTSGL_MC");
+  mcc_ = rt::child<rt::Sprite>(root_.get(), "mcc");
+  show_txt_ = rt::child<rt::TextField>(mcc_, "show_txt");
+  zhang_txt_ = rt::child<rt::TextField>(mcc_, "zhang_txt");
+  title_txt_ = rt::child<rt::TextField>(mcc_, "title_txt");
+  yes_bt_ = rt::child<rt::Sprite>(mcc_, "yes_bt");
+  gl_bt_ = rt::child<rt::Sprite>(mcc_, "gl_bt");
+  gl_mc_ = rt::child<rt::DisplayObject>(mcc_, "gl_mc");
+  show_txt_->setWordWrap(true);
+  show_txt_->multiline = true;
+  show_txt_->setAutoSize("center");
+}
+
+void TiShiGL::show(const std::string& txt, int topic, const std::string& chapter, const std::string& title) {
+  open_.clear();
+  topic_ = topic;
+  show_txt_->setText(txt);
+  show_txt_->y = 120 + (184 - show_txt_->height()) / 2;
+
+  rt::DisplayObjectContainer* layer = GameGlobals::top ? static_cast<rt::DisplayObjectContainer*>(GameGlobals::top.get())
+                                                       : &rt::Runtime::get().stage();
+  if (root_->parent()) root_->removeFromParent();
+  layer->addChild(root_);
+  open_.on<rt::MouseEvent>(*yes_bt_, rt::MouseEvent::CLICK, [this](rt::MouseEvent&) { clickYes(); });
+  open_.on<rt::MouseEvent>(*gl_bt_, rt::MouseEvent::CLICK, [this](rt::MouseEvent&) { clickGuide(); });
+
+  gl_bt_->visible = true;
+  gl_mc_->visible = true;
+  zhang_txt_->setText(chapter.empty() ? "" : chapter);
+  title_txt_->setText(chapter.empty() ? "" : title);
+
+  mcc_->alpha = 0;
+  mcc_->y = 200;
+  open_.tween(mcc_->ptr(), 0.5, {.y = 240, .alpha = 1, .ease = rt::Ease::StrongOut});
+}
+
+void TiShiGL::clickYes() {
+  GameSound::playOnceSound("sound_dj1", 0.5);
+  open_.clear();
+  root_->removeFromParent();
+}
+
+void TiShiGL::clickGuide() {
+  GameSound::playOnceSound("sound_dj1", 0.5);
+  std::shared_ptr<rt::DisplayObjectContainer> layer = GameGlobals::top;
+  if (!layer) layer = rt::Runtime::get().stagePtr();
+  GongLue::getInstance().showNoSelct(layer, topic_);
+}
