@@ -1,6 +1,6 @@
 #include "platform/io/AtomicFile.h"
 
-#include <fcntl.h>
+#include <fcntl.h>  // also sync_file_range
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -45,46 +45,73 @@ void syncDir(const fs::path& dir) {
 
 }  // namespace
 
-bool atomicWrite(const fs::path& path, std::string_view bytes, std::string* why) {
+AtomicFileWriter::AtomicFileWriter(fs::path target) : target_(std::move(target)) {
   std::error_code ec;
-  fs::path dir = path.parent_path();
+  fs::path dir = target_.parent_path();
   if (!dir.empty()) {
     fs::create_directories(dir, ec);
     if (ec) {
-      setWhy(why, "cannot create folder " + dir.string() + ": " + ec.message());
-      return false;
+      fail("cannot create folder " + dir.string() + ": " + ec.message());
+      return;
     }
   }
-  fs::path tmp = path;
-  tmp += ".tmp";
+  tmp_ = target_;
+  tmp_ += ".tmp";
   // App data may hold a session id: keep it private to the user.
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) {
-    setWhy(why, errnoText("cannot create temporary file"));
+  fd_ = ::open(tmp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd_ < 0) {
+    failure_ = errnoText("cannot create temporary file");
+    tmp_.clear();  // not ours: nothing to remove
+  }
+}
+
+AtomicFileWriter::~AtomicFileWriter() {
+  if (fd_ >= 0) ::close(fd_);
+  if (!committed_ && !tmp_.empty()) ::unlink(tmp_.c_str());
+}
+
+void AtomicFileWriter::fail(std::string what) {
+  if (failure_.empty()) failure_ = std::move(what);
+}
+
+bool AtomicFileWriter::append(std::string_view bytes) {
+  if (!ok() || committed_) return false;
+  if (!writeAll(fd_, bytes)) {
+    fail(errnoText("write failed"));
     return false;
   }
-  bool ok = writeAll(fd, bytes);
-  std::string failure;
-  if (!ok) failure = errnoText("write failed");
-  if (ok && ::fsync(fd) != 0) {
-    ok = false;
-    failure = errnoText("fsync failed");
+  written_ += static_cast<long long>(bytes.size());
+#ifdef __linux__
+  // Start the device on what is written so far; commit()'s fsync then has little left.
+  constexpr long long kKick = 256 * 1024;
+  if (written_ - sentToDisk_ >= kKick) {
+    ::sync_file_range(fd_, sentToDisk_, written_ - sentToDisk_, SYNC_FILE_RANGE_WRITE);
+    sentToDisk_ = written_;
   }
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    failure = errnoText("close failed");
-  }
-  if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) {
-    ok = false;
-    failure = errnoText("rename failed");
-  }
-  if (!ok) {
-    ::unlink(tmp.c_str());
-    setWhy(why, failure);
-    return false;
-  }
-  syncDir(dir);
+#endif
   return true;
+}
+
+bool AtomicFileWriter::commit(std::string* why) {
+  if (ok() && !committed_) {
+    if (::fsync(fd_) != 0) fail(errnoText("fsync failed"));
+    int rc = ::close(fd_);
+    fd_ = -1;
+    if (rc != 0) fail(errnoText("close failed"));
+    if (ok() && ::rename(tmp_.c_str(), target_.c_str()) != 0) fail(errnoText("rename failed"));
+    if (ok()) {
+      committed_ = true;
+      syncDir(target_.parent_path());
+    }
+  }
+  if (!committed_) setWhy(why, failure_.empty() ? "already committed" : failure_);
+  return committed_;
+}
+
+bool atomicWrite(const fs::path& path, std::string_view bytes, std::string* why) {
+  AtomicFileWriter w(path);
+  w.append(bytes);
+  return w.commit(why);
 }
 
 std::optional<std::string> readWhole(const fs::path& path, std::string* why) {

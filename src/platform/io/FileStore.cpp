@@ -5,6 +5,7 @@
 
 #include "platform/Backends.h"
 #include "platform/io/AtomicFile.h"
+#include "platform/io/JsonWriter.h"
 
 namespace rt {
 
@@ -48,10 +49,13 @@ class FileStore : public StoreBackend {
       std::fprintf(stderr, "store: refused record name\n");
       return FlushResult::Failed;
     }
-    std::string text = toJsonText(record);
-    text += '\n';
+    // Written as it is produced, so that turning a large record into text overlaps the disk.
+    io::AtomicFileWriter out(fileOf(name));
+    bool ok = io::streamJson(record, buf_, kChunk, [&](std::string_view piece) { return out.append(piece); }) &&
+              out.append("\n");
     std::string why;
-    if (!io::atomicWrite(fileOf(name), text, &why)) {
+    ok = out.commit(&why) && ok;
+    if (!ok) {
       // The record itself is never printed: it holds the player's session.
       std::fprintf(stderr, "store: flush of \"%s\" failed (%s); the previous record is kept\n", name.c_str(),
                    why.c_str());
@@ -85,6 +89,8 @@ class FileStore : public StoreBackend {
   }
 
   std::string dir_;
+  static constexpr size_t kChunk = 128 * 1024;
+  std::string buf_;  // one chunk of text, reused between flushes
 };
 
 class DirFiles : public FileBackend {

@@ -1,0 +1,183 @@
+#include "platform/io/JsonWriter.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+namespace rt::io {
+
+namespace {
+
+// Bytes that end a run of plain ASCII text: controls, quote, backslash, non-ASCII.
+constexpr std::array<bool, 256> kSpecial = [] {
+  std::array<bool, 256> t{};
+  for (int c = 0; c < 256; ++c) t[c] = c < 0x20 || c == '"' || c == '\\' || c >= 0x80;
+  return t;
+}();
+
+// Length of the well-formed UTF-8 sequence at s[i] (RFC 3629), or 0 when it is not one.
+size_t utf8Length(const unsigned char* s, size_t i, size_t n) {
+  unsigned char c = s[i];
+  auto cont = [&](size_t k, unsigned char lo = 0x80, unsigned char hi = 0xBF) {
+    return i + k < n && s[i + k] >= lo && s[i + k] <= hi;
+  };
+  if (c >= 0xC2 && c <= 0xDF) return cont(1) ? 2 : 0;
+  if (c == 0xE0) return cont(1, 0xA0) && cont(2) ? 3 : 0;
+  if ((c >= 0xE1 && c <= 0xEC) || c == 0xEE || c == 0xEF) return cont(1) && cont(2) ? 3 : 0;
+  if (c == 0xED) return cont(1, 0x80, 0x9F) && cont(2) ? 3 : 0;  // no surrogates
+  if (c == 0xF0) return cont(1, 0x90) && cont(2) && cont(3) ? 4 : 0;
+  if (c >= 0xF1 && c <= 0xF3) return cont(1) && cont(2) && cont(3) ? 4 : 0;
+  if (c == 0xF4) return cont(1, 0x80, 0x8F) && cont(2) && cont(3) ? 4 : 0;
+  return 0;
+}
+
+// Writes straight into the string's storage; the string is trimmed to size at the end.
+// Growing by doubling keeps a 1 MB record to a handful of reallocations.
+class Out {
+ public:
+  explicit Out(std::string& s, size_t chunk = 0, const std::function<bool(std::string_view)>* emit = nullptr)
+      : s_(s), n_(s.size()), chunk_(chunk), emit_(emit) {}
+  ~Out() { s_.resize(n_); }
+  // Between values: hands a full buffer on.
+  void boundary() {
+    if (emit_ && n_ >= chunk_) drain();
+  }
+  bool drain() {
+    if (failed_) return false;
+    if (n_ > 0 && !(*emit_)(std::string_view(s_.data(), n_))) failed_ = true;
+    n_ = 0;
+    return !failed_;
+  }
+  bool failed() const { return failed_; }
+  char* room(size_t k) {
+    if (n_ + k > s_.size()) s_.resize(std::max(s_.size() * 2, n_ + k + 4096));
+    return s_.data() + n_;
+  }
+  void put(char c) { *room(1) = c, ++n_; }
+  void put(const char* p, size_t k) { std::memcpy(room(k), p, k), n_ += k; }
+  void put(std::string_view v) { put(v.data(), v.size()); }
+  void advance(size_t k) { n_ += k; }
+
+ private:
+  std::string& s_;
+  size_t n_;
+  size_t chunk_;
+  const std::function<bool(std::string_view)>* emit_;
+  bool failed_ = false;
+};
+
+void appendString(Out& out, const std::string& s) {
+  static const char* hex = "0123456789abcdef";
+  const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+  const size_t n = s.size();
+  out.put('"');
+  size_t i = 0;
+  while (i < n) {
+    size_t run = i;
+    while (run < n && !kSpecial[p[run]]) ++run;
+    out.put(s.data() + i, run - i);
+    i = run;
+    if (i >= n) break;
+    unsigned char c = p[i];
+    if (c >= 0x80) {
+      size_t len = utf8Length(p, i, n);
+      if (len) {
+        out.put(s.data() + i, len);
+        i += len;
+      } else {
+        out.put("\xEF\xBF\xBD");
+        ++i;
+      }
+      continue;
+    }
+    switch (c) {
+      case '"': out.put("\\\""); break;
+      case '\\': out.put("\\\\"); break;
+      case '\b': out.put("\\b"); break;
+      case '\f': out.put("\\f"); break;
+      case '\n': out.put("\\n"); break;
+      case '\r': out.put("\\r"); break;
+      case '\t': out.put("\\t"); break;
+      default: {
+        char esc[6] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 15]};
+        out.put(esc, 6);
+      }
+    }
+    ++i;
+  }
+  out.put('"');
+}
+
+template <class T>
+void appendNumber(Out& out, T v) {
+  char* at = out.room(24);
+  out.advance(static_cast<size_t>(std::to_chars(at, at + 24, v).ptr - at));
+}
+
+void appendFloat(Out& out, double v) {
+  if (!std::isfinite(v)) return out.put("null");
+  char buf[32];
+  auto r = std::to_chars(buf, buf + sizeof buf, v);  // shortest text that reads back the same
+  out.put(buf, static_cast<size_t>(r.ptr - buf));
+  // Keep it a floating-point number when read back: 3.0 stays "3.0", not the integer 3.
+  if (std::memchr(buf, '.', r.ptr - buf) == nullptr && std::memchr(buf, 'e', r.ptr - buf) == nullptr) out.put(".0");
+}
+
+void write(Out& out, const Json& v) {
+  switch (v.type()) {
+    case Json::value_t::null: return out.put("null");
+    // Typed pointers: the value's kind is known here, so skip the checked conversions.
+    case Json::value_t::boolean:
+      return out.put(*v.get_ptr<const Json::boolean_t*>() ? std::string_view("true") : std::string_view("false"));
+    case Json::value_t::number_integer: return appendNumber(out, *v.get_ptr<const Json::number_integer_t*>());
+    case Json::value_t::number_unsigned: return appendNumber(out, *v.get_ptr<const Json::number_unsigned_t*>());
+    case Json::value_t::number_float: return appendFloat(out, *v.get_ptr<const Json::number_float_t*>());
+    case Json::value_t::string: return appendString(out, v.get_ref<const std::string&>());
+    case Json::value_t::array: {
+      out.put('[');
+      bool first = true;
+      for (const auto& e : v.get_ref<const Json::array_t&>()) {
+        if (!first) out.put(',');
+        first = false;
+        write(out, e);
+        out.boundary();
+        if (out.failed()) return;
+      }
+      return out.put(']');
+    }
+    case Json::value_t::object: {
+      out.put('{');
+      bool first = true;
+      for (const auto& [key, e] : v.get_ref<const Json::object_t&>()) {
+        if (!first) out.put(',');
+        first = false;
+        appendString(out, key);
+        out.put(':');
+        write(out, e);
+        out.boundary();
+        if (out.failed()) return;
+      }
+      return out.put('}');
+    }
+    default:  // binary and discarded values: rare enough for the general serialiser
+      return out.put(toJsonText(v));
+  }
+}
+
+}  // namespace
+
+void appendJson(std::string& out, const Json& value) {
+  Out o(out);
+  write(o, value);
+}
+
+bool streamJson(const Json& value, std::string& buf, size_t chunk, const std::function<bool(std::string_view)>& emit) {
+  buf.clear();
+  Out o(buf, chunk, &emit);
+  write(o, value);
+  return o.drain();
+}
+
+}  // namespace rt::io
