@@ -1,0 +1,5 @@
+#include "inventory/ZhuangBei.h"
+
+ZhuangBei& ZhuangBei::getInstance() { return rt::instanceOf<ZhuangBei>(); }
+
+void ZhuangBei::init() {}

@@ -1,0 +1,5 @@
+#include "martial/BaiShi.h"
+
+BaiShi& BaiShi::getInstance() { return rt::instanceOf<BaiShi>(); }
+
+void BaiShi::setData() {}

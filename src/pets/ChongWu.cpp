@@ -1,0 +1,5 @@
+#include "pets/ChongWu.h"
+
+ChongWu& ChongWu::getInstance() { return rt::instanceOf<ChongWu>(); }
+
+void ChongWu::setData() {}
