@@ -98,7 +98,9 @@ struct BusyScreen {
 };
 
 void BM_BusyScreenFrame(benchmark::State& state) {
-  const bool changeOneText = state.range(0) != 0;
+  // 0: nothing changes; 1: one text changes per frame; 2: every text changes (what
+  // drawing would cost without the text cache).
+  const int mode = static_cast<int>(state.range(0));
   Runtime::reset();
   Stage& stage = Runtime::get().stage();
   fonts();
@@ -110,7 +112,9 @@ void BM_BusyScreenFrame(benchmark::State& state) {
   auto before = r.stats();
   int n = 0;
   for (auto _ : state) {
-    if (changeOneText) screen.texts[n % screen.texts.size()]->setText("变化" + std::to_string(n));
+    if (mode == 1) screen.texts[n % screen.texts.size()]->setText("变化" + std::to_string(n));
+    if (mode == 2)
+      for (auto& t : screen.texts) t->setText("变化" + std::to_string(n));
     r.drawStage(stage);
     off.finish();
     ++n;
@@ -120,10 +124,10 @@ void BM_BusyScreenFrame(benchmark::State& state) {
   state.counters["textRenders/frame"] = static_cast<double>(s.textRenders - before.textRenders) / std::max(1, n);
   state.counters["textDraws/frame"] = static_cast<double>(s.textDraws - before.textDraws) / std::max(1, n);
   state.counters["sdlCalls/frame"] = static_cast<double>(s.geometryCalls - before.geometryCalls) / std::max(1, n);
-  state.SetLabel(changeOneText ? "one text changes per frame" : "nothing changes");
+  state.SetLabel(mode == 0 ? "nothing changes" : mode == 1 ? "one text changes per frame" : "every text changes");
   Runtime::reset();
 }
-BENCHMARK(BM_BusyScreenFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BusyScreenFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // ---------------- 1 000 objects: the tree against a direct loop ----------------
 
