@@ -164,7 +164,7 @@ bool parseAppOptions(int argc, char** argv, AppOptions& o, std::string& error) {
       }
       o.screenshot = value;
     } else {
-      error = "unknown option \"" + arg + "\"\n" + appUsage();
+      error = "unknown option \"" + arg + "\"";
       return false;
     }
   }
