@@ -121,6 +121,22 @@ TEST_F(SdlText, PasswordFieldsDrawBulletsNotTheText) {
   EXPECT_EQ(a->pixels(), b->pixels());
 }
 
+TEST_F(SdlText, FocusedInputFieldShowsACaretAfterItsText) {
+  auto tf = field("输入");
+  tf->type = "input";
+  app.stage().addChild(tf);
+  auto caretColumn = [&] {
+    auto b = drawOf(*tf, 300, 60);
+    int x = static_cast<int>(2 + tf->lines()[0].width);
+    return inked(b, x - 1, 4, x + 2, 20);
+  };
+  int unfocused = caretColumn();
+  app.stage().setFocus(tf.get());
+  EXPECT_GT(caretColumn(), unfocused + 8);
+  tf->typeText("中");
+  EXPECT_GT(caretColumn(), 8) << "the caret follows the text";
+}
+
 TEST_F(SdlText, TextTexturesAreMadeOnlyWhenTheTextChanges) {
   auto tf = field("缓存");
   sdl::Offscreen off(300, 60, sharedFonts(), pictures);

@@ -346,7 +346,24 @@ int runLoop(const AppOptions& o, const std::function<void()>& start) {
   // Text input follows the focus of input fields (the soft keyboard request).
   if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StopTextInput();
 
+  // The input method's candidate box goes under the field being typed into.
+  SDL_Rect imeRect{0, 0, 0, 0};
+  auto placeIme = [&] {
+    TextField* tf = stage.focus();
+    if (!tf || !SDL_WasInit(SDL_INIT_VIDEO) || !SDL_IsTextInputActive()) return;
+    int ww = o.screenW, wh = o.screenH;
+    if (window) SDL_GetWindowSize(window, &ww, &wh);
+    Matrix toWindow = sdl::Renderer::stageMatrix(stage, ww, wh);
+    Rect r = toWindow.applyRect(tf->getBounds(nullptr));
+    SDL_Rect next{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width), static_cast<int>(r.height)};
+    if (next.x != imeRect.x || next.y != imeRect.y || next.w != imeRect.w || next.h != imeRect.h) {
+      imeRect = next;
+      SDL_SetTextInputRect(&imeRect);
+    }
+  };
+
   rt.onDraw = [&] {
+    placeIme();
     if (window) {
       if (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
       renderer->drawStage(stage);

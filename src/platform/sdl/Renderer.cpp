@@ -828,10 +828,37 @@ void Renderer::drawText(TextField* tf, const Matrix& m, double alpha) {
       }
     }
   }
-  if (!t.tex) return;
-  ++stats_.objectsDrawn;
-  ++stats_.textDraws;
-  drawTextureQuad(t.tex, t.place, m, alpha);
+  if (t.tex) {
+    ++stats_.objectsDrawn;
+    ++stats_.textDraws;
+    drawTextureQuad(t.tex, t.place, m, alpha);
+  }
+  if (tf->type == "input") drawCaret(tf, m, alpha);
+}
+
+void Renderer::drawCaret(TextField* tf, const Matrix& m, double alpha) {
+  Stage* st = tf->stage();
+  if (!st || st->focus() != tf) return;
+  // After the last character, on the last line.
+  const auto& lines = tf->lines();
+  const double gutter = 2;
+  double y = gutter, x = gutter, h = textMeasurer().lineHeight(tf->defaultTextFormat.size);
+  Rect box = tf->localBounds();
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const auto& l = lines[i];
+    if (i + 1 < lines.size()) {
+      y += l.height;
+      continue;
+    }
+    const std::string& align = tf->defaultTextFormat.align;
+    x = align == "center" ? (box.width - l.width) / 2 : align == "right" ? box.width - gutter - l.width : gutter;
+    x += l.width;
+    h = l.height;
+  }
+  Shape caret;
+  caret.graphics.beginFill(tf->defaultTextFormat.color);
+  caret.graphics.drawRect(x, y, std::max(1.0, 1.0 / std::max(1e-6, pixelScale(m))), h);
+  drawGraphics(&caret, caret.graphics, m, alpha);
 }
 
 SDL_Texture* Renderer::pictureTexture(const std::string& path) {

@@ -113,6 +113,7 @@ class Renderer {
   void visit(DisplayObject* o, const Matrix& m, double alpha, bool isRoot);
   void drawGraphics(DisplayObject* o, const Graphics& g, const Matrix& m, double alpha);
   void drawText(TextField* tf, const Matrix& m, double alpha);
+  void drawCaret(TextField* tf, const Matrix& m, double alpha);
   void drawBitmap(Bitmap* b, const Matrix& m, double alpha);
   void drawTextureQuad(SDL_Texture* tex, const Rect& local, const Matrix& m, double alpha);
   bool culled(const Rect& local, const Matrix& m);
