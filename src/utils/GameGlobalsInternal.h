@@ -5,8 +5,8 @@
 #include "platform/Json.h"
 
 namespace gameglobals_detail {
-// The persistent record as stored (the few store keys the text helpers read).
-rt::Json storeRecord();
+// The store's record (the few keys the text helpers read); valid until the next call.
+const rt::Json& storeRecord();
 // ⌊length × r⌋ with r from the runtime's random source, kept inside the list.
 std::size_t randomIndex(std::size_t length);
 }  // namespace gameglobals_detail

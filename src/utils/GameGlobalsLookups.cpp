@@ -3,6 +3,8 @@
 // a row that is not an object or a field of the wrong kind simply does not match.
 #include <cmath>
 
+#include "core/QingLuo.h"
+#include "gdata/LocalData.h"
 #include "platform/Platform.h"
 #include "platform/Runtime.h"
 #include "utils/GameGlobals.h"
@@ -68,11 +70,13 @@ size_t drawIndex(size_t length) {
 
 namespace gameglobals_detail {
 
-// Until the store class lands, the few store keys the helpers read come from the
-// persistent record itself.
-Json storeRecord() {
-  auto so = rt::SharedObject::getLocal("ShiLuQingLuo");
-  return so->data;
+// The live store once the client has made it; before that (a screen built on its own)
+// the record as last flushed.
+const Json& storeRecord() {
+  if (QingLuo::data) return QingLuo::data->data;
+  static Json stored;
+  stored = rt::SharedObject::getLocal(LocalData::kName)->data;
+  return stored;
 }
 
 size_t randomIndex(size_t length) { return length == 0 ? 0 : drawIndex(length); }

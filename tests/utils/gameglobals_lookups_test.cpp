@@ -1,6 +1,8 @@
 #include <functional>
 
+#include "core/QingLuo.h"
 #include "gameglobals_fixture.h"
+#include "gdata/LocalData.h"
 
 using rt::Json;
 
@@ -193,6 +195,20 @@ TEST_F(GameGlobalsLookups, ReturnGetChildNamesTheFinder) {
   // A store without the child's record names nobody rather than failing.
   app.store().records["ShiLuQingLuo"] = Json::parse(R"({"playerInfo": "oops"})");
   EXPECT_EQ(GameGlobals::returnGetChild(1).find("XXX"), std::string::npos);
+}
+
+TEST_F(GameGlobalsLookups, StoreReadsFollowTheLiveRecord) {
+  app.store().records["ShiLuQingLuo"] = Json::parse(R"({"playerInfo": {"nickname": "旧名"}, "mySex": 1})");
+  QingLuo::data = std::make_shared<LocalData>();
+  // Changed in memory, not yet flushed: the helpers see the change.
+  QingLuo::data->data["playerInfo"]["nickname"] = "新名";
+  QingLuo::data->data["mySex"] = 2;
+  EXPECT_NE(GameGlobals::returnGetChild(1).find("新名"), std::string::npos);
+
+  Json labels = Json::array();
+  for (int l = 0; l < 5; ++l) labels.push_back(Json::parse(R"([[], [], [], ["dad"], ["mom"]])"));
+  GameGlobals::speak_config = Json::array({labels});
+  EXPECT_EQ(GameGlobals::getSpeak(1, 5, 1), "mom");
 }
 
 TEST(GameGlobalsReplace, ReplaceAllBySplit) {
