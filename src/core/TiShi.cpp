@@ -95,39 +95,39 @@ void TiShi::disarm(rt::Sprite* bt, rt::ListenerId& id) {
   id = 0;
 }
 
-void TiShi::closeBox(bool all) {
+// A closed box holds no listeners at all: the extra buttons are disarmed with OK and
+// Cancel too (nothing can press them once the box is gone, and show arms all four).
+void TiShi::closeBox() {
   GameSound::playOnceSound("sound_dj1", 0.5);
   root_->removeFromParent();
   disarm(yes_bt_, yesId_);
   disarm(no_bt_, noId_);
-  if (all) {
-    disarm(zl_1_, zl1Id_);
-    disarm(zl_2_, zl2Id_);
-  }
+  disarm(zl_1_, zl1Id_);
+  disarm(zl_2_, zl2Id_);
 }
 
 // Each handler takes its callback before closing: the callback may show the box again,
 // which replaces the stored ones.
 void TiShi::clickYes() {
   auto f = fun_;
-  closeBox(false);
+  closeBox();
   if (f) f();
 }
 
 void TiShi::clickNo() {
   auto f = cfun_;
-  closeBox(false);
+  closeBox();
   if (f) f();
 }
 
 void TiShi::clickZl1() {
   auto f = zl1_;
-  closeBox(true);
+  closeBox();
   if (f) f();
 }
 
 void TiShi::clickZl2() {
   auto f = zl2_;
-  closeBox(true);
+  closeBox();
   if (f) f();
 }

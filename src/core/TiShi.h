@@ -35,8 +35,8 @@ class TiShi {
   void clickNo();
   void clickZl1();
   void clickZl2();
-  // Removes the box and disarms OK and Cancel; `all` also the extra buttons.
-  void closeBox(bool all);
+  // Removes the box and disarms its buttons.
+  void closeBox();
   void arm(rt::Sprite* bt, rt::ListenerId& id, void (TiShi::*handler)());
   void disarm(rt::Sprite* bt, rt::ListenerId& id);
 
