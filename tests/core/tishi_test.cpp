@@ -77,6 +77,14 @@ TEST_F(TiShiTest, MessageIsCentredInItsBandAndSlidesIn) {
   EXPECT_DOUBLE_EQ(mcc->alpha, 1);
 }
 
+TEST_F(TiShiTest, AServerMessageShowsAsWritten) {
+  const std::string msg = "<font color=\"#ff0000\">名字</font>&amp;<b>";
+  box().show(msg, true, false);
+  auto* txt = rt::child<rt::TextField>(part(""), "show_txt");
+  EXPECT_EQ(txt->text(), msg);
+  EXPECT_EQ(txt->displayText(), msg);
+}
+
 TEST_F(TiShiTest, EachButtonClosesThenCallsItsOwnCallback) {
   struct Case {
     const char* button;
