@@ -212,6 +212,41 @@ TEST_F(SdlRender, InvisibleAndFullyTransparentObjectsAreSkipped) {
   EXPECT_EQ(inked(b, 0, 0, 200, 200), 0);
 }
 
+TEST_F(SdlRender, PositionsAndSizesThatAreNotNumbersDrawNothing) {
+  const double nan = std::nan(""), inf = INFINITY;
+  struct Case {
+    const char* name;
+    std::function<void(Shape&)> spoil;
+  };
+  const std::vector<Case> cases = {
+      {"x not a number", [&](Shape& s) { s.x = nan; }},
+      {"infinite scale", [&](Shape& s) { s.scaleX = inf; }},
+      {"alpha not a number", [&](Shape& s) { s.alpha = nan; }},
+      {"huge rectangle", [&](Shape& s) { s.graphics.clear(); s.graphics.beginFill(0xFF0000); s.graphics.drawRect(1e300, 0, 1e300, 10); }},
+      {"radius not a number", [&](Shape& s) { s.graphics.clear(); s.graphics.beginFill(0xFF0000); s.graphics.drawCircle(50, 50, nan); }},
+      {"path through infinity", [&](Shape& s) {
+         s.graphics.clear(); s.graphics.beginFill(0xFF0000); s.graphics.moveTo(0, 0); s.graphics.lineTo(inf, 5); s.graphics.lineTo(5, 50);
+       }},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Sprite root;
+    auto s = rectShape(10, 10, 50, 50, 0xFF0000);
+    c.spoil(*s);
+    s->rotation = 0;
+    root.addChild(s);
+    auto b = drawOf(root, 100, 100);
+    EXPECT_EQ(inked(b, 0, 0, 100, 100), 0);
+    s->rotation = 30;  // the triangle path too
+    b = drawOf(root, 100, 100);
+    EXPECT_EQ(inked(b, 0, 0, 100, 100), 0);
+  }
+  auto tf = std::make_shared<TextField>();
+  tf->defaultTextFormat.size = nan;
+  tf->setText("字");
+  drawOf(*tf, 50, 50);  // no crash is the point
+}
+
 TEST_F(SdlRender, PixelBitmapsRedrawWhenTheirPixelsChange) {
   auto data = std::make_shared<BitmapData>(20, 20, 0xFF00FF00);
   Bitmap bmp(data);
@@ -357,6 +392,13 @@ TEST_F(SdlRender, SnapshotEncodesAsPngThatDecodesBack) {
 TEST_F(SdlRender, EmptyPicturesDoNotEncode) {
   BitmapData empty(0, 0);
   EXPECT_FALSE(snap->encodePng(empty));
+  Sprite root;
+  for (auto [w, h] : {std::pair{0, 10}, std::pair{-5, 10}, std::pair{100000, 100000}}) {
+    auto b = snap->draw(root, w, h);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->width() * b->height(), 0) << w << "x" << h;
+    EXPECT_FALSE(snap->encodePng(*b));
+  }
   auto missing = BitmapData::fromFile(tempPath("nowhere.png"), 10, 10, "nowhere");
   testing::internal::CaptureStderr();
   EXPECT_FALSE(snap->encodePng(*missing));

@@ -133,15 +133,20 @@ int FontSet::ascent(int px, bool bold) {
   return f ? TTF_FontAscent(f) : px;
 }
 
+namespace {
+// A font size in whole pixels, whatever number the layout passes.
+int pixelsOf(double size) { return size > 1 ? static_cast<int>(std::lround(std::min(size, 400.0))) : 1; }
+}  // namespace
+
 double TtfMeasurer::width(const std::string& s, double size, bool bold) {
-  int px = std::max(1, static_cast<int>(std::lround(size)));
+  int px = pixelsOf(size);
   double w = 0;
   for (char32_t c : utf8::decode(s)) w += fonts_->advance(c, px, bold);
   return w;
 }
 
 double TtfMeasurer::lineHeight(double size) {
-  return fonts_->lineSkip(std::max(1, static_cast<int>(std::lround(size))));
+  return fonts_->lineSkip(pixelsOf(size));
 }
 
 bool installTextMeasurer(const std::shared_ptr<FontSet>& fonts) {

@@ -98,12 +98,27 @@ ObjCache& cacheOf(DisplayObject* o) {
   return *c;
 }
 
+// Pixel coordinates from doubles that may be huge or not numbers at all (a bad position
+// must draw nothing, not overflow a conversion).
+inline int toInt(double v) {
+  if (!(v == v)) return 0;
+  return static_cast<int>(std::clamp(v, -1e8, 1e8));
+}
+
 double pixelScale(const Matrix& m) { return std::sqrt(std::fabs(m.a * m.d - m.b * m.c)); }
+
+bool finiteItem(const Graphics::Item& it) {
+  for (double v : {it.x, it.y, it.w, it.h, it.radius, it.lineWidth, it.fillAlpha, it.lineAlpha})
+    if (!std::isfinite(v)) return false;
+  for (const Point& p : it.points)
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
+  return true;
+}
 
 bool axisAligned(const Matrix& m) { return m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0; }
 
 SDL_Color colorOf(std::uint32_t rgb, double alpha) {
-  double a = std::clamp(alpha, 0.0, 1.0);
+  double a = alpha > 0 ? std::min(alpha, 1.0) : 0.0;
   return SDL_Color{static_cast<Uint8>((rgb >> 16) & 0xFF), static_cast<Uint8>((rgb >> 8) & 0xFF),
                    static_cast<Uint8>(rgb & 0xFF), static_cast<Uint8>(std::lround(a * 255))};
 }
@@ -216,7 +231,7 @@ class Tess {
 };
 
 int segmentsFor(double radiusPx, int minSeg, int maxSeg) {
-  return std::clamp(static_cast<int>(std::ceil(radiusPx * 0.7)) + minSeg, minSeg, maxSeg);
+  return std::clamp(toInt(std::ceil(radiusPx * 0.7)) + minSeg, minSeg, maxSeg);
 }
 
 std::vector<Point> ellipsePoints(double cx, double cy, double rx, double ry, int n) {
@@ -253,6 +268,10 @@ void tessellate(const Graphics& g, double detail, std::vector<LV>& out, std::vec
   Tess t(out);
   for (auto& it : g.items()) {
     size_t from = out.size();
+    if (!finiteItem(it)) {
+      ranges.emplace_back(from, from);
+      continue;
+    }
     struct Close {
       std::vector<std::pair<size_t, size_t>>& ranges;
       std::vector<LV>& out;
@@ -299,8 +318,8 @@ void tessellate(const Graphics& g, double detail, std::vector<LV>& out, std::vec
 }
 
 SDL_Rect toSdlRect(const Rect& r) {
-  int l = static_cast<int>(std::floor(r.x)), t = static_cast<int>(std::floor(r.y));
-  int rr = static_cast<int>(std::ceil(r.right())), b = static_cast<int>(std::ceil(r.bottom()));
+  int l = toInt(std::floor(r.x)), t = toInt(std::floor(r.y));
+  int rr = toInt(std::ceil(r.right())), b = toInt(std::ceil(r.bottom()));
   return SDL_Rect{l, t, std::max(0, rr - l), std::max(0, b - t)};
 }
 
@@ -419,9 +438,12 @@ void Renderer::setClip(const Rect& px) {
 void Renderer::visit(DisplayObject* o, const Matrix& parentM, double parentAlpha, bool isRoot) {
   if (!o->visible) return;
   double alpha = parentAlpha * o->alpha;
-  if (alpha <= 0.002) return;
+  if (!(alpha > 0.002)) return;  // also a transparency that is not a number
   if (!masks_.empty() && masks_.count(o)) return;  // a mask limits others and is not drawn itself
   Matrix m = isRoot ? parentM : parentM * o->localMatrix();
+  if (!std::isfinite(m.a) || !std::isfinite(m.b) || !std::isfinite(m.c) || !std::isfinite(m.d) || !std::isfinite(m.tx) ||
+      !std::isfinite(m.ty))
+    return;
 
   Rect savedClip = clip_;
   bool clipped = false;
@@ -485,7 +507,7 @@ bool boxSpan(const PixBox& b, double yc, double& l, double& r) {
 }
 
 // Pixel i is covered when its centre i + 0.5 lies in [x0, x1).
-inline int firstPixel(double x) { return static_cast<int>(std::ceil(x - 0.5)); }
+inline int firstPixel(double x) { return toInt(std::ceil(x - 0.5)); }
 
 }  // namespace
 
@@ -512,8 +534,8 @@ void Renderer::addSpan(int x0, int x1, int y) {
 }
 
 void Renderer::boxSpans(const PixBox& outer, const PixBox* inner, const Rect& limit) {
-  int j0 = std::max(firstPixel(outer.t), static_cast<int>(std::floor(limit.y)));
-  int j1 = std::min(firstPixel(outer.b), static_cast<int>(std::ceil(limit.bottom())));
+  int j0 = std::max(firstPixel(outer.t), toInt(std::floor(limit.y)));
+  int j1 = std::min(firstPixel(outer.b), toInt(std::ceil(limit.bottom())));
   if (j0 >= j1) return;
   // Rows between these edges all have the same extent; only rows crossing a curved
   // corner are worked out one by one.
@@ -598,6 +620,7 @@ void Renderer::paintAxisAligned(const Graphics& g, const void* cache, const Matr
   size_t index = 0;
   for (auto& it : g.items()) {
     size_t item = index++;
+    if (!finiteItem(it)) continue;
     if (it.kind == Graphics::Kind::Path) {
       if (item < c.itemTris.size()) {
         auto [from, to] = c.itemTris[item];
@@ -668,8 +691,8 @@ void Renderer::drawGraphics(DisplayObject* o, const Graphics& g, const Matrix& m
       flush();
       t.release();
       Rect b = c.bounds;
-      int tw = std::clamp(static_cast<int>(std::ceil(b.width * m.a)) + 2, 1, 4096);
-      int th = std::clamp(static_cast<int>(std::ceil(b.height * m.d)) + 2, 1, 4096);
+      int tw = std::clamp(toInt(std::ceil(b.width * m.a)) + 2, 1, 4096);
+      int th = std::clamp(toInt(std::ceil(b.height * m.d)) + 2, 1, 4096);
       SDL_Renderer* r = ctx_->renderer;
       t.tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, tw, th);
       if (t.tex) {
@@ -703,8 +726,8 @@ void Renderer::drawGraphics(DisplayObject* o, const Graphics& g, const Matrix& m
       SDL_Renderer* r = ctx_->renderer;
       SDL_SetTextureAlphaMod(t.tex, static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)));
       // The texture was made at this scale: place it on whole pixels.
-      SDL_Rect dst{static_cast<int>(std::lround(m.tx + t.place.x)), static_cast<int>(std::lround(m.ty + t.place.y)),
-                   static_cast<int>(t.place.width), static_cast<int>(t.place.height)};
+      SDL_Rect dst{toInt(std::round(m.tx + t.place.x)), toInt(std::round(m.ty + t.place.y)),
+                   toInt(t.place.width), toInt(t.place.height)};
       SDL_RenderCopy(r, t.tex, nullptr, &dst);
       ++stats_.geometryCalls;
       return;
@@ -789,18 +812,18 @@ void Renderer::drawText(TextField* tf, const Matrix& m, double alpha) {
     }
     Rect area = extent.intersect(box);
     if (!area.isEmpty()) {
-      int tw = std::clamp(static_cast<int>(std::ceil(area.width * qs)), 1, 4096);
-      int th = std::clamp(static_cast<int>(std::ceil(area.height * qs)), 1, 4096);
+      int tw = std::clamp(toInt(std::ceil(area.width * qs)), 1, 4096);
+      int th = std::clamp(toInt(std::ceil(area.height * qs)), 1, 4096);
       SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, tw, th, 32, SDL_PIXELFORMAT_ARGB8888);
       if (surf) {
         TextMeasurer& measure = textMeasurer();
         for (auto& p : placed) {
           int lineAscent = 0;
           for (auto& run : p.line->runs)
-            lineAscent = std::max(lineAscent, fonts_->ascent(static_cast<int>(std::lround(run.size * qs)), run.bold));
+            lineAscent = std::max(lineAscent, fonts_->ascent(toInt(std::round(run.size * qs)), run.bold));
           double penX = p.x;
           for (auto& run : p.line->runs) {
-            int px = static_cast<int>(std::lround(run.size * qs));
+            int px = toInt(std::round(run.size * qs));
             TTF_Font* f = fonts_->face(px, run.bold);
             double runW = measure.width(run.text, run.size, run.bold);
             if (f && !run.text.empty()) {
@@ -808,8 +831,8 @@ void Renderer::drawText(TextField* tf, const Matrix& m, double alpha) {
               if (SDL_Surface* rs = TTF_RenderUTF8_Blended(f, run.text.c_str(), col)) {
                 // Copy, not blend: blending onto the clear surface would darken the glyph edges.
                 SDL_SetSurfaceBlendMode(rs, SDL_BLENDMODE_NONE);
-                SDL_Rect dst{static_cast<int>(std::lround((penX - area.x) * qs)),
-                             static_cast<int>(std::lround((p.y - area.y) * qs)) + lineAscent - fonts_->ascent(px, run.bold),
+                SDL_Rect dst{toInt(std::round((penX - area.x) * qs)),
+                             toInt(std::round((p.y - area.y) * qs)) + lineAscent - fonts_->ascent(px, run.bold),
                              rs->w, rs->h};
                 SDL_BlitSurface(rs, nullptr, surf, &dst);
                 SDL_FreeSurface(rs);

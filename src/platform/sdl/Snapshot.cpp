@@ -82,7 +82,7 @@ std::optional<std::string> encodePngPixels(const std::uint32_t* argb, int width,
 // ---------------- Offscreen ----------------
 
 Offscreen::Offscreen(int width, int height, std::shared_ptr<FontSet> fonts, std::shared_ptr<PictureCache> pictures) {
-  if (width <= 0 || height <= 0 || width > 16384 || height > 16384) return;
+  if (width <= 0 || height <= 0 || width > 8192 || height > 8192) return;
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface_) return;
   SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface_);
@@ -108,7 +108,8 @@ std::uint32_t Offscreen::pixel(int x, int y) const {
 
 std::shared_ptr<BitmapData> SdlSnapshotter::draw(DisplayObject& obj, int width, int height) {
   Offscreen off(width, height, fonts_, pictures_);
-  if (!off.ok()) return std::make_shared<BitmapData>(std::max(0, width), std::max(0, height), 0);
+  // A size that cannot be drawn gives an empty picture, never a huge allocation.
+  if (!off.ok()) return std::make_shared<BitmapData>(0, 0, 0);
   off.renderer().draw(obj, Matrix{});
   off.finish();
   lastStats = off.renderer().stats();
