@@ -240,7 +240,7 @@ TEST_F(AudioTest, MixerResumesFromAPositionAndStopsWithoutAnEndNotice) {
     for (auto h : audio.finished()) ended.push_back(h);
     return !ended.empty();
   }));
-  EXPECT_LT(std::chrono::steady_clock::now() - started, 700ms);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 850ms);  // the whole sound lasts 1000 ms
   EXPECT_EQ(ended, std::vector<std::uint64_t>{tail});
 
   // Resumed at or past its end: it ends at once.

@@ -9,6 +9,9 @@
 using rt::Json;
 
 namespace {
+const char kControlsText[] = "controls \b\f\n\r\t \x01\x1f \x7f and NUL \0 end";
+const std::string kControls(kControlsText, sizeof kControlsText - 1);
+
 std::string written(const Json& v) {
   std::string out;
   rt::io::appendJson(out, v);
@@ -21,7 +24,7 @@ TEST(StoreJsonWriter, ReadsBackAsTheSameValue) {
       nullptr, true, false, 0, -1, 42, std::numeric_limits<std::int64_t>::min(),
       std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::uint64_t>::max(), 0.5, -2.25, 3.0,
       1e300, 5e-324, 0.1 + 0.2, -0.0, "", "plain", "青罗·张三", "emoji 🀄 and ü",
-      "quote \" backslash \\ slash /", std::string("controls \b\f\n\r\t \x01\x1f \x7f and NUL \0 end", 36),
+      "quote \" backslash \\ slash /", kControls,
       Json::array(), Json::object(), Json::parse(R"([[],{},[[{}]],{"a":{"b":[1,"2",null]}}])"),
       Json::parse(R"({"z":1,"a":2,"m":{"y":[],"b":{}},"键":"值"})"),
   };
