@@ -1,0 +1,39 @@
+#include "events/ZhunBeiBaoGuo.h"
+
+#include "core/HttpQQ.h"
+#include "core/QingLuo.h"
+#include "gdata/LocalData.h"
+#include "gevent/GameEvent.h"
+#include "utils/GameGlobals.h"
+
+namespace {
+const char* const kSlots[] = {"food", "map", "horse", "amulet"};
+}
+
+ZhunBeiBaoGuo& ZhunBeiBaoGuo::getInstance() { return rt::instanceOf<ZhunBeiBaoGuo>(); }
+
+void ZhunBeiBaoGuo::show(rt::DisplayObjectContainer& parent) {
+  GameGlobals::isString = false;
+  const rt::Json& bag = QingLuo::data ? rt::jget(QingLuo::data->data, "playerBag") : rt::Json();
+  slots = rt::Json::object();
+  for (const char* k : kSlots) slots[k] = rt::jint(bag, k);
+  loaded_ = slots;
+  parent.addChild(ptr());
+}
+
+void ZhunBeiBaoGuo::clickSetAllHigh() {}
+
+void ZhunBeiBaoGuo::clickClose() {
+  removeFromParent();
+  GameGlobals::isString = true;
+  if (slots == loaded_ || !QingLuo::data) return;
+  QingLuo::data->data["playerBag"] = slots;
+  bool report = rt::jbool(rt::jget(QingLuo::data->data, "isFirstReady"));
+  std::weak_ptr<rt::EventDispatcher> self = weak_from_this();
+  HttpQQ::toRequest(
+      HttpQQ::UserBag,
+      [self, report](const rt::Json&) {
+        if (auto me = self.lock(); me && report) me->dispatchEvent(GameEvent(GameEvent::CLOSE));
+      },
+      slots);
+}
