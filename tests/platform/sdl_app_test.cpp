@@ -254,6 +254,24 @@ TEST_F(SdlAppLoop, WindowInputReachesTheStageInDesignCoordinates) {
   EXPECT_GT(app.rt().frameCount(), 5u);
 }
 
+TEST_F(SdlAppLoop, ClosingTheWindowEndsTheRunInTheBackground) {
+  AppOptions o;
+  o.headless = true;
+  o.quitAfter = 30;
+  std::vector<std::string> log;
+  int code = runLoop(o, [&] {
+    app.stage().addEventListener(Event::DEACTIVATE, [&](Event&) { log.push_back("background@" + numText(app.rt().now() > 0)); });
+    setTimeout([] {
+      SDL_Event e{};
+      e.type = SDL_QUIT;
+      SDL_PushEvent(&e);
+    }, 100);
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_LT(app.rt().now(), 5000) << "the run went on after the window closed";
+  EXPECT_EQ(log, (std::vector<std::string>{"background@1"}));
+}
+
 TEST_F(SdlAppLoop, HeadlessRunSavesTheStageAsAPicture) {
   std::string path = (std::filesystem::temp_directory_path() / ("ql_shot_" + std::to_string(getpid()) + ".png")).string();
   AppOptions o;

@@ -393,7 +393,12 @@ int runLoop(const AppOptions& o, const std::function<void()>& start) {
       break;
     }
     rt.advanceTo(base + elapsed);
-    if (!running) break;
+    if (!running) {
+      // Closing the window is leaving the app: the client hears it go to the background
+      // (and saves what it keeps) before the run ends.
+      rt.setActive(false);
+      break;
+    }
     double interval = 1000.0 / std::max(1.0, stage.frameRate);
     double now = (SDL_GetPerformanceCounter() - t0) * 1000.0 / freq;
     double next = (std::floor((rt.now() - base) / interval) + 1) * interval;
