@@ -259,7 +259,47 @@ std::vector<Point> roundRectPoints(double x, double y, double w, double h, doubl
   return p;
 }
 
-// Triangles of a whole drawing at a level of detail (pixels per local unit).
+// Triangles of one drawing item at a level of detail (pixels per local unit).
+void tessellateItem(const Graphics::Item& it, double detail, Tess& t, bool& opaque) {
+  std::vector<Point> outline;
+  bool closed = true;
+  switch (it.kind) {
+    case Graphics::Kind::Rect:
+      if (it.w <= 0 || it.h <= 0) return;
+      outline = {{it.x, it.y}, {it.x + it.w, it.y}, {it.x + it.w, it.y + it.h}, {it.x, it.y + it.h}};
+      break;
+    case Graphics::Kind::RoundRect:
+      if (it.w <= 0 || it.h <= 0) return;
+      outline = roundRectPoints(it.x, it.y, it.w, it.h, it.radius, segmentsFor(it.radius * detail, 2, 16) / 2 + 1);
+      break;
+    case Graphics::Kind::Circle:
+    case Graphics::Kind::Ellipse: {
+      double rx = it.w / 2, ry = it.h / 2;
+      if (rx <= 0 || ry <= 0) return;
+      outline = ellipsePoints(it.x + rx, it.y + ry, rx, ry, segmentsFor(std::max(rx, ry) * detail, 12, 128));
+      break;
+    }
+    case Graphics::Kind::Path:
+      outline = it.points;
+      closed = outline.size() > 2 && outline.front().x == outline.back().x && outline.front().y == outline.back().y;
+      if (closed) outline.pop_back();
+      break;
+  }
+  if (it.filled && it.fillAlpha > 0 && outline.size() >= 3) {
+    if (it.fillAlpha < 1) opaque = false;
+    SDL_Color c = colorOf(it.fillColor, it.fillAlpha);
+    if (it.kind == Graphics::Kind::Path) t.fillPolygon(outline, c);
+    else t.fillConvex(outline, c);
+  }
+  if (it.lineWidth > 0 && it.lineAlpha > 0 && outline.size() >= 2) {
+    if (it.lineAlpha < 1) opaque = false;
+    // A stroke never gets thinner than one pixel.
+    double w = std::max(it.lineWidth, detail > 0 ? 1.0 / detail : it.lineWidth);
+    t.stroke(outline, closed, w, colorOf(it.lineColor, it.lineAlpha));
+  }
+}
+
+// Triangles of a whole drawing, with where each item's triangles lie in `out`.
 void tessellate(const Graphics& g, double detail, std::vector<LV>& out, std::vector<std::pair<size_t, size_t>>& ranges,
                 bool& opaque) {
   out.clear();
@@ -268,52 +308,8 @@ void tessellate(const Graphics& g, double detail, std::vector<LV>& out, std::vec
   Tess t(out);
   for (auto& it : g.items()) {
     size_t from = out.size();
-    if (!finiteItem(it)) {
-      ranges.emplace_back(from, from);
-      continue;
-    }
-    struct Close {
-      std::vector<std::pair<size_t, size_t>>& ranges;
-      std::vector<LV>& out;
-      size_t from;
-      ~Close() { ranges.emplace_back(from, out.size()); }
-    } close{ranges, out, from};
-    std::vector<Point> outline;
-    bool closed = true;
-    switch (it.kind) {
-      case Graphics::Kind::Rect:
-        if (it.w <= 0 || it.h <= 0) continue;
-        outline = {{it.x, it.y}, {it.x + it.w, it.y}, {it.x + it.w, it.y + it.h}, {it.x, it.y + it.h}};
-        break;
-      case Graphics::Kind::RoundRect:
-        if (it.w <= 0 || it.h <= 0) continue;
-        outline = roundRectPoints(it.x, it.y, it.w, it.h, it.radius, segmentsFor(it.radius * detail, 2, 16) / 2 + 1);
-        break;
-      case Graphics::Kind::Circle:
-      case Graphics::Kind::Ellipse: {
-        double rx = it.w / 2, ry = it.h / 2;
-        if (rx <= 0 || ry <= 0) continue;
-        outline = ellipsePoints(it.x + rx, it.y + ry, rx, ry, segmentsFor(std::max(rx, ry) * detail, 12, 128));
-        break;
-      }
-      case Graphics::Kind::Path:
-        outline = it.points;
-        closed = outline.size() > 2 && outline.front().x == outline.back().x && outline.front().y == outline.back().y;
-        if (closed) outline.pop_back();
-        break;
-    }
-    if (it.filled && it.fillAlpha > 0 && outline.size() >= 3) {
-      if (it.fillAlpha < 1) opaque = false;
-      SDL_Color c = colorOf(it.fillColor, it.fillAlpha);
-      if (it.kind == Graphics::Kind::Path) t.fillPolygon(outline, c);
-      else t.fillConvex(outline, c);
-    }
-    if (it.lineWidth > 0 && it.lineAlpha > 0 && outline.size() >= 2) {
-      if (it.lineAlpha < 1) opaque = false;
-      // A stroke never gets thinner than one pixel.
-      double w = std::max(it.lineWidth, detail > 0 ? 1.0 / detail : it.lineWidth);
-      t.stroke(outline, closed, w, colorOf(it.lineColor, it.lineAlpha));
-    }
+    if (finiteItem(it)) tessellateItem(it, detail, t, opaque);
+    ranges.emplace_back(from, out.size());
   }
 }
 
