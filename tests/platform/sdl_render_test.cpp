@@ -389,6 +389,20 @@ TEST_F(SdlRender, SnapshotEncodesAsPngThatDecodesBack) {
   SDL_FreeSurface(argb);
 }
 
+TEST_F(SdlRender, StagePictureInOneCallHasTheScreenSize) {
+  testing_support::TestApp tall(720, 1440);
+  tall.stage().addChild(rectShape(0, 0, 640, 960, 0xFFFFFF));
+  std::string path = tempPath("stage.png"), error;
+  ASSERT_TRUE(sdl::saveStagePng(tall.stage(), path, error)) << error;
+  SDL_Surface* s = IMG_Load(path.c_str());
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->w, 720);
+  EXPECT_EQ(s->h, 1440);
+  SDL_FreeSurface(s);
+  EXPECT_FALSE(sdl::saveStagePng(tall.stage(), "/nonexistent-dir/stage.png", error));
+  EXPECT_NE(error.find("/nonexistent-dir/stage.png"), std::string::npos);
+}
+
 TEST_F(SdlRender, EmptyPicturesDoNotEncode) {
   BitmapData empty(0, 0);
   EXPECT_FALSE(snap->encodePng(empty));

@@ -159,4 +159,15 @@ bool saveStagePng(Stage& stage, const std::string& path, SdlSnapshotter& snap, s
   return true;
 }
 
+bool saveStagePng(Stage& stage, const std::string& path, std::string& error) {
+#ifdef QL_RESOURCE_DIR
+  static auto pictures = std::make_shared<PictureCache>(QL_RESOURCE_DIR);
+#else
+  static auto pictures = std::make_shared<PictureCache>();
+#endif
+  static auto fonts = FontSet::openDefault();
+  SdlSnapshotter snap(fonts, pictures);
+  return saveStagePng(stage, path, snap, error);
+}
+
 }  // namespace rt::sdl

@@ -39,6 +39,10 @@ class SdlSnapshotter : public rt::Snapshotter {
 // it cannot.
 bool saveStagePng(Stage& stage, const std::string& path, SdlSnapshotter& snap, std::string& error);
 
+// The same with the default font and the packaged pictures, for a developer who wants to
+// see what a test's stage looks like.
+bool saveStagePng(Stage& stage, const std::string& path, std::string& error);
+
 // An offscreen target for benchmarks and tools: a software renderer on a w x h surface.
 class Offscreen {
  public:
