@@ -14,6 +14,7 @@
 #include "platform/Backends.h"
 #include "platform/Platform.h"
 #include "platform/Runtime.h"
+#include "platform/io/CurlTransport.h"
 
 namespace fs = std::filesystem;
 using rt::HttpRequest;
@@ -24,7 +25,7 @@ namespace {
 
 // Runs the frame loop one frame at a time, with real time passing, until `done` or a deadline.
 template <class Pred>
-bool pumpUntil(Pred done, int timeoutMs = 5000) {
+bool pumpUntil(Pred done, int timeoutMs = 12000) {
   auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
   while (!done()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
@@ -217,4 +218,25 @@ TEST_F(CurlTransportTest, DroppingTheTransportWithRequestsInFlightIsSafe) {
   rt::Runtime::get().advance(34);
   rt::Runtime::get().http.reset();
   EXPECT_FALSE(called);
+}
+
+TEST_F(CurlTransportTest, AServerThatNeverAnswersEndsInAFailure) {
+  // The kernel completes the handshake on a listening socket that nobody accepts from.
+  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+  ::listen(fd, 4);
+  socklen_t len = sizeof a;
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+  rt::Runtime::get().http = rt::io::makeCurlTransport({.connectTimeoutMs = 1000, .stalledSeconds = 1});
+
+  auto started = std::chrono::steady_clock::now();
+  HttpResult r = fetch({"POST", "http://127.0.0.1:" + std::to_string(ntohs(a.sin_port)) + "/UserInfo", {{"a", "1"}}});
+  ::close(fd);
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.error.find("imeout"), std::string::npos) << r.error;
+  // curl judges the speed over a window of a few seconds, so it fails a little after the limit.
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
 }

@@ -7,14 +7,12 @@
 #include <vector>
 
 #include "platform/Backends.h"
+#include "platform/io/CurlTransport.h"
 
 namespace rt {
 
 namespace {
 
-// The command client keeps its own reply time-out; this one only bounds how long a
-// dead or unreachable host can hold a connection attempt.
-constexpr long kConnectTimeoutMs = 10000;
 // A reply larger than this is not something the game server sends; stop reading it.
 constexpr size_t kMaxBody = 64u << 20;
 
@@ -31,7 +29,7 @@ std::string composeGetUrl(const std::string& url, const FormFields& form) {
 
 class CurlTransport : public HttpTransport {
  public:
-  CurlTransport() {
+  explicit CurlTransport(const io::CurlLimits& limits) : limits_(limits) {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     multi_ = curl_multi_init();
@@ -63,7 +61,9 @@ class CurlTransport : public HttpTransport {
     curl_easy_setopt(e, CURLOPT_URL, url.c_str());
     curl_easy_setopt(e, CURLOPT_PRIVATE, reinterpret_cast<void*>(static_cast<uintptr_t>(id)));
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs);
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, limits_.connectTimeoutMs);
+    curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, limits_.stalledSeconds);
     // Only the web: an address from a reply must never make us read local files or
     // speak other protocols, and neither may a redirect.
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -186,6 +186,7 @@ class CurlTransport : public HttpTransport {
     }
   }
 
+  io::CurlLimits limits_;
   CURLM* multi_ = nullptr;
   RequestId next_ = 1;
   std::map<RequestId, Transfer> live_;
@@ -194,6 +195,12 @@ class CurlTransport : public HttpTransport {
 
 }  // namespace
 
-std::unique_ptr<HttpTransport> makeCurlTransport() { return std::make_unique<CurlTransport>(); }
+std::unique_ptr<HttpTransport> makeCurlTransport() { return std::make_unique<CurlTransport>(io::CurlLimits{}); }
+
+namespace io {
+std::unique_ptr<HttpTransport> makeCurlTransport(const CurlLimits& limits) {
+  return std::make_unique<CurlTransport>(limits);
+}
+}  // namespace io
 
 }  // namespace rt
