@@ -133,9 +133,12 @@ TEST(WavHeader, SoundFolderListsReadableWavsByName) {
   dir.add("sound_fjbg.wav", makeWav({44100, 2, 16, 3000}));
   dir.add("broken.wav", "RIFF....nope");
   dir.add("readme.txt", "not a sound");
+  // Metadata ahead of the samples pushes the data chunk far into the file.
+  dir.add("sound_tagged.wav", makeWav({8000, 1, 8, 250, chunk("LIST", std::string(20000, 'm'))}));
   fs::create_directory(fs::path(dir.str()) / "sub.wav");
   auto lengths = rt::io::soundLengths(dir.str());
-  ASSERT_EQ(lengths.size(), 2u);
+  ASSERT_EQ(lengths.size(), 3u);
+  EXPECT_NEAR(lengths["sound_tagged"], 250, 0.5);
   EXPECT_NEAR(lengths["sound_dj1"], 120, 0.5);
   EXPECT_NEAR(lengths["sound_fjbg"], 3000, 0.5);
   EXPECT_TRUE(rt::io::soundLengths(dir.str() + "/missing").empty());

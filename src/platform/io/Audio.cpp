@@ -73,11 +73,19 @@ std::optional<WavInfo> readWavInfo(const std::string& path) {
   std::error_code ec;
   auto size = fs::file_size(path, ec);
   if (ec) return std::nullopt;
-  // Headers, and the small chunks that may precede the samples, fit well within this.
-  std::string head(static_cast<size_t>(std::min<std::uintmax_t>(size, 64 * 1024)), '\0');
-  in.read(head.data(), static_cast<std::streamsize>(head.size()));
-  head.resize(static_cast<size_t>(in.gcount()));
-  return parseWavHeader(head, size);
+  // The header usually sits in the first few bytes; metadata chunks before the samples
+  // can push it further, so look wider before giving up.
+  std::string head;
+  for (std::uintmax_t want : {std::uintmax_t{4096}, std::uintmax_t{256 * 1024}}) {
+    size_t n = static_cast<size_t>(std::min(size, want));
+    if (n <= head.size()) break;
+    size_t had = head.size();
+    head.resize(n);
+    in.read(head.data() + had, static_cast<std::streamsize>(n - had));
+    head.resize(had + static_cast<size_t>(in.gcount()));
+    if (auto info = parseWavHeader(head, size)) return info;
+  }
+  return std::nullopt;
 }
 
 std::map<std::string, double> soundLengths(const std::string& soundDir) {
