@@ -31,6 +31,9 @@ void FangJianYinDao::start() { showStep(7); }
 
 void FangJianYinDao::showStep(int n) {
   room_.isMove = false;
+  // The overlay covers the room: a gesture from before the step is over, and must not
+  // keep the hourglass of the last step from reacting.
+  room_.drag.isTuo = false;
   step_ = n;
   YinDao2& overlay = YinDao2::getInstance();
   wait_.clear();

@@ -31,7 +31,9 @@ class HomeSceneTest : public qingluo_test::QingLuoTest {
     Json info = qingluo_test::sampleInfo();
     info.merge_patch(patch);
     GameGlobals::serverList = Json::parse(R"([{"id": 1, "name": "青萝山"}])");
-    storeAccount(roomGuideDone ? Json{{"isNewPlayers", {1}}, {"isFirstReady", false}} : Json::object());
+    // A new player's device still holds the first-run flags.
+    storeAccount(roomGuideDone ? Json{{"isNewPlayers", {1}}, {"isFirstReady", false}}
+                               : Json{{"isNewPlayers", Json::array()}, {"isFirstReady", true}});
     toSdkSignIn();
     sdkSignedIn();
     answerLogin();
