@@ -137,6 +137,19 @@ TEST_F(SdlText, FocusedInputFieldShowsACaretAfterItsText) {
   EXPECT_GT(caretColumn(), 8) << "the caret follows the text";
 }
 
+TEST_F(SdlText, ManySizesInOneFieldAllDraw) {
+  // More sizes than the font set keeps open at once.
+  std::string html;
+  for (int size = 8; size < 76; ++size) html += "<font size=\"" + std::to_string(size) + "\">字</font>";
+  auto tf = std::make_shared<TextField>();
+  tf->setWordWrap(true);
+  tf->setWidth(600);
+  tf->setHeight(900);
+  tf->setHtmlText(html);
+  auto b = drawOf(*tf, 600, 900);
+  EXPECT_GT(inked(b, 0, 0, 600, 900), 5000);
+}
+
 TEST_F(SdlText, TextTexturesAreMadeOnlyWhenTheTextChanges) {
   auto tf = field("缓存");
   sdl::Offscreen off(300, 60, sharedFonts(), pictures);

@@ -820,15 +820,17 @@ void Renderer::drawText(TextField* tf, const Matrix& m, double alpha) {
           double penX = p.x;
           for (auto& run : p.line->runs) {
             int px = toInt(std::round(run.size * qs));
-            TTF_Font* f = fonts_->face(px, run.bold);
+            // Measure first: measuring may open faces, and the set keeps only so many.
             double runW = measure.width(run.text, run.size, run.bold);
+            int runAscent = fonts_->ascent(px, run.bold);
+            TTF_Font* f = fonts_->face(px, run.bold);
             if (f && !run.text.empty()) {
               SDL_Color col = colorOf(run.color, 1);
               if (SDL_Surface* rs = TTF_RenderUTF8_Blended(f, run.text.c_str(), col)) {
                 // Copy, not blend: blending onto the clear surface would darken the glyph edges.
                 SDL_SetSurfaceBlendMode(rs, SDL_BLENDMODE_NONE);
                 SDL_Rect dst{toInt(std::round((penX - area.x) * qs)),
-                             toInt(std::round((p.y - area.y) * qs)) + lineAscent - fonts_->ascent(px, run.bold),
+                             toInt(std::round((p.y - area.y) * qs)) + lineAscent - runAscent,
                              rs->w, rs->h};
                 SDL_BlitSurface(rs, nullptr, surf, &dst);
                 SDL_FreeSurface(rs);
