@@ -138,6 +138,9 @@ int DevServer::start(int port) {
         int yes = 1;
         setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     });
+    // Replies go out as a header write and a body write; without this, Nagle's
+    // algorithm holds the body back ~40 ms on a kept-alive connection.
+    server->set_tcp_nodelay(true);
     auto handler = [this](const httplib::Request& req, httplib::Response& res) { handle(req, res); };
     server->Get(".*", handler);
     server->Post(".*", handler);
