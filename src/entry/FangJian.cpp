@@ -21,6 +21,7 @@
 
 namespace {
 constexpr double kGemBagDelayMs = 300;
+constexpr int kFirstSpot = 11, kLastSpot = 20;  // the room's hiding places
 }
 
 std::shared_ptr<FangJian> FangJian::create() {
@@ -106,7 +107,6 @@ void FangJian::close() {
   open_.clear();
   riddle_.clear();
   drag.setEnabled(false);
-  zhaoChaWired_ = false;
 }
 
 void FangJian::setState() {
@@ -214,18 +214,22 @@ void FangJian::gemBagClosed() {
 
 // ----- today's hidden fragment scroll -----
 
+// Every spot of the room is wired, and a tap asks the store whether it is today's: the
+// first scene of a sign-in is shown before the snapshot's find is stored, and a new day's
+// reload stores another while the scene stays.
 void FangJian::wireZhaoCha() {
-  if (zhaoChaWired_) return;
-  const rt::Json& find = rt::jget(sceneStore(), "everydayFind");
-  long long spot = rt::jint(rt::jat(find, 0));
-  if (rt::jint(rt::jat(find, 1)) != 0 || spot < 11 || spot > 20) return;
-  rt::DisplayObject* j = zhaoCha_->getChildByName("j" + std::to_string(spot));
-  if (!j) return;
-  zhaoChaWired_ = true;
-  wire(j, &FangJian::clickZhaoCha);
+  for (int spot = kFirstSpot; spot <= kLastSpot; ++spot) {
+    rt::DisplayObject* j = zhaoCha_->getChildByName("j" + std::to_string(spot));
+    if (!j) continue;
+    open_.listen(*j, rt::MouseEvent::CLICK, [this, spot](rt::Event&) {
+      if (!drag.isTuo) clickZhaoCha(spot);
+    });
+  }
 }
 
-void FangJian::clickZhaoCha() {
+void FangJian::clickZhaoCha(int spot) {
+  const rt::Json& find = rt::jget(sceneStore(), "everydayFind");
+  if (rt::jint(rt::jat(find, 0)) != spot || rt::jint(rt::jat(find, 1)) != 0) return;
   if (QingLuo::_main) QingLuo::_main->zhaoCha();
 }
 

@@ -63,7 +63,7 @@ class FangJian : public rt::Sprite {
   void clickLianDan();
   void clickDati();
   void clickLy();
-  void clickZhaoCha();
+  void clickZhaoCha(int spot);
   void CleanCD(const rt::Json& data);
   void AddSpeedTime(const rt::Json& data);
   void outOfSpeedUps();
@@ -98,6 +98,5 @@ class FangJian : public rt::Sprite {
   rt::Scope chest_;  // the gem chest's wait for the gem bag
   rt::Scope riddle_; // the wait for the riddle's close
   bool boxBusy_ = false;
-  bool zhaoChaWired_ = false;
   bool shown_ = false;
 };

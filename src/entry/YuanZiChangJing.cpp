@@ -29,6 +29,7 @@ constexpr double kAmbientFadeSeconds = 0.6;
 constexpr int kGardenLevel = 4;
 constexpr int kCourtyardGuideFlag = 5;
 constexpr int kOutingHelpPage = 31;
+constexpr int kFirstSpot = 1, kLastSpot = 10;  // the yard's hiding places
 
 const std::vector<std::string>& pondLines() {
   static const std::vector<std::string> lines = {
@@ -159,7 +160,6 @@ void YuanZiChangJing::close() {
   coinGesture_.clear();
   isGetCoin = false;
   drag.setEnabled(false);
-  zhaoChaWired_ = false;
 }
 
 // ----- the money tree -----
@@ -382,17 +382,20 @@ void YuanZiChangJing::clickYuGan() { showAmbient(yuGan_speak_, ""); }
 
 // ----- today's hidden fragment scroll -----
 
+// Every spot of the yard is wired, and a tap asks the store whether it is today's (see
+// the room: the first scene is shown before the snapshot's find is stored).
 void YuanZiChangJing::wireZhaoCha() {
-  if (zhaoChaWired_) return;
-  const rt::Json& find = rt::jget(sceneStore(), "everydayFind");
-  long long spot = rt::jint(rt::jat(find, 0));
-  if (rt::jint(rt::jat(find, 1)) != 0 || spot < 1 || spot > 10) return;
-  rt::DisplayObject* j = zhaoCha_->getChildByName("j" + std::to_string(spot));
-  if (!j) return;
-  zhaoChaWired_ = true;
-  wire(j, &YuanZiChangJing::clickZhaoCha);
+  for (int spot = kFirstSpot; spot <= kLastSpot; ++spot) {
+    rt::DisplayObject* j = zhaoCha_->getChildByName("j" + std::to_string(spot));
+    if (!j) continue;
+    open_.listen(*j, rt::MouseEvent::CLICK, [this, spot](rt::Event&) {
+      if (!drag.isTuo) clickZhaoCha(spot);
+    });
+  }
 }
 
-void YuanZiChangJing::clickZhaoCha() {
+void YuanZiChangJing::clickZhaoCha(int spot) {
+  const rt::Json& find = rt::jget(sceneStore(), "everydayFind");
+  if (rt::jint(rt::jat(find, 0)) != spot || rt::jint(rt::jat(find, 1)) != 0) return;
   if (QingLuo::_main) QingLuo::_main->zhaoCha();
 }

@@ -66,7 +66,7 @@ class YuanZiChangJing : public rt::Sprite {
   void clickYu();
   void clickMa();
   void clickYuGan();
-  void clickZhaoCha();
+  void clickZhaoCha(int spot);
   void ReapCoin(const rt::Json& data);
   void MakeWish(const rt::Json& data);
   void GiveGift(const rt::Json& data, const rt::Json& itemId);
@@ -114,6 +114,5 @@ class YuanZiChangJing : public rt::Sprite {
   rt::Scope gift_;          // the gift's reply
   rt::Scope visitorCue_;    // the visitor's speech cue
   rt::Scope letters_;       // the letters card's close
-  bool zhaoChaWired_ = false;
   bool shown_ = false;
 };
