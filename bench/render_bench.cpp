@@ -120,7 +120,8 @@ void BM_BusyScreenFrame(benchmark::State& state) {
     ++n;
   }
   auto& s = r.stats();
-  state.counters["objects"] = screen.objects + static_cast<double>(screen.texts.size());
+  state.counters["objects"] = screen.objects;  // texts included
+  state.counters["texts"] = static_cast<double>(screen.texts.size());
   state.counters["textRenders/frame"] = static_cast<double>(s.textRenders - before.textRenders) / std::max(1, n);
   state.counters["textDraws/frame"] = static_cast<double>(s.textDraws - before.textDraws) / std::max(1, n);
   state.counters["sdlCalls/frame"] = static_cast<double>(s.geometryCalls - before.geometryCalls) / std::max(1, n);
