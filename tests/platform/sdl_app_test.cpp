@@ -193,7 +193,7 @@ class SdlAppLoop : public testing_support::HarnessTest {
 TEST_F(SdlAppLoop, WindowInputReachesTheStageInDesignCoordinates) {
   AppOptions o;
   o.headless = true;
-  o.quitAfter = 0.4;
+  o.quitAfter = 20;  // a bound only: the run ends by closing the window below
   o.screenW = 1080;
   o.screenH = 2160;  // fit scale 1.6875, design starts 270 px down
   std::vector<std::string> log, activity;
@@ -239,18 +239,24 @@ TEST_F(SdlAppLoop, WindowInputReachesTheStageInDesignCoordinates) {
           window(SDL_WINDOWEVENT_FOCUS_LOST);
           window(SDL_WINDOWEVENT_MINIMIZED);  // already in the background: no second notice
           window(SDL_WINDOWEVENT_RESTORED);
+          // Queued behind all of the above, so everything is delivered before the run ends.
+          setTimeout([] {
+            SDL_Event e{};
+            e.type = SDL_QUIT;
+            SDL_PushEvent(&e);
+          }, 100);
         },
         150);
   });
   EXPECT_EQ(code, 0);
   EXPECT_EQ(log, (std::vector<std::string>{"click 320,480", "key 27", "key 13"}));
-  EXPECT_EQ(activity, (std::vector<std::string>{"background", "foreground"}));
+  EXPECT_EQ(activity, (std::vector<std::string>{"background", "foreground", "background"}));
   EXPECT_EQ(input->text(), "你们");
   auto* shell = dynamic_cast<sdl::SdlShell*>(app.rt().shell.get());
   ASSERT_NE(shell, nullptr);
   EXPECT_TRUE(shell->keyboardShown()) << "tapping the input field asks for the keyboard";
-  EXPECT_GE(app.rt().now(), 400);
-  EXPECT_LT(app.rt().now(), 401);
+  EXPECT_GE(app.rt().now(), 250);
+  EXPECT_LT(app.rt().now(), 20000);
   EXPECT_GT(app.rt().frameCount(), 5u);
 }
 
