@@ -332,27 +332,30 @@ TEST_F(CourtyardTest, TheDogPlaysAlsoAfterADragAndTheNpcOpensItsScreen) {
 
 // ----- doors and the garden gate -----
 
-TEST_F(CourtyardTest, GardenGateOpensFromLevel4OrWithASecondChild) {
-  struct Case {
-    int lv;
-    bool second, opens;
-  };
-  Json both = store()["info"]["babysInfo"];
-  for (const Case& c : {Case{3, false, false}, Case{3, true, true}, Case{4, false, true}, Case{1, true, true}}) {
-    SCOPED_TRACE(std::to_string(c.lv) + (c.second ? " two" : " one"));
-    ZhongCaiXiTong::getInstance().removeFromParent();
-    store()["playerInfo"]["lv"] = c.lv;
-    store()["info"]["babysInfo"] = both;
-    if (!c.second) store()["info"]["babysInfo"].erase("2");
-    ASSERT_TRUE(tapIn(yard(), "garden_bt"));
-    EXPECT_EQ(ZhongCaiXiTong::getInstance().parent() == GameGlobals::top.get(), c.opens);
-    EXPECT_EQ(boxOpen(), !c.opens);
-    if (!c.opens) {
-      EXPECT_EQ(boxText(), "菜园子将于4级后开启");
-      tapBox("yes_bt");
-    }
-  }
+struct GateCase {
+  const char* name;
+  int lv;
+  bool second, opens;
+};
+
+class GardenGateTest : public CourtyardTest, public ::testing::WithParamInterface<GateCase> {};
+
+TEST_P(GardenGateTest, OpensFromLevel4OrWithASecondChild) {
+  const GateCase& c = GetParam();
+  store()["playerInfo"]["lv"] = c.lv;
+  if (!c.second) store()["info"]["babysInfo"].erase("2");
+  ASSERT_TRUE(tapIn(yard(), "garden_bt"));
+  EXPECT_EQ(ZhongCaiXiTong::getInstance().parent() == GameGlobals::top.get(), c.opens);
+  EXPECT_EQ(boxOpen(), !c.opens);
+  if (!c.opens) EXPECT_EQ(boxText(), "菜园子将于4级后开启");
 }
+
+INSTANTIATE_TEST_SUITE_P(Gate, GardenGateTest,
+                         ::testing::Values(GateCase{"Level3OneChild", 3, false, false},
+                                           GateCase{"Level3TwoChildren", 3, true, true},
+                                           GateCase{"Level4OneChild", 4, false, true},
+                                           GateCase{"Level1TwoChildren", 1, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CourtyardTest, GardenRefusalLeadsToTheRoom) {
   store()["playerInfo"]["lv"] = 2;
