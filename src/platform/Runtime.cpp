@@ -46,7 +46,7 @@ Runtime::Runtime() : stage_(std::make_shared<Stage>()) {
 }
 
 Runtime::~Runtime() {
-  tweens_.clear();
+  tweens_ = {};
   timers_.clear();
   queue_.clear();
   stage_.reset();

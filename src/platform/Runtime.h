@@ -9,6 +9,7 @@
 #include <memory>
 #include <random>
 #include <set>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -85,7 +86,12 @@ class Runtime {
   std::function<void()> onDraw;
 
   // ----- tweens -----
-  std::vector<std::shared_ptr<TweenState>>& tweens() { return tweens_; }
+  struct TweenRegistry {
+    std::vector<std::shared_ptr<TweenState>> all;  // in start order: the update order
+    std::unordered_map<std::uint64_t, std::shared_ptr<TweenState>> byId;
+    std::unordered_map<const DisplayObject*, std::vector<std::shared_ptr<TweenState>>> byTarget;
+  };
+  TweenRegistry& tweens() { return tweens_; }
 
   // ----- services -----
   std::unique_ptr<HttpTransport> http;
@@ -133,7 +139,7 @@ class Runtime {
 
   std::vector<std::weak_ptr<EventDispatcher>> frameListeners_;
   std::vector<std::weak_ptr<EventDispatcher>> playing_;
-  std::vector<std::shared_ptr<TweenState>> tweens_;
+  TweenRegistry tweens_;
   std::vector<std::function<void()>> posted_;
 
   struct QueuedInput {

@@ -48,8 +48,11 @@ std::optional<double> target(const TweenVars& v, int i) {
 
 // A tween that begins takes its properties over from older tweens of the same object.
 void overwrite(TweenState& fresh) {
-  for (auto& t : Runtime::get().tweens()) {
-    if (t.get() == &fresh || t->dead || t->raw != fresh.raw) continue;
+  auto& index = Runtime::get().tweens().byTarget;
+  auto it = index.find(fresh.raw);
+  if (it == index.end()) return;
+  for (auto& t : it->second) {
+    if (t.get() == &fresh || t->dead || t->target.expired()) continue;
     bool any = false;
     for (int i = 0; i < 6; ++i) {
       if (fresh.has[i] && t->has[i]) t->has[i] = false;
@@ -131,7 +134,10 @@ TweenId Tween::to(const DisplayObjectPtr& obj, double seconds, TweenVars vars) {
   t->startAt = rtm.now() + std::max(0.0, vars.delay * 1000);
   for (int i = 0; i < 6; ++i) t->has[i] = target(vars, i).has_value();
   t->vars = std::move(vars);
-  rtm.tweens().push_back(t);
+  auto& reg = rtm.tweens();
+  reg.all.push_back(t);
+  reg.byId[t->id] = t;
+  reg.byTarget[t->raw].push_back(t);
   if (t->vars.delay <= 0) begin(*t);
   return t->id;
 }
@@ -157,30 +163,36 @@ TweenId Tween::from(const DisplayObjectPtr& obj, double seconds, TweenVars vars)
 }
 
 void Tween::kill(TweenId id) {
-  for (auto& t : Runtime::get().tweens())
-    if (t->id == id) t->dead = true;
+  auto& byId = Runtime::get().tweens().byId;
+  auto it = byId.find(id);
+  if (it != byId.end()) it->second->dead = true;
 }
 
 void Tween::killTweensOf(const DisplayObject* obj) {
-  for (auto& t : Runtime::get().tweens())
-    if (t->raw == obj) t->dead = true;
+  auto& index = Runtime::get().tweens().byTarget;
+  auto it = index.find(obj);
+  if (it == index.end()) return;
+  for (auto& t : it->second) t->dead = true;
 }
 
 bool Tween::isTweening(const DisplayObject* obj) {
-  for (auto& t : Runtime::get().tweens())
-    if (t->raw == obj && !t->dead && !t->target.expired()) return true;
+  auto& index = Runtime::get().tweens().byTarget;
+  auto it = index.find(obj);
+  if (it == index.end()) return false;
+  for (auto& t : it->second)
+    if (!t->dead && !t->target.expired()) return true;
   return false;
 }
 
 size_t Tween::activeCount() {
   size_t n = 0;
-  for (auto& t : Runtime::get().tweens())
+  for (auto& t : Runtime::get().tweens().all)
     if (!t->dead && !t->target.expired()) ++n;
   return n;
 }
 
 void Runtime::updateTweens() {
-  auto copy = tweens_;
+  auto copy = tweens_.all;
   for (auto& t : copy) {
     if (t->dead) continue;
     auto keep = t->target.lock();
@@ -206,7 +218,18 @@ void Runtime::updateTweens() {
       }
     }
   }
-  std::erase_if(tweens_, [](const std::shared_ptr<TweenState>& t) { return t->dead; });
+  bool anyDead = false;
+  for (auto& t : tweens_.all) anyDead = anyDead || t->dead;
+  if (!anyDead) return;
+  for (auto& t : tweens_.all) {
+    if (!t->dead) continue;
+    tweens_.byId.erase(t->id);
+    auto it = tweens_.byTarget.find(t->raw);
+    if (it == tweens_.byTarget.end()) continue;
+    std::erase_if(it->second, [](const std::shared_ptr<TweenState>& x) { return x->dead; });
+    if (it->second.empty()) tweens_.byTarget.erase(it);
+  }
+  std::erase_if(tweens_.all, [](const std::shared_ptr<TweenState>& t) { return t->dead; });
 }
 
 }  // namespace rt
