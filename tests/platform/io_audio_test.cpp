@@ -28,7 +28,7 @@ void put32(std::string& s, std::uint32_t v) {
   put16(s, v >> 16);
 }
 
-struct WavSpec {
+struct WavShape {
   int rate = 22050, channels = 2, bits = 16;
   double ms = 100;
   std::string extraChunk;        // inserted between fmt and data
@@ -36,7 +36,7 @@ struct WavSpec {
   long long byteRateField = -1;
 };
 
-std::string makeWav(const WavSpec& w) {
+std::string makeWav(const WavShape& w) {
   int block = w.channels * w.bits / 8;
   auto frames = static_cast<std::uint32_t>(w.rate * w.ms / 1000.0);
   std::string samples(frames * block, '\0');
@@ -87,7 +87,7 @@ class SoundDir {
 TEST(WavHeader, LengthComesFromTheFormatAndDataSize) {
   struct Case {
     const char* name;
-    WavSpec spec;
+    WavShape shape;
     double wantMs;
   } cases[] = {
       {"16-bit stereo", {22050, 2, 16, 1000}, 1000},
@@ -99,12 +99,12 @@ TEST(WavHeader, LengthComesFromTheFormatAndDataSize) {
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.name);
-    std::string bytes = makeWav(c.spec);
+    std::string bytes = makeWav(c.shape);
     auto info = parseWavHeader(bytes, bytes.size());
     ASSERT_TRUE(info.has_value());
     EXPECT_NEAR(info->lengthMs, c.wantMs, 0.5);
-    EXPECT_EQ(info->channels, c.spec.channels);
-    EXPECT_EQ(info->sampleRate, c.spec.rate);
+    EXPECT_EQ(info->channels, c.shape.channels);
+    EXPECT_EQ(info->sampleRate, c.shape.rate);
   }
 }
 

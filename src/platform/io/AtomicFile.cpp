@@ -1,6 +1,6 @@
 #include "platform/io/AtomicFile.h"
 
-#include <fcntl.h>  // also sync_file_range
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -80,15 +80,6 @@ bool AtomicFileWriter::append(std::string_view bytes) {
     fail(errnoText("write failed"));
     return false;
   }
-  written_ += static_cast<long long>(bytes.size());
-#ifdef __linux__
-  // Start the device on what is written so far; commit()'s fsync then has little left.
-  constexpr long long kKick = 256 * 1024;
-  if (written_ - sentToDisk_ >= kKick) {
-    ::sync_file_range(fd_, sentToDisk_, written_ - sentToDisk_, SYNC_FILE_RANGE_WRITE);
-    sentToDisk_ = written_;
-  }
-#endif
   return true;
 }
 
@@ -146,7 +137,7 @@ std::optional<std::string> readWhole(const fs::path& path, std::string* why) {
 
 std::string defaultDataDir() {
   const char* xdg = std::getenv("XDG_DATA_HOME");
-  // The base directory spec says a relative XDG path is invalid and must be ignored.
+  // By the XDG base directory rules a relative path there is invalid and must be ignored.
   if (xdg && xdg[0] == '/') return (fs::path(xdg) / "qingluo").string();
   const char* home = std::getenv("HOME");
   if (home && home[0] == '/') return (fs::path(home) / ".local/share/qingluo").string();

@@ -9,9 +9,9 @@
 
 namespace rt::io {
 
-// Streams a file into place. Bytes go to a temporary file beside the target as they are
-// produced, and each chunk is sent towards the disk at once, so that producing the rest
-// overlaps the device's work; commit() waits for it all, then renames over the target.
+// Streams a file into place: bytes go to a temporary file beside the target as they are
+// produced (so a large text never has to be held whole in memory); commit() forces them
+// to disk and renames the file over the target.
 class AtomicFileWriter {
  public:
   explicit AtomicFileWriter(std::filesystem::path target);
@@ -29,7 +29,6 @@ class AtomicFileWriter {
   void fail(std::string what);
   std::filesystem::path target_, tmp_;
   int fd_ = -1;
-  long long written_ = 0, sentToDisk_ = 0;
   bool committed_ = false;
   std::string failure_;
 };

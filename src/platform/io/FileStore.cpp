@@ -49,7 +49,7 @@ class FileStore : public StoreBackend {
       std::fprintf(stderr, "store: refused record name\n");
       return FlushResult::Failed;
     }
-    // Written as it is produced, so that turning a large record into text overlaps the disk.
+    // Written as it is produced: a large record is never held twice, as values and as text.
     io::AtomicFileWriter out(fileOf(name));
     bool ok = io::streamJson(record, buf_, kChunk, [&](std::string_view piece) { return out.append(piece); }) &&
               out.append("\n");
