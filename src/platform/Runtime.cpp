@@ -134,6 +134,13 @@ void Runtime::advanceTo(double t) {
 void Runtime::frameStep() {
   ++frames_;
   deliverInput();
+  pumpIo();
+  updateTweens();
+  dispatchFrameTick();
+  advancePlaying();
+}
+
+void Runtime::pumpIo() {
   if (http) http->poll();
   if (sockets) sockets->poll();
   if (resources) resources->poll();
@@ -141,9 +148,6 @@ void Runtime::frameStep() {
   auto posted = std::move(posted_);
   posted_.clear();
   for (auto& fn : posted) fn();
-  updateTweens();
-  dispatchFrameTick();
-  advancePlaying();
 }
 
 // ----- frame tick -----

@@ -44,6 +44,10 @@ class Runtime {
   void advance(double ms) { advanceTo(now_ + ms); }
   void advanceTo(double t);
   std::uint64_t frameCount() const { return frames_; }
+  // Delivers network, socket, resource and sound completions and posted work now,
+  // without a frame. The real-clock loop calls it while it waits for the next frame,
+  // so that a reply is handled within milliseconds rather than at the next frame.
+  void pumpIo();
   // Device clock: epoch ms and local time. Tests set the date and zone.
   double epochMs() const { return epochBase_ + now_; }
   void setEpochMs(double epoch) { epochBase_ = epoch - now_; }

@@ -402,8 +402,12 @@ int runLoop(const AppOptions& o, const std::function<void()>& start) {
     double interval = 1000.0 / std::max(1.0, stage.frameRate);
     double now = (SDL_GetPerformanceCounter() - t0) * 1000.0 / freq;
     double next = (std::floor((rt.now() - base) / interval) + 1) * interval;
-    double wait = std::min(next, limitMs) - now;
-    if (wait >= 1) SDL_Delay(static_cast<Uint32>(wait));
+    double until = std::min(next, limitMs);
+    while (until - now >= 1) {
+      SDL_Delay(static_cast<Uint32>(std::min(2.0, until - now)));
+      rt.pumpIo();
+      now = (SDL_GetPerformanceCounter() - t0) * 1000.0 / freq;
+    }
   }
 
   int code = 0;
