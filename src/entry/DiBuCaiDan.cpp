@@ -1,0 +1,110 @@
+#include "entry/DiBuCaiDan.h"
+
+#include "adventures/LiLian.h"
+#include "arenas/HuoDong.h"
+#include "core/LoadSwf.h"
+#include "core/QingLuo.h"
+#include "core/TiShi.h"
+#include "gdata/LocalData.h"
+#include "inventory/CangKu.h"
+#include "pets/ChongWu.h"
+#include "sects/MenPaiXT.h"
+#include "sects/MenPaiXZ.h"
+#include "sects/MenPaiZJ.h"
+#include "sects/ShiJia.h"
+#include "social/HaoYou.h"
+#include "social/LiaoTian.h"
+#include "social/MeiRiRenWu.h"
+#include "social/ShiJi.h"
+#include "utils/GameGlobals.h"
+#include "utils/GameSound.h"
+
+namespace {
+
+const rt::Json& store() {
+  static const rt::Json none;
+  return QingLuo::data ? QingLuo::data->data : none;
+}
+long long level() { return rt::jint(rt::jget(store(), "playerInfo"), "lv"); }
+long long babysNum() { return rt::jint(rt::jget(store(), "info"), "babysNum"); }
+
+}  // namespace
+
+std::shared_ptr<DiBuCaiDan> DiBuCaiDan::create() {
+  auto m = std::shared_ptr<DiBuCaiDan>(new DiBuCaiDan());
+  m->name = "DiBuCaiDan";
+  m->mc_ = LoadSwf::Instance().getSwfElement("DBAN_MC");
+  m->liaoTian_ = rt::child<rt::Sprite>(m->mc_.get(), "liaoTian");
+  m->renWu_ = rt::child<rt::Sprite>(m->mc_.get(), "renWu");
+  m->shiJi_ = rt::child<rt::Sprite>(m->mc_.get(), "shiJi");
+  m->haoYou_ = rt::child<rt::Sprite>(m->mc_.get(), "haoYou");
+  m->cangKu_ = rt::child<rt::Sprite>(m->mc_.get(), "cangKu");
+  m->shiJia_ = rt::child<rt::Sprite>(m->mc_.get(), "shiJia");
+  m->liLian_ = rt::child<rt::Sprite>(m->mc_.get(), "liLian");
+  m->menPai_ = rt::child<rt::Sprite>(m->mc_.get(), "menPai");
+  m->huoDong_ = rt::child<rt::Sprite>(m->mc_.get(), "huoDong");
+  m->chongWu_ = rt::child<rt::Sprite>(m->mc_.get(), "chongWu");
+  m->addChild(m->mc_);
+  return m;
+}
+
+void DiBuCaiDan::addEvent() {
+  events_.clear();
+  auto wire = [this](rt::Sprite* bt, void (DiBuCaiDan::*handler)()) {
+    events_.listen(*bt, rt::MouseEvent::CLICK, [this, handler](rt::Event&) {
+      GameSound::playOnceSound("sound_dj1", 0.5);
+      (this->*handler)();
+    });
+  };
+  wire(liaoTian_, &DiBuCaiDan::clickLiaoTian);
+  wire(renWu_, &DiBuCaiDan::clickRenWu);
+  wire(shiJi_, &DiBuCaiDan::clickShiJi);
+  wire(haoYou_, &DiBuCaiDan::clickHaoYou);
+  wire(cangKu_, &DiBuCaiDan::clickCangKu);
+  wire(shiJia_, &DiBuCaiDan::clickShiJia);
+  wire(liLian_, &DiBuCaiDan::clickLiLian);
+  wire(menPai_, &DiBuCaiDan::clickMenPai);
+  wire(huoDong_, &DiBuCaiDan::clickHuoDong);
+  wire(chongWu_, &DiBuCaiDan::clickChongWu);
+}
+
+void DiBuCaiDan::refuse(const std::string& txt) {
+  TiShi::getInstance().show(txt, true, false, {}, {}, "前往出游升级", [] {
+    if (QingLuo::_main) QingLuo::_main->goOut();
+  });
+}
+
+bool DiBuCaiDan::oneChildBelow(long long lv) { return babysNum() == 1 && level() < lv; }
+
+void DiBuCaiDan::clickLiaoTian() { LiaoTian::getInstance().show(*GameGlobals::top); }
+void DiBuCaiDan::clickRenWu() { MeiRiRenWu::getInstance().show(*GameGlobals::top); }
+void DiBuCaiDan::clickShiJi() { ShiJi::getInstance().show(*GameGlobals::top); }
+void DiBuCaiDan::clickHaoYou() { HaoYou::getInstance().show(*GameGlobals::top); }
+void DiBuCaiDan::clickCangKu() { CangKu::getInstance().show(*GameGlobals::top); }
+void DiBuCaiDan::clickChongWu() { ChongWu::getInstance().show(*GameGlobals::top); }
+
+void DiBuCaiDan::clickShiJia() {
+  if (babysNum() <= 1) return refuse("请提升至12级并收养二娃成立世家后再来访问");
+  ShiJia::getInstance().show(*GameGlobals::top);
+}
+
+void DiBuCaiDan::clickLiLian() {
+  if (level() < 3) return refuse("江湖凶险，风雨难测\n请少侠先提升至3级!");
+  LiLian::getInstance().show(*GameGlobals::top);
+}
+
+void DiBuCaiDan::clickMenPai() {
+  if (level() < 6) return refuse("6级后才能开启门派功能哦");
+  const rt::Json& info = rt::jget(store(), "info");
+  const rt::Json& baby = rt::jget(rt::jget(info, "babysInfo"), rt::jstr(info, "curBaby"));
+  if (rt::jint(baby, "sect_id") > 0) return MenPaiXT::getInstance().show(*GameGlobals::top);
+  // A founded sect arrives as an object describing it; no sect as an empty array.
+  if (!rt::jget(baby, "sect_build_data").is_array() && !rt::isEmptyValue(rt::jget(baby, "sect_build_data")))
+    return MenPaiZJ::getInstance().show(*GameGlobals::top);
+  MenPaiXZ::getInstance().show(*GameGlobals::top);
+}
+
+void DiBuCaiDan::clickHuoDong() {
+  if (oneChildBelow(11)) return refuse("参于活动人数众多，高手云集\n请少侠先提升至11级!");
+  HuoDong::getInstance().show(*GameGlobals::top);
+}

@@ -1,0 +1,105 @@
+#include "entry/SheZhi.h"
+
+#include "core/AdInterface.h"
+#include "core/HttpQQ.h"
+#include "core/LoadSwf.h"
+#include "core/QingLuo.h"
+#include "core/TiShi.h"
+#include "entry/BangZhu.h"
+#include "gdata/LocalData.h"
+#include "social/ShangCheng.h"
+#include "social/YaoQing.h"
+#include "utils/GameGlobals.h"
+#include "utils/GameSound.h"
+
+namespace {
+
+// The switch is on unless the store says otherwise (a fresh device has it on).
+bool soundOn() {
+  if (!QingLuo::data) return GameSound::isMusic;
+  const rt::Json& d = QingLuo::data->data;
+  return !d.contains("isSound") || rt::jbool(d, "isSound");
+}
+
+}  // namespace
+
+SheZhi& SheZhi::getInstance() { return rt::instanceOf<SheZhi>(); }
+
+SheZhi::SheZhi() {
+  name = "SheZhi";
+  mc_ = LoadSwf::Instance().getSwfElement("SZCD_MC");
+  sound_set_ = rt::child<rt::MovieClip>(mc_.get(), "sound_set");
+  bt1_ = rt::child<rt::Sprite>(mc_.get(), "bt1");
+  bt3_ = rt::child<rt::Sprite>(mc_.get(), "bt3");
+  bt4_ = rt::child<rt::Sprite>(mc_.get(), "bt4");
+  bt5_ = rt::child<rt::Sprite>(mc_.get(), "bt5");
+  bt6_ = rt::child<rt::Sprite>(mc_.get(), "bt6");
+  bt7_ = rt::child<rt::Sprite>(mc_.get(), "bt7");
+  close_mc_ = rt::child<rt::Sprite>(mc_.get(), "close_mc");
+  addChild(mc_);
+}
+
+double SheZhi::restY() { return GameGlobals::topY + 90; }
+
+void SheZhi::show(rt::DisplayObjectContainer& parent) {
+  open_.clear();
+  parent.addChild(ptr());
+  y = restY() - 20;
+  rt::TweenVars slide;
+  slide.y = restY();
+  slide.ease = rt::Ease::StrongOut;
+  open_.tween(ptr(), 0.5, slide);
+  sound_set_->gotoAndStop(soundOn() ? 1 : 2);
+  auto wire = [this](rt::Sprite* bt, void (SheZhi::*handler)()) {
+    open_.listen(*bt, rt::MouseEvent::CLICK, [this, handler](rt::Event&) {
+      GameSound::playOnceSound("sound_dj1", 0.5);
+      (this->*handler)();
+    });
+  };
+  wire(bt1_, &SheZhi::clickSound);
+  wire(bt3_, &SheZhi::clickPingJia);
+  wire(bt4_, &SheZhi::clickBangZhu);
+  wire(bt5_, &SheZhi::clickYaoQing);
+  wire(bt6_, &SheZhi::clickLogOut);
+  wire(bt7_, &SheZhi::clickShop);
+  wire(close_mc_, &SheZhi::clickClose);
+}
+
+void SheZhi::clickSound() {
+  if (soundOn()) {
+    sound_set_->gotoAndStop(2);
+    if (QingLuo::data) QingLuo::data->changeSound(false);
+    GameSound::isMusic = false;
+    GameSound::stopSound();
+  } else {
+    sound_set_->gotoAndStop(1);
+    if (QingLuo::data) QingLuo::data->changeSound(true);
+    GameSound::isMusic = true;
+    // The scene's loop starts over rather than resuming where it was stopped.
+    GameSound::playLoopSound(GameSound::nowSoundStr);
+  }
+}
+
+void SheZhi::clickPingJia() { AdInterface::pingJia(); }
+void SheZhi::clickBangZhu() { BangZhu::getInstance().show(GameGlobals::top); }
+void SheZhi::clickYaoQing() { YaoQing::getInstance().show(*GameGlobals::top); }
+void SheZhi::clickShop() { ShangCheng::getInstance().show(*GameGlobals::top, false, true); }
+
+void SheZhi::clickLogOut() {
+  auto alive = open_.guard([this] { logOut(); });
+  TiShi::getInstance().show("继续将退出到选择服务器界面，确定吗？", true, true, alive);
+}
+
+void SheZhi::logOut() {
+  clickClose();
+  if (QingLuo::_main) QingLuo::_main->showXM();
+  const rt::Json& first = QingLuo::data ? rt::jget(rt::jget(rt::jget(QingLuo::data->data, "info"), "babysInfo"), "1")
+                                        : rt::jget(rt::Json(), "");
+  AdInterface::upUserExtraData(HttpQQ::uid, rt::jstr(first, "lv"), rt::jstr(first, "nickname"), HttpQQ::sid,
+                               rt::jstr(GameGlobals::getServerList(rt::Json(HttpQQ::sid)), "name"), 5);
+}
+
+void SheZhi::clickClose() {
+  open_.clear();
+  removeFromParent();
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The headquarters of the current child's player-founded sect. This class holds opening
+// it: the sect is asked for, the poll pauses while it is open and its help page comes up
+// over it. The sect's buildings and members come with the screen itself.
+#include <memory>
+#include <string>
+
+#include "platform/Display.h"
+#include "platform/Runtime.h"
+#include "platform/Scope.h"
+
+class MenPaiZJ : public rt::Sprite {
+ public:
+  static MenPaiZJ& getInstance();
+  void show(rt::DisplayObjectContainer& parent);
+  void close();
+  bool isOpen() const { return parent() != nullptr; }
+ private:
+  MenPaiZJ();
+  template <class T>
+  friend T& rt::instanceOf();
+
+  std::shared_ptr<rt::MovieClip> mc_;
+  rt::Scope open_;
+};

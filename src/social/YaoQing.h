@@ -1,0 +1,27 @@
+#pragma once
+// The invitation and phone-binding dialog. This class holds opening it with the
+// player's invite code (uid, "a", server id) and, when asked, its notice panel open;
+// the binding form and the invite rewards come with the dialog itself.
+#include <memory>
+#include <string>
+
+#include "platform/Display.h"
+#include "platform/Runtime.h"
+#include "platform/Scope.h"
+
+class YaoQing : public rt::Sprite {
+ public:
+  static YaoQing& getInstance();
+  void show(rt::DisplayObjectContainer& parent, bool isShowTip = false);
+  void close();
+  bool isOpen() const { return parent() != nullptr; }
+  std::string inviteCode() const;
+
+ private:
+  YaoQing();
+  template <class T>
+  friend T& rt::instanceOf();
+
+  std::shared_ptr<rt::MovieClip> mc_;
+  rt::Scope open_;
+};
