@@ -301,6 +301,13 @@ void QingLuo::userLogin(const rt::Json& d) {
   HttpQQ::setSession(rt::jstr(d, "token"), rt::jstr(d, "uid"), rt::jstr(d, "sid"));
   // The server list holds the servers in id order from 1; a sid past its end names nothing.
   HttpQQ::serverName = rt::jstr(rt::jat(GameGlobals::serverList, rt::jint(d, "sid") - 1), "name");
+  // The account was stored at server choice, before its role was made: a reply that says
+  // the server holds no role takes the player back to making the child.
+  if (d.contains("state") && rt::jint(d, "state") == 0) {
+    showXM();
+    fristXM->showCreate();
+    return;
+  }
   loadUserInfo(true);
   if (GameGlobals::isIOS || !rt::jstr(data->data, "orderID").empty()) AdInterface::startVerifyPay();
 }

@@ -2,6 +2,14 @@
 
 #include "core/LoadSwf.h"
 #include "utils/GameGlobals.h"
+#include "utils/GameSound.h"
+
+std::function<void()> GongGaoPai::showLiPingMa;
+
+namespace {
+constexpr int kGiftCodeRow = 2;
+constexpr int kGeneralRow = 3;
+}  // namespace
 
 GongGaoPai& GongGaoPai::getInstance() { return rt::instanceOf<GongGaoPai>(); }
 
@@ -10,20 +18,37 @@ GongGaoPai::GongGaoPai() {
   mc_ = LoadSwf::Instance().getSwfElement("GGP_MC");
   title_txt_ = rt::child<rt::TextField>(mc_.get(), "title_txt");
   show_txt_ = rt::child<rt::TextField>(mc_.get(), "show_txt");
+  lbm_bt_ = rt::child<rt::Sprite>(mc_.get(), "lbm_bt");
+  back_ = rt::child<rt::Sprite>(mc_.get(), "back");
   close_ = rt::child<rt::Sprite>(mc_.get(), "close");
+  lbm_bt_->visible = false;
   addChild(mc_);
 }
 
 void GongGaoPai::show(rt::DisplayObjectContainer& parent, int type) {
   open_.clear();
   parent.addChild(ptr());
-  const rt::Json& row = rt::jat(GameGlobals::noticeInfo, type == 1 ? 1 : 2);
-  title_txt_->setText(rt::jstr(row, "title"));
+  y = -20;
+  open_.tween(ptr(), kSlideSeconds, {.y = 0, .ease = rt::Ease::StrongOut});
+  const rt::Json& row = rt::jat(GameGlobals::noticeInfo, type == 1 ? kGiftCodeRow : kGeneralRow);
+  title_txt_->setText(rt::jstr(row, "name"));
   show_txt_->setText(rt::jstr(row, "desc"));
+  lbm_bt_->visible = type == 1;
+  open_.listen(*back_, rt::MouseEvent::CLICK, [this](rt::Event&) { close(); });
   open_.listen(*close_, rt::MouseEvent::CLICK, [this](rt::Event&) { close(); });
+  open_.listen(*lbm_bt_, rt::MouseEvent::CLICK, [this](rt::Event&) { clickGiftCode(); });
+}
+
+void GongGaoPai::clickGiftCode() {
+  if (showLiPingMa) showLiPingMa();
 }
 
 void GongGaoPai::close() {
+  GameSound::playOnceSound("sound_dj2", 0.5);
   open_.clear();
   removeFromParent();
 }
+
+std::string GongGaoPai::title() const { return title_txt_->text(); }
+std::string GongGaoPai::text() const { return show_txt_->text(); }
+bool GongGaoPai::giftCodeShown() const { return lbm_bt_->visible; }

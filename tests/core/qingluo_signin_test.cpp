@@ -93,9 +93,13 @@ TEST_F(QingLuoTest, ACreatedRoleGetsTheStory8SecondsLaterThenTheSnapshot) {
   app.advance(7900);
   EXPECT_EQ(main->yinDao, nullptr);
   EXPECT_NE(main->dh, nullptr);
-  // The story is the stand-in that ends on its first frame; the snapshot follows its close.
   app.advance(200);
   EXPECT_EQ(main->dh, nullptr);
+  ASSERT_NE(main->yinDao, nullptr);
+  EXPECT_EQ(main->yinDao->parent(), GameGlobals::middle.get());
+  EXPECT_EQ(http().count("UserInfo"), 0u) << "not before the story ends";
+  // The snapshot follows the story's close.
+  main->yinDao->dispatchEvent(GameEvent(GameEvent::CLOSE));
   EXPECT_EQ(main->yinDao, nullptr);
   EXPECT_EQ(http().count("UserInfo"), 1u);
   EXPECT_TRUE(main->isAddGame);

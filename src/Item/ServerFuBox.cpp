@@ -1,0 +1,33 @@
+#include "Item/ServerFuBox.h"
+
+#include "Item/ServerFuItem.h"
+#include "gevent/GameEvent.h"
+
+ServerFuBox::ServerFuBox() : Box(kWidth, kHeight) { name = "ServerFuBox"; }
+
+ServerFuItem* ServerFuBox::row(size_t i) const {
+  return i < boxs.size() ? static_cast<ServerFuItem*>(boxs[i].get()) : nullptr;
+}
+
+void ServerFuBox::ceartServer(const rt::Json& rows) {
+  content->removeChildren();
+  const rt::Json& list = rt::jarr(rows);
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (i >= boxs.size()) boxs.push_back(std::make_shared<ServerFuItem>());
+    ServerFuItem& r = *row(i);
+    content->addChild(boxs[i]);
+    r.y = static_cast<double>(i) * kRowSpace;
+    r.setServer(list[i]);
+    if (armed_.insert(&r).second) {
+      r.on<rt::MouseEvent>(rt::MouseEvent::MOUSE_UP, [this, &r](rt::MouseEvent&) { clickRow(r); });
+    }
+  }
+  shown_ = list.size();
+  const double total = content->height();
+  content->y = total > mask_height ? mask_height - total : 0;
+}
+
+void ServerFuBox::clickRow(ServerFuItem& r) {
+  GameEvent e(GameEvent::CLICK_THIS, r.id());
+  dispatchEvent(e);
+}
