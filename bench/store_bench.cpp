@@ -90,19 +90,6 @@ void BM_AtomicReplace1MB(benchmark::State& state) {
     if (!rt::io::atomicWrite(path, f.bytes)) state.SkipWithError("write failed");
 }
 
-// The same flush done in two steps: the whole text first, then the replacement.
-void BM_TextThenReplace1MB(benchmark::State& state) {
-  auto& f = fixture();
-  auto path = f.dir / "twostep.json";
-  std::string out;
-  for (auto _ : state) {
-    out.clear();
-    rt::io::appendJson(out, f.record);
-    out += '\n';
-    if (!rt::io::atomicWrite(path, out)) state.SkipWithError("write failed");
-  }
-}
-
 // ... and turning the record into text: the store's writer against the general serialiser.
 void BM_StoreWriter1MB(benchmark::State& state) {
   auto& f = fixture();
@@ -123,6 +110,5 @@ void BM_GeneralSerialiser1MB(benchmark::State& state) {
 BENCHMARK(BM_StoreFlush1MB)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OneWriteAndFsync1MB)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_AtomicReplace1MB)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_TextThenReplace1MB)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StoreWriter1MB)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GeneralSerialiser1MB)->Unit(benchmark::kMillisecond)->UseRealTime();

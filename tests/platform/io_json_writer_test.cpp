@@ -60,26 +60,3 @@ TEST(StoreJsonWriter, AppendsToWhatIsAlreadyThere) {
   rt::io::appendJson(out, Json::parse(R"({"a":[1,2]})"));
   EXPECT_EQ(out, R"(x={"a":[1,2]})");
 }
-
-TEST(StoreJsonWriter, StreamsInPiecesThatJoinToTheWholeText) {
-  Json rec = Json::object();
-  for (int i = 0; i < 2000; ++i) rec["k" + std::to_string(i)] = {{"name", "名字" + std::to_string(i)}, {"v", {i, i * 0.5}}};
-  std::string buf;
-  std::vector<std::string> pieces;
-  ASSERT_TRUE(rt::io::streamJson(rec, buf, 4096, [&](std::string_view p) {
-    pieces.emplace_back(p);
-    return true;
-  }));
-  ASSERT_GT(pieces.size(), 5u);
-  std::string joined;
-  for (auto& p : pieces) {
-    EXPECT_LT(p.size(), 4096u + 200u);
-    joined += p;
-  }
-  EXPECT_EQ(joined, written(rec));
-
-  // A failing sink stops the walk.
-  int calls = 0;
-  EXPECT_FALSE(rt::io::streamJson(rec, buf, 4096, [&](std::string_view) { return ++calls < 2; }));
-  EXPECT_EQ(calls, 2);
-}

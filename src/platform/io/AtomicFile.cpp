@@ -45,6 +45,29 @@ void syncDir(const fs::path& dir) {
 
 }  // namespace
 
+// A file on its way into place: bytes go to a temporary file beside the target; commit()
+// forces them to disk and renames the file over the target.
+class AtomicFileWriter {
+ public:
+  explicit AtomicFileWriter(std::filesystem::path target);
+  ~AtomicFileWriter();  // removes the temporary file unless committed
+  AtomicFileWriter(const AtomicFileWriter&) = delete;
+  AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+  bool ok() const { return failure_.empty(); }
+  // False once anything failed; later calls then do nothing.
+  bool append(std::string_view bytes);
+  // fsync, rename over the target, fsync the folder. On failure `why` says what went wrong.
+  bool commit(std::string* why = nullptr);
+
+ private:
+  void fail(std::string what);
+  std::filesystem::path target_, tmp_;
+  int fd_ = -1;
+  bool committed_ = false;
+  std::string failure_;
+};
+
 AtomicFileWriter::AtomicFileWriter(fs::path target) : target_(std::move(target)) {
   std::error_code ec;
   fs::path dir = target_.parent_path();

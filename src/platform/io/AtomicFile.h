@@ -9,30 +9,6 @@
 
 namespace rt::io {
 
-// Streams a file into place: bytes go to a temporary file beside the target as they are
-// produced (so a large text never has to be held whole in memory); commit() forces them
-// to disk and renames the file over the target.
-class AtomicFileWriter {
- public:
-  explicit AtomicFileWriter(std::filesystem::path target);
-  ~AtomicFileWriter();  // removes the temporary file unless committed
-  AtomicFileWriter(const AtomicFileWriter&) = delete;
-  AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
-
-  bool ok() const { return failure_.empty(); }
-  // False once anything failed; later calls then do nothing.
-  bool append(std::string_view bytes);
-  // fsync, rename over the target, fsync the folder. On failure `why` says what went wrong.
-  bool commit(std::string* why = nullptr);
-
- private:
-  void fail(std::string what);
-  std::filesystem::path target_, tmp_;
-  int fd_ = -1;
-  bool committed_ = false;
-  std::string failure_;
-};
-
 // Writes `bytes` to `path` atomically (temp + fsync + rename + directory fsync).
 // Creates missing parent folders. On failure the old file is untouched, the temporary
 // file is removed, and `why` (when given) says what went wrong.

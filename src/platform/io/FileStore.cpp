@@ -49,12 +49,14 @@ class FileStore : public StoreBackend {
       std::fprintf(stderr, "store: refused record name\n");
       return FlushResult::Failed;
     }
-    // Written as it is produced: a large record is never held twice, as values and as text.
-    io::AtomicFileWriter out(fileOf(name));
-    bool ok = io::streamJson(record, buf_, kChunk, [&](std::string_view piece) { return out.append(piece); }) &&
-              out.append("\n");
+    // One buffer, reused: a large record is turned into text in a single pass and written
+    // with one call (measured faster than writing it piece by piece as it is produced).
+    text_.clear();
+    io::appendJson(text_, record);
+    text_ += '\n';
     std::string why;
-    ok = out.commit(&why) && ok;
+    bool ok = io::atomicWrite(fileOf(name), text_, &why);
+    if (text_.capacity() > kKeepBuffer) std::string().swap(text_);
     if (!ok) {
       // The record itself is never printed: it holds the player's session.
       std::fprintf(stderr, "store: flush of \"%s\" failed (%s); the previous record is kept\n", name.c_str(),
@@ -89,8 +91,8 @@ class FileStore : public StoreBackend {
   }
 
   std::string dir_;
-  static constexpr size_t kChunk = 128 * 1024;
-  std::string buf_;  // one chunk of text, reused between flushes
+  static constexpr size_t kKeepBuffer = 4u << 20;  // larger buffers are released after use
+  std::string text_;
 };
 
 class DirFiles : public FileBackend {

@@ -37,20 +37,8 @@ size_t utf8Length(const unsigned char* s, size_t i, size_t n) {
 // Growing by doubling keeps a 1 MB record to a handful of reallocations.
 class Out {
  public:
-  explicit Out(std::string& s, size_t chunk = 0, const std::function<bool(std::string_view)>* emit = nullptr)
-      : s_(s), n_(s.size()), chunk_(chunk), emit_(emit) {}
+  explicit Out(std::string& s) : s_(s), n_(s.size()) {}
   ~Out() { s_.resize(n_); }
-  // Between values: hands a full buffer on.
-  void boundary() {
-    if (emit_ && n_ >= chunk_) drain();
-  }
-  bool drain() {
-    if (failed_) return false;
-    if (n_ > 0 && !(*emit_)(std::string_view(s_.data(), n_))) failed_ = true;
-    n_ = 0;
-    return !failed_;
-  }
-  bool failed() const { return failed_; }
   char* room(size_t k) {
     if (n_ + k > s_.size()) s_.resize(std::max(s_.size() * 2, n_ + k + 4096));
     return s_.data() + n_;
@@ -63,9 +51,6 @@ class Out {
  private:
   std::string& s_;
   size_t n_;
-  size_t chunk_;
-  const std::function<bool(std::string_view)>* emit_;
-  bool failed_ = false;
 };
 
 void appendString(Out& out, const std::string& s) {
@@ -142,8 +127,6 @@ void write(Out& out, const Json& v) {
         if (!first) out.put(',');
         first = false;
         write(out, e);
-        out.boundary();
-        if (out.failed()) return;
       }
       return out.put(']');
     }
@@ -156,8 +139,6 @@ void write(Out& out, const Json& v) {
         appendString(out, key);
         out.put(':');
         write(out, e);
-        out.boundary();
-        if (out.failed()) return;
       }
       return out.put('}');
     }
@@ -171,13 +152,6 @@ void write(Out& out, const Json& v) {
 void appendJson(std::string& out, const Json& value) {
   Out o(out);
   write(o, value);
-}
-
-bool streamJson(const Json& value, std::string& buf, size_t chunk, const std::function<bool(std::string_view)>& emit) {
-  buf.clear();
-  Out o(buf, chunk, &emit);
-  write(o, value);
-  return o.drain();
 }
 
 }  // namespace rt::io
