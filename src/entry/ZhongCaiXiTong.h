@@ -57,6 +57,7 @@ class ZhongCaiXiTong : public rt::Sprite {
   std::string word() const { return word_txt_->text(); }
   std::string speech() const { return yu_txt_->text(); }
   std::string stealLog() const { return record_txt_->htmlText(); }
+  const rt::TextField& stealLogField() const { return *record_txt_; }
   rt::MovieClip* view() const { return mc_.get(); }
 
  private:
