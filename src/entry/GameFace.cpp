@@ -10,6 +10,7 @@
 #include "core/LoadSwf.h"
 #include "core/QingLuo.h"
 #include "entry/DiBuCaiDan.h"
+#include "entry/JKTEST.h"
 #include "entry/RenWuTouXiang.h"
 #include "entry/SheZhi.h"
 #include "entry/XinShouRenWu.h"
@@ -210,7 +211,7 @@ void GameFace::clickSet() { SheZhi::getInstance().show(*GameGlobals::top); }
 void GameFace::clickBuy() { ShangCheng::getInstance().show(*GameGlobals::top); }
 void GameFace::clickFirst() { ShangChengSouChong::getInstance().show(*GameGlobals::top); }
 void GameFace::clickDig() { WaBao::getInstance().show(*GameGlobals::top); }
-void GameFace::clickTest() {}
+void GameFace::clickTest() { JKTEST::getInstance().show(*GameGlobals::top); }
 void GameFace::clickWeek() { clickActivity(2); }
 void GameFace::clickMonth() { clickActivity(3); }
 

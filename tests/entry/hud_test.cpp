@@ -8,6 +8,7 @@
 #include "arenas/WaBao.h"
 #include "core/DianJiBangZhu.h"
 #include "entry/DiBuCaiDan.h"
+#include "entry/JKTEST.h"
 #include "entry/RenWuTouXiang.h"
 #include "entry/SheZhi.h"
 #include "entry/hud_fixture.h"
@@ -60,6 +61,8 @@ TEST_F(HudTest, TheConsoleButtonShowsInTestBuildsOnly) {
   hud().addFace();
   EXPECT_EQ(hud().testBt()->parent(), GameGlobals::middle.get());
   EXPECT_LT(GameGlobals::middle->getChildIndex(hud().testBt()), GameGlobals::middle->getChildIndex(hud().digBt()));
+  ASSERT_TRUE(app.tapObject(hud().testBt()));
+  EXPECT_EQ(JKTEST::getInstance().parent(), GameGlobals::top.get());
 }
 
 TEST_F(HudTest, FirstPurchaseButtonOnlyUntilAPackIsBought) {
