@@ -52,7 +52,8 @@ void PiKi::show(rt::DisplayObjectContainer& parent, const rt::Json& obj, bool sk
   ended_ = false;
   record_ = rt::jobj(rt::jget(obj, "info"));
   prepare();
-  music_ = GameSound::nowSoundStr;
+  // A replay opened over a running one keeps the music from before the first.
+  if (!isOpen()) music_ = GameSound::nowSoundStr;
   GameSound::playLoopSound("sound_pk", 0.3);
   parent.addChild(ptr());
 
