@@ -84,7 +84,7 @@ void LianDan::clickSend() {
 void LianDan::GardenItemCombine(const rt::Json& data) {
   AwardRecord pill{"item", rt::jstr(data, "item_id"), rt::jint(data, "item_num")};
   HuoDeWuPing::getInstance().show(*GameGlobals::top, "恭喜，炼丹成功，获得", pill);
-  CangKu::getInstance().changeFruit(rt::jint(data, "left_id"), -rt::jint(data, "combine_num"));
+  if (rt::jint(data, "left_id") > 0) CangKu::getInstance().changeFruit(rt::jint(data, "left_id"), -rt::jint(data, "combine_num"));
   clearChoice();
 }
 

@@ -275,7 +275,8 @@ void ZhongCaiXiTong::requestInit(const std::string& friendKey) {
 
 void ZhongCaiXiTong::GardenInit(const rt::Json& data, bool own) {
   if (own) {
-    mapAt(store(), "playerInfo")["coin"] = rt::jint(data, "coin");
+    // A reply without the coin leaves the mirrored coin as it was.
+    if (data.contains("coin")) mapAt(store(), "playerInfo")["coin"] = rt::jint(data, "coin");
     if (QingLuo::_main) QingLuo::_main->setCoin();
     stealsLeft_ = stealCap_ - static_cast<int>(rt::jint(data, "steal_num"));
     showSteals();
@@ -376,7 +377,7 @@ void ZhongCaiXiTong::GardenHarvest(const rt::Json& data, int pos) {
     }
     if (seed > 0) {
       text += ",恭喜获得" + name + "种子!";
-      bag.changeSeed(id, seed);
+      if (id > 0) bag.changeSeed(id, seed);
     }
     if (id > 0) bag.changeFruit(id, fruit);
     showWord(text);
@@ -389,7 +390,7 @@ void ZhongCaiXiTong::GardenHarvest(const rt::Json& data, int pos) {
     if (id > 0) bag.changeFruit(id, rt::jint(e, "fruit_num"), false);
     if (rt::jint(e, "seed_num") > 0) {
       text += ",种子+1 ";
-      bag.changeSeed(id, 1, false);
+      if (id > 0) bag.changeSeed(id, 1, false);
     }
   });
   if (m > 0) {
@@ -474,7 +475,7 @@ void ZhongCaiXiTong::GardenSteal(const rt::Json& data, int pos) {
   long long id = rt::jint(e, "id"), fruit = rt::jint(e, "fruit_num"), seed = rt::jint(e, "seed_num");
   long long m = rt::jint(data, "m");
   std::string text = "收获" + herbName(id) + n(fruit) + "个";
-  if (seed > 0) {
+  if (seed > 0 && id > 0) {
     text += "种子+" + n(seed);
     bag.changeSeed(id, seed);
     // A stolen seed of a locked herb makes it sowable at once.

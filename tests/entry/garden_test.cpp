@@ -317,6 +317,31 @@ TEST_F(GardenTest, StorehouseHelpAndBack) {
   EXPECT_FALSE(garden().timerRunning());
 }
 
+TEST_F(GardenTest, MalformedRepliesReadAsEmpty) {
+  garden().show(top());
+  ASSERT_TRUE(http().ok("FriendList", {{"info", {{"friendList", "none"}}}}));
+  ASSERT_TRUE(http().ok("GardenInit", Json::parse(R"({"farmland_num": "2", "sow": {"1": "ripe", "2": [1, 2]},
+                                                      "steal_info": {"x": 5, "y": {"name": 7, "data": "none"}}})")));
+  EXPECT_EQ(rt::jint(store()["playerInfo"], "coin"), 5000);  // no coin in the reply: the mirror stays
+  EXPECT_TRUE(garden().plot(1).zhong_mc()->visible);
+  EXPECT_TRUE(garden().plot(2).zhong_mc()->visible);
+  EXPECT_TRUE(garden().plot(3).suo_mc()->visible);
+  run(600);
+  ASSERT_TRUE(tapGarden("record_bt"));
+  EXPECT_EQ(garden().stealLog(), "");
+  ASSERT_TRUE(tapGarden("record_mc/back_bt"));
+  ASSERT_TRUE(tapGarden(plotPath(1, "zhong_mc")));
+  run(600);
+  ASSERT_TRUE(tapGarden("plant_mc/zz_1"));
+  ASSERT_TRUE(tapGarden("plant_mc/select_bt"));
+  ASSERT_TRUE(http().ok("GardenSow"));
+  ASSERT_TRUE(http().ok("GardenInit", own(3, {{"1", plot(1, 1, 0)}})));
+  ASSERT_TRUE(tapGarden(plotPath(1, "shou_mc")));
+  ASSERT_TRUE(http().ok("GardenHarvest", {{"d", "nothing"}, {"m", "x"}}));
+  EXPECT_EQ(garden().word(), "+0");
+  EXPECT_TRUE(rt::isEmptyValue(info()["garden_fruit"]));
+}
+
 TEST_F(GardenTest, RepliesAfterCloseChangeNothing) {
   garden().show(top());
   ASSERT_TRUE(http().ok("FriendList", {{"info", {{"friendList", Json::array()}}}}));
