@@ -204,8 +204,11 @@ void BM_ApplyPollReply(benchmark::State& state) {
   const fs::path replies = fs::path(QL_RESOURCE_DIR) / "tools" / "replies" / "commands";
   auto snapshot = rt::parseJson(readText(replies / "UserInfo.json"));
   QingLuo::data->data["info"] = (*snapshot)["data"]["info"];
-  const std::string poll = readText(replies / "UserEvent.json");
-  main->oldDay = r.localDate(rt::jnum((*rt::parseJson(poll))["data"]["info"], "serverTime") * 1000).date;
+  // The first reply of the sample sequence.
+  rt::Json sample = *rt::parseJson(readText(replies / "UserEvent.json"));
+  if (sample.contains("sequence")) sample = sample["sequence"][0];
+  const std::string poll = sample.dump();
+  main->oldDay = r.localDate(rt::jnum(sample["data"]["info"], "serverTime") * 1000).date;
   rt::HttpResult reply{true, 200, poll, ""};
   for (auto _ : state) {
     main->loadUserEvent();

@@ -1,29 +1,295 @@
 #include "events/ShiJian.h"
 
+#include "core/HttpQQ.h"
+#include "core/LoadSwf.h"
+#include "core/QingLuo.h"
+#include "core/TiShi.h"
+#include "events/ShiJianStatus.h"
+#include "events/ShouYangWa.h"
 #include "gevent/GameEvent.h"
 #include "utils/GameGlobals.h"
 
+using rt::Json;
+namespace kind = shijian::kind;
+
 ShiJian& ShiJian::getInstance() { return rt::instanceOf<ShiJian>(); }
 
-void ShiJian::open(rt::DisplayObjectContainer& parent, const std::string& kind, rt::Json what) {
-  card = kind;
-  shown = std::move(what);
+ShiJian::ShiJian() {
+  name = "ShiJian";
+  mc_ = LoadSwf::Instance().getSwfElement("YXSJ_MC");
+  mc_->gotoAndStop(1);
+  close_mc_ = rt::child<rt::Sprite>(mc_.get(), "close_mc");
+  addChild(mc_);
+  x = kX;
+  y = kY;
+}
+
+int ShiJian::frame() const { return mc_->currentFrame(); }
+
+std::string ShiJian::textOf(const std::string& name) const {
+  auto* t = dynamic_cast<rt::TextField*>(rt::findByPath(mc_.get(), name));
+  return t ? t->text() : std::string();
+}
+
+// ===================== the queue =====================
+
+Json& ShiJian::storedQueue() {
+  static Json none;
+  if (!QingLuo::data) {
+    none = Json::array();
+    return none;
+  }
+  Json& q = QingLuo::data->data["playerEvents"];
+  if (!q.is_array()) q = Json::array();
+  return q;
+}
+
+void ShiJian::showEvents(rt::DisplayObjectContainer& parent) {
+  parent_ = parent.ptrAs<rt::DisplayObjectContainer>();
+  // A poll that finds batches while cards are up lets the running batch finish: the new
+  // batches wait in the store and follow it. The card only comes to the front again.
+  if (queueOn_) {
+    parent.addChild(ptr());
+    return;
+  }
+  queueOn_ = true;
+  batch_.clear();
+  pending_.clear();
+  record_ = Json();
+  card.clear();
+  shown = Json();
+  kind_ = kind::Outcome;
   parent.addChild(ptr());
+  wireClose();
+  queueStep();
+}
+
+void ShiJian::queueStep() {
+  for (;;) {
+    wireClose();
+    if (!pending_.empty()) {
+      Json entry = std::move(pending_.front());
+      pending_.pop_front();
+      if (showEntry(entry)) return;
+      continue;
+    }
+    if (!batch_.empty()) {
+      Json record = std::move(batch_.front());
+      batch_.pop_front();
+      if (showRecord(record)) return;
+      continue;
+    }
+    Json& q = storedQueue();
+    if (!q.empty()) {
+      Json next = std::move(q.front());
+      q.erase(q.begin());
+      if (next.is_array()) {
+        for (auto& r : next) batch_.push_back(std::move(r));
+      } else if (next.is_object()) {
+        batch_.push_back(std::move(next));  // a lone record where a batch belongs
+      }
+      continue;
+    }
+    endQueue();
+    return;
+  }
+}
+
+bool ShiJian::showRecord(const Json& record) {
+  record_ = record;
+  pending_.clear();
+  status_ = rt::jint(record, "status");
+  baby_ = rt::jint(record, "baby");
+  const shijian::StatusRow row = shijian::statusRow(status_);
+  kind_ = row.kind;
+  switch (row.form) {
+    case shijian::CardForm::ArenaRank: showArenaRank(record); return true;
+    case shijian::CardForm::TombRank: showTombRank(record); return true;
+    case shijian::CardForm::TavernWork: showTavernWork(record); return true;
+    case shijian::CardForm::InviteFragment: showInviteFragment(record); return true;
+    case shijian::CardForm::MineResult: showMineResult(record); return true;
+    case shijian::CardForm::Activity: showActivityCard(record); return true;
+    case shijian::CardForm::Outcome: break;
+  }
+  // An outcome record: one card per entry. A record that holds no list of entries
+  // cannot be told that way; it shows the empty card and the queue goes on.
+  const Json& list = rt::jget(record, "list");
+  if (!list.is_array() || list.empty()) {
+    showEmpty();
+    return true;
+  }
+  for (const Json& e : list) pending_.push_back(e);
+  return false;
+}
+
+void ShiJian::endQueue() {
+  queueOn_ = false;
+  closeWire_.clear();
+  itemTap_.clear();
+  cardScope_.clear();
+  offer_.clear();
+  offerShown_ = false;
+  record_ = Json();
+  removeFromParent();
+  dispatchEvent(GameEvent(GameEvent::EVENT_OVER));
+  if (reload_) {
+    reload_ = false;
+    if (QingLuo::_main) QingLuo::_main->loadUserInfo();
+  }
+}
+
+// Another card takes the card object while the queue runs: what was not yet shown goes
+// back to the front of the store's queue and plays when the queue is next started.
+void ShiJian::suspendQueue() {
+  if (!queueOn_) return;
+  Json back = Json::array();
+  if (offerShown_ || !pending_.empty()) {
+    Json rest = Json::array();
+    if (offerShown_) rest.push_back(offerEntry_);
+    for (auto& e : pending_) rest.push_back(e);
+    Json rec = record_.is_object() ? record_ : Json::object();
+    rec["list"] = std::move(rest);
+    back.push_back(std::move(rec));
+  }
+  for (auto& r : batch_) back.push_back(r);
+  if (!back.empty()) {
+    Json& q = storedQueue();
+    q.insert(q.begin(), std::move(back));
+  }
+  queueOn_ = false;
+  batch_.clear();
+  pending_.clear();
+  record_ = Json();
+  offer_.clear();
+  offerShown_ = false;
+  closeWire_.clear();
+}
+
+void ShiJian::wireClose() {
+  if (closeWire_.handleCount() != 0) return;
+  closeWire_.listen(*close_mc_, rt::MouseEvent::CLICK, [this](rt::Event&) { clickClose(); });
+}
+
+void ShiJian::clickClose() {
+  if (shijian::isQueueKind(kind_) && queueOn_) {
+    queueStep();
+    dispatchEvent(GameEvent(GameEvent::CLOSE));
+  } else {
+    close();
+  }
+}
+
+void ShiJian::close() {
+  closeWire_.clear();
+  itemTap_.clear();
+  cardScope_.clear();
+  bagWait_.clear();
+  removeFromParent();
+  dispatchEvent(GameEvent(GameEvent::CLOSE));
+}
+
+// ===================== the adoption offer =====================
+
+bool ShiJian::showAdoptionOffer(const Json& entry) {
+  child_ = rt::jobj(entry, "data");
+  offerEntry_ = entry;
+  setFrame(kAdoptionFrame);
+  txt("show_txt")->setText(GameGlobals::returnGetChild(rt::jget(child_, "sp_skill")));
+  long long sex = rt::jint(child_, "sex");
+  clip("head_mc")->gotoAndStop(sex == 2 ? 2 : 1);
+  // The offer is answered with its own buttons, never passed by.
+  closeWire_.clear();
+  close_mc_->visible = false;
+  offer_.clear();
+  offer_.listen(*clip("no_child_bt"), rt::MouseEvent::CLICK, [this](rt::Event&) { clickNoChild(); });
+  offer_.listen(*clip("show_child_bt"), rt::MouseEvent::CLICK, [this](rt::Event&) { clickShowChild(); });
+  offerShown_ = true;
+  // A household of two children takes no more: the offer withdraws at once.
+  long long babysNum = QingLuo::data ? rt::jint(rt::jget(QingLuo::data->data, "info"), "babysNum") : 0;
+  if (babysNum > 1) {
+    offer_.clear();
+    offerShown_ = false;
+    child_ = Json();
+    return false;
+  }
+  return true;
+}
+
+void ShiJian::clickNoChild() {
+  TiShi::getInstance().show("确定放弃收养吗？", true, true, offer_.guard([this] {
+    HttpQQ::toRequest(HttpQQ::BabyGet, offer_.guard([this](const Json&) { closeChildThis(); }),
+                      {{"id", rt::jget(child_, "id")}, {"act", 0}});
+  }));
+}
+
+void ShiJian::clickShowChild() {
+  if (GameGlobals::top) ShouYangWa::getInstance().show(*GameGlobals::top, child_);
+}
+
+void ShiJian::closeChildThis() {
+  if (!offerShown_) return;
+  offer_.clear();
+  itemTap_.clear();
+  offerShown_ = false;
+  child_ = Json();
+  // The rest of the record and of the batch still plays.
+  if (queueOn_) {
+    if (!parent())
+      if (auto p = parent_.lock()) p->addChild(ptr());
+    queueStep();
+    return;
+  }
+  removeFromParent();
+}
+
+// ===================== cards opened by screens =====================
+
+void ShiJian::openCard(rt::DisplayObjectContainer& parent, int k, int f) {
+  suspendQueue();
+  offer_.clear();
+  offerShown_ = false;
+  kind_ = k;
+  card.clear();
+  shown = Json();
+  parent.addChild(ptr());
+  visible = true;
+  setFrame(f);
+  wireClose();
+}
+
+void ShiJian::showCCJPK(rt::DisplayObjectContainer& parent, bool isWin, const Json& w_exp) {
+  openCard(parent, kind::ArenaChallenge, 90);
+  txt("show_txt")->setText(isWin ? "恭喜，挑战成功，竞技场排名上升!" : "挑战失败，别灰心再接再励");
+  txt("name_txt")->setText("武学修为+" + rt::jstr(w_exp));
+  if (QingLuo::data) {
+    Json& study = QingLuo::data->data["Study"];
+    if (!study.is_object()) study = Json::object();
+    study["w_exp"] = rt::jint(study, "w_exp") + rt::jint(w_exp);
+  }
+}
+
+void ShiJian::openYardCard(rt::DisplayObjectContainer& parent, int k, const std::string& which, Json what) {
+  openCard(parent, k, kEmptyFrame);
+  // Not drawn until the yard cards come: the courtyard stays reachable around it.
+  mc_->visible = false;
+  card = which;
+  shown = std::move(what);
 }
 
 void ShiJian::showVisitor(rt::DisplayObjectContainer& parent, long long id, int frame, bool isClick) {
   // Without a tap the card comes only for a visitor the last poll brought anew.
   if (!isClick && !GameGlobals::isNewVisitor) return;
-  open(parent, "visitor", {{"id", id}, {"frame", frame}, {"isClick", isClick}});
+  openYardCard(parent, kind::Visitor, "visitor", {{"id", id}, {"frame", frame}, {"isClick", isClick}});
 }
 
-void ShiJian::showFg(rt::DisplayObjectContainer& parent, const rt::Json& reply) { open(parent, "fg", reply); }
+void ShiJian::showFg(rt::DisplayObjectContainer& parent, const Json& reply) {
+  openYardCard(parent, kind::Thanks, "fg", reply);
+}
 
-void ShiJian::showXuYuan(rt::DisplayObjectContainer& parent, const rt::Json& reply) { open(parent, "xuyuan", reply); }
+void ShiJian::showXuYuan(rt::DisplayObjectContainer& parent, const Json& reply) {
+  openYardCard(parent, kind::Thanks, "xuyuan", reply);
+}
 
-void ShiJian::showFGCS(rt::DisplayObjectContainer& parent, const rt::Json&) { open(parent, "fgcs", rt::Json()); }
-
-void ShiJian::close() {
-  removeFromParent();
-  dispatchEvent(GameEvent(GameEvent::CLOSE));
+void ShiJian::showFGCS(rt::DisplayObjectContainer& parent, const Json&) {
+  openYardCard(parent, kind::Letters, "fgcs", Json());
 }

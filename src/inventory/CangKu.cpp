@@ -49,6 +49,33 @@ void CangKu::changeItem(long long id, long long count, bool refresh) {
   setData(refresh);
 }
 
+namespace {
+void changeStack(const char* key, long long id, long long count, bool add) {
+  rt::Json& list = QingLuo::data->data[key];
+  if (!list.is_array()) list = rt::Json::array();
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (!list[i].is_object() || rt::jint(list[i], "id") != id) continue;
+    long long n = add ? rt::jint(list[i], "num") + count : count;
+    if (n == 0) list.erase(list.begin() + static_cast<long>(i));
+    else list[i]["num"] = n;
+    return;
+  }
+  list.push_back({{"id", id}, {"num", count}});
+}
+}  // namespace
+
+void CangKu::changeBook(long long id, long long count, bool add) {
+  if (!QingLuo::data) return;
+  changeStack("playerInnerBooks", id, count, add);
+  setData();
+}
+
+void CangKu::changeMeridiansBook(long long id, long long count, bool add) {
+  if (!QingLuo::data) return;
+  changeStack("MeridiansBooks", id, count, add);
+  setData();
+}
+
 void CangKu::changeFruit(long long id, long long count, bool refresh) {
   if (!QingLuo::data) return;
   rt::Json& fruit = infoMap("garden_fruit");

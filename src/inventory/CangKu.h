@@ -28,6 +28,12 @@ class CangKu : public rt::Sprite {
   void changeFruit(long long id, long long count, bool refresh = true);
   // Adds `count` to the grade-1 seeds of herb `id` in `info.garden_seed`.
   void changeSeed(long long id, long long count, bool refresh = true);
+  // Inner-skill books in `playerInnerBooks`: adds `count` (with `add`) or sets it as the
+  // new total; a row that reaches 0 goes, an id without a row is appended; then the lists
+  // are rebuilt.
+  void changeBook(long long id, long long count, bool add = true);
+  // The same for the meridian books in `MeridiansBooks`.
+  void changeMeridiansBook(long long id, long long count, bool add = true);
 
   // Opens the bag for browsing.
   void show(rt::DisplayObjectContainer& parent);

@@ -1,6 +1,7 @@
 #include "inventory/RenWuXinXi.h"
 
 #include "core/LoadSwf.h"
+#include "core/QingLuo.h"
 
 RenWuXinXi& RenWuXinXi::getInstance() { return rt::instanceOf<RenWuXinXi>(); }
 
@@ -19,6 +20,18 @@ void RenWuXinXi::show(rt::DisplayObjectContainer& parent) {
   parent.addChild(ptr());
   open_.listen(*rt::child<rt::Sprite>(mc_.get(), "close_bt"), rt::MouseEvent::CLICK, [this](rt::Event&) { close(); });
   open_.listen(*rt::child<rt::Sprite>(mc_.get(), "yes_bt"), rt::MouseEvent::CLICK, [this](rt::Event&) { close(); });
+}
+
+void RenWuXinXi::setState() {
+  if (!QingLuo::data) return;
+  const rt::Json& store = QingLuo::data->data;
+  long long state = rt::jint(store, "state");
+  long long left = rt::jint(rt::jget(store, "playerInfo"), "test_out_left_time");
+  if (state == 1 || state == 4) {
+    stateText_ = left > 3600 ? "还不想回家" : left > 1800 ? "很久才回家" : left > 600 ? "快回家了" : "马上回家";
+  } else {
+    stateText_ = "家中休息";
+  }
 }
 
 void RenWuXinXi::close() {

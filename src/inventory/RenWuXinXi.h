@@ -13,6 +13,10 @@ class RenWuXinXi : public rt::Sprite {
   static RenWuXinXi& getInstance();
   void show(rt::DisplayObjectContainer& parent);
   void close();
+  // The state line from the current child's state: on a trip or in training by the
+  // time left (store `playerInfo.test_out_left_time`), else at home.
+  void setState();
+  std::string stateText() const { return stateText_; }
   bool isOpen() const { return parent() != nullptr; }
  private:
   RenWuXinXi();
@@ -21,4 +25,5 @@ class RenWuXinXi : public rt::Sprite {
 
   std::shared_ptr<rt::MovieClip> mc_;
   rt::Scope open_;
+  std::string stateText_;
 };

@@ -30,7 +30,12 @@ inline Json readSample(const std::string& command) {
 
 // The sample snapshot `info` of the stand-in server: two children, items, skills, equipment.
 inline Json sampleInfo() { return readSample("UserInfo")["data"]["info"]; }
-inline Json samplePoll() { return readSample("UserEvent")["data"]["info"]; }
+// The first reply of the stand-in server's poll sequence: the snapshot's states, no events.
+inline Json samplePoll() {
+  Json reply = readSample("UserEvent");
+  if (reply.contains("sequence")) reply = reply["sequence"][0];
+  return reply["data"]["info"];
+}
 
 class QingLuoTest : public ::testing::Test {
  protected:

@@ -176,6 +176,7 @@ TEST_F(CourtyardTest, VisitorFigureByKind) {
     SCOPED_TRACE(c.visitor.dump());
     card().removeFromParent();
     GameGlobals::nowVisitor = c.visitor;
+    GameGlobals::isNewVisitor = false;  // already offered once
     yard().showVisitor(false);  // the poll brought it; not new, so no card yet
     EXPECT_FALSE(card().isOpen());
     ASSERT_TRUE(tapIn(yard(), "visitor"));
