@@ -33,9 +33,14 @@ int main(int argc, char** argv) {
   LoadGameConfig::Config_URL = QingLuo::productionUrl + "Config?name=";
 
   std::shared_ptr<QingLuo> root;
-  return rt::runApp(opts, [&root] {
+  int code = rt::runApp(opts, [&root] {
     rt::sdk::installDesktopSdks();
     root = QingLuo::create();
     rt::Runtime::get().stage().addChild(root);
   });
+  // Forget the run's screens, sounds and registries while the backends they talk to
+  // still exist, rather than leaving them to the exit handlers in no set order.
+  root.reset();
+  rt::Runtime::reset();
+  return code;
 }
