@@ -2,7 +2,9 @@
 // seed picker, sowing, harvesting into the store's bag lists, the bush and the storehouse.
 #include <gtest/gtest.h>
 
+#include "Item/ClickBox.h"
 #include "core/DianJiBangZhu.h"
+#include "core/qingluo_fixture.h"
 #include "entry/GardenSeedPicker.h"
 #include "entry/garden_fixture.h"
 #include "inventory/HuoDeWuPing.h"
@@ -351,6 +353,44 @@ TEST_F(GardenTest, RepliesAfterCloseChangeNothing) {
   // Only the latest opening's reply draws.
   ASSERT_TRUE(http().ok("GardenInit", own(5, Json::object())));
   EXPECT_TRUE(garden().plot(5).suo_mc()->visible);
+}
+
+// The stand-in server's sample replies play the player's road: open, sow, wait, harvest,
+// visit a friend, steal, come home.
+TEST_F(GardenTest, SampleRepliesPlayTheRoad) {
+  auto sample = [](const char* command, int step = -1) {
+    Json file = qingluo_test::readSample(command);
+    return step < 0 ? file["data"] : file["sequence"][step]["data"];
+  };
+  info()["garden_sow"] = qingluo_test::sampleInfo()["garden_sow"];
+  open(sample("GardenInit", 0), "1", "", sample("FriendList")["info"]["friendList"]);
+  ASSERT_EQ(garden().friendList().shownCount(), 3u);
+  ASSERT_TRUE(garden().plot(1).zhong_mc()->visible);
+  ASSERT_TRUE(tapGarden(plotPath(1, "zhong_mc")));
+  run(600);
+  ASSERT_TRUE(tapGarden("plant_mc/zz_1"));
+  ASSERT_TRUE(tapGarden("plant_mc/select_bt"));
+  ASSERT_TRUE(http().ok("GardenSow", sample("GardenSow")));
+  ASSERT_TRUE(http().ok("GardenInit", sample("GardenInit", 1)));
+  EXPECT_TRUE(garden().plot(1).food_mc()->visible);
+  app.advance(6000);
+  ASSERT_TRUE(garden().plot(2).shou_mc()->visible);
+  ASSERT_TRUE(tapGarden(plotPath(2, "shou_mc")));
+  ASSERT_TRUE(http().ok("GardenHarvest", sample("GardenHarvest")));
+  EXPECT_EQ(garden().word(), "人参+120 神奇草药+1,恭喜获得人参种子!");
+
+  ASSERT_TRUE(tapGarden("friend_bt"));
+  run(600);
+  ASSERT_TRUE(app.tapObject(garden().friendList().row(0)));
+  ASSERT_TRUE(http().ok("GardenInit", sample("GardenInit", 2)));
+  ASSERT_TRUE(garden().plot(1).shou_mc()->visible);
+  ASSERT_TRUE(tapGarden(plotPath(1, "shou_mc")));
+  ASSERT_TRUE(http().ok("GardenSteal", sample("GardenSteal")));
+  EXPECT_EQ(garden().word(), "收获何首乌30个种子+1");
+  ASSERT_TRUE(tapGarden("friend_mc/back_my_bt"));
+  ASSERT_TRUE(http().ok("GardenInit", sample("GardenInit", 3)));
+  EXPECT_TRUE(garden().isMy());
+  EXPECT_EQ(garden().stealsLeft(), 7);
 }
 
 }  // namespace
