@@ -5,6 +5,7 @@
 #include "core/QingLuo.h"
 #include "core/TiShi.h"
 #include "events/ShiJianStatus.h"
+#include "events/ShiJianYardCards.h"
 #include "events/ShouYangWa.h"
 #include "gevent/GameEvent.h"
 #include "utils/GameGlobals.h"
@@ -268,28 +269,16 @@ void ShiJian::showCCJPK(rt::DisplayObjectContainer& parent, bool isWin, const Js
   }
 }
 
-void ShiJian::openYardCard(rt::DisplayObjectContainer& parent, int k, const std::string& which, Json what) {
-  openCard(parent, k, kEmptyFrame);
-  // Not drawn until the yard cards come: the courtyard stays reachable around it.
-  mc_->visible = false;
-  card = which;
-  shown = std::move(what);
-}
-
 void ShiJian::showVisitor(rt::DisplayObjectContainer& parent, long long id, int frame, bool isClick) {
-  // Without a tap the card comes only for a visitor the last poll brought anew.
-  if (!isClick && !GameGlobals::isNewVisitor) return;
-  openYardCard(parent, kind::Visitor, "visitor", {{"id", id}, {"frame", frame}, {"isClick", isClick}});
+  ShiJianYardCards::showVisitor(*this, parent, id, frame, isClick);
 }
 
 void ShiJian::showFg(rt::DisplayObjectContainer& parent, const Json& reply) {
-  openYardCard(parent, kind::Thanks, "fg", reply);
+  ShiJianYardCards::showFg(*this, parent, reply);
 }
 
 void ShiJian::showXuYuan(rt::DisplayObjectContainer& parent, const Json& reply) {
-  openYardCard(parent, kind::Thanks, "xuyuan", reply);
+  ShiJianYardCards::showXuYuan(*this, parent, reply);
 }
 
-void ShiJian::showFGCS(rt::DisplayObjectContainer& parent, const Json&) {
-  openYardCard(parent, kind::Letters, "fgcs", Json());
-}
+void ShiJian::showFGCS(rt::DisplayObjectContainer& parent, const Json&) { ShiJianYardCards::showFGCS(*this, parent); }

@@ -34,11 +34,30 @@ class ShiJian : public rt::Sprite {
   // ----- cards opened by screens -----
   // Arena challenge result (card kind 124).
   void showCCJPK(rt::DisplayObjectContainer& parent, bool isWin, const rt::Json& w_exp);
-  // The courtyard's cards; their contents come with the yard cards themselves.
+  // The courtyard's cards (ShiJianYardCards.cpp).
   void showVisitor(rt::DisplayObjectContainer& parent, long long id, int frame = 0, bool isClick = true);
   void showFg(rt::DisplayObjectContainer& parent, const rt::Json& reply);
   void showXuYuan(rt::DisplayObjectContainer& parent, const rt::Json& reply);
   void showFGCS(rt::DisplayObjectContainer& parent, const rt::Json& unused = {});
+  // Crafting and training results, opened by the screens' reply handlers on the top
+  // layer (ShiJianCraftCards.cpp).
+  void showEquipStrengthen(rt::DisplayObjectContainer& parent, const rt::Json& piece, long long rate,
+                           const std::string& kind);
+  void showCompose(rt::DisplayObjectContainer& parent, const rt::Json& result);
+  void showComposeEquip(rt::DisplayObjectContainer& parent, const rt::Json& piece);
+  void showSeparateEquip(rt::DisplayObjectContainer& parent, const rt::Json& gain, const std::string& kind);
+  void showMeltingTreasure(rt::DisplayObjectContainer& parent, const rt::Json& gain);
+  void showCombineTreasure(rt::DisplayObjectContainer& parent, const rt::Json& tplId);
+  void showEquipForging(rt::DisplayObjectContainer& parent, const rt::Json& piece);
+  void showEquipBlood(rt::DisplayObjectContainer& parent, const rt::Json& piece);
+  void showEquipUpStar(rt::DisplayObjectContainer& parent, const rt::Json& piece);
+  void showEquipForgeChg(rt::DisplayObjectContainer& parent, const rt::Json& oldPiece, const rt::Json& newPiece,
+                         const std::string& kind);
+  void showCrystaltCombine(rt::DisplayObjectContainer& parent, const rt::Json& gain);
+  void showEquipCrystaltCombine(rt::DisplayObjectContainer& parent, const rt::Json& gain);
+  void showLianHua(rt::DisplayObjectContainer& parent, const rt::Json& result);
+  void showTechStudy(rt::DisplayObjectContainer& parent, const rt::Json& result);
+  void showGetPet(rt::DisplayObjectContainer& parent, const rt::Json& pet);
   // Puts the card on `parent` as card `kind` on `frame` with the close button wired and
   // pops it in; an action card fills its children after this.
   void openCard(rt::DisplayObjectContainer& parent, int kind, int frame);
@@ -78,7 +97,6 @@ class ShiJian : public rt::Sprite {
   void suspendQueue();
   void clickClose();
   void wireClose();
-  void openYardCard(rt::DisplayObjectContainer& parent, int kind, const std::string& which, rt::Json what);
 
   // cards (ShiJianCards.cpp)
   void setFrame(int frame);

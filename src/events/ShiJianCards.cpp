@@ -6,6 +6,7 @@
 #include "core/LoadSwf.h"
 #include "core/QingLuo.h"
 #include "events/ShiJian.h"
+#include "events/ShiJianActivityCards.h"
 #include "events/ShiJianStatus.h"
 #include "inventory/CangKu.h"
 #include "inventory/WuPingShuoMing.h"
@@ -444,4 +445,4 @@ void ShiJian::showMineResult(const Json& r) {
 
 // The activity, family and sect result cards come with those cards; until then such a
 // record shows the empty card, with its kind, and the queue goes on.
-void ShiJian::showActivityCard(const Json&) { showEmpty(); }
+void ShiJian::showActivityCard(const Json& record) { ShiJianActivityCards::show(*this, record); }

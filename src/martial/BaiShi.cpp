@@ -3,3 +3,5 @@
 BaiShi& BaiShi::getInstance() { return rt::instanceOf<BaiShi>(); }
 
 void BaiShi::setData() {}
+
+void BaiShi::clickAll() { ++closes; }

@@ -9,6 +9,9 @@ class BaiShi {
  public:
   static BaiShi& getInstance();
   void setData();
+  // Hides the master's art list and closes the masters screen (after a master's art was learnt).
+  void clickAll();
+  int closes = 0;  // how often clickAll ran (the screen comes with the masters themselves)
 
  private:
   BaiShi() = default;

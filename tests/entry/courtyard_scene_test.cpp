@@ -224,6 +224,7 @@ TEST_F(CourtyardTest, TheMainObjectOffersANewVisitorWithoutATap) {
 TEST_F(CourtyardTest, GiftIsSentBookedThankedAndTheVisitorEntertained) {
   GameGlobals::nowVisitor = Json::array({1, 1002, 0});
   yard().showVisitor(false);
+  card().removeFromParent();  // the card offered by itself covers the yard
   ASSERT_TRUE(tapIn(yard(), "visitor"));
   const Json items = store()["items"];
   long long before = 0;
@@ -261,6 +262,7 @@ TEST_F(CourtyardTest, GiftIsSentBookedThankedAndTheVisitorEntertained) {
 TEST_F(CourtyardTest, RefusedGiftChangesNothing) {
   GameGlobals::nowVisitor = Json::array({1, 1002, 0});
   yard().showVisitor(false);
+  card().removeFromParent();  // the card offered by itself covers the yard
   ASSERT_TRUE(tapIn(yard(), "visitor"));
   const Json items = store()["items"];
   card().dispatchEvent(GameEvent(GameEvent::GIVE_GIFT, 1101));

@@ -22,6 +22,9 @@ class YuanZiQiYuTest : public HomeSceneTest {
  protected:
   void SetUp() override {
     enter();
+    // The sample visitor counts as offered already, so that the polls of these tests
+    // bring no visitor card over the screen.
+    GameGlobals::isNewVisitor = false;
     GameGlobals::itemInfo = Json::parse(R"([{"id": 1101, "name": "烧饼"}, {"id": 5008, "name": "玄铁令"}])");
     GameGlobals::config["inner_skill"] = Json::parse(R"([{"id": 1, "name": "易筋经"}, {"id": 7, "name": "洗髓经"}])");
   }

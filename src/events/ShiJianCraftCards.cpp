@@ -1,0 +1,339 @@
+#include "events/ShiJianCraftCards.h"
+
+#include "core/QingLuo.h"
+#include "events/ShiJian.h"
+#include "events/ShiJianCardFrames.h"
+#include "gdata/LocalData.h"
+#include "inventory/CangKu.h"
+#include "martial/BaiShi.h"
+#include "martial/WuGongMc.h"
+#include "platform/Tween.h"
+#include "utils/GameGlobals.h"
+
+using rt::Json;
+
+namespace {
+
+constexpr int kImproved = 1, kWorse = 2, kUnchanged = 3;
+constexpr int kCultivationFrame = 6;
+constexpr long long kArtKeptOnRefining = 1022;
+
+std::string name(const Json& id) { return rt::jstr(GameGlobals::getThingInfo(id), "name"); }
+std::string count(const Json& v) { return std::to_string(rt::jint(v)); }
+std::string firstFour(const Json& id) { return rt::jstr(id).substr(0, 4); }
+
+// The grade background of equipment: its template's fifth digit, plus one.
+int gradeFrame(const Json& tplEid) {
+  std::string s = rt::jstr(tplEid);
+  int grade = s.size() >= 5 && s[4] >= '0' && s[4] <= '9' ? s[4] - '0' : 0;
+  return grade + 1;
+}
+
+int typeFrame(const Json& artId) {
+  long long t = rt::jint(GameGlobals::getWuGongInfo(artId), "type");
+  return t >= 1 && t <= 5 ? static_cast<int>(t) : 1;
+}
+
+void addCoin(long long n) {
+  if (!QingLuo::data) return;
+  Json& info = QingLuo::data->data["playerInfo"];
+  if (!info.is_object()) info = Json::object();
+  info["coin"] = rt::jint(info, "coin") + n;
+  if (QingLuo::_main) QingLuo::_main->setCoin();
+}
+
+void reloadAccount() {
+  if (QingLuo::_main) QingLuo::_main->loadUserInfo();
+}
+
+}  // namespace
+
+Json ShiJianCraftCards::replaceRow(const char* list, const char* key, const Json& piece) {
+  if (!QingLuo::data) return Json();
+  Json& rows = QingLuo::data->data[list];
+  if (!rows.is_array()) return Json();
+  const Json& id = rt::jget(piece, key);
+  if (id.is_null()) return Json();
+  for (Json& row : rows) {
+    if (!row.is_object() || !rt::looseEquals(rt::jget(row, key), id)) continue;
+    Json old = std::move(row);
+    row = piece;
+    CangKu::getInstance().setData();
+    return old;
+  }
+  return Json();
+}
+
+void ShiJianCraftCards::open(ShiJian& card, rt::DisplayObjectContainer& parent, int frame) {
+  ShiJianCardFrames::ensure(*card.mc_);
+  card.openCard(parent, kKind, frame);
+}
+
+void ShiJianCraftCards::showPiece(ShiJian& card, const Json& piece, bool treasure, const char* nameTxt,
+                                  const char* bg, const char* mcc) {
+  const Json& tpl = rt::jget(piece, treasure ? "tpl_tid" : "tpl_eid");
+  card.txt(nameTxt)->setText(name(tpl));
+  card.clip(bg)->gotoAndStop(treasure ? 1 : gradeFrame(tpl));
+  auto* holder = rt::child<rt::DisplayObjectContainer>(card.mc_.get(), mcc);
+  holder->removeChildren();
+  holder->addChild(GameGlobals::creatBitMap("T_" + firstFour(tpl)));
+}
+
+void ShiJianCraftCards::showArt(ShiJian& card, const Json& artId) {
+  card.txt("name_txt")->setText(rt::jstr(GameGlobals::getWuGongInfo(artId), "name"));
+  rt::MovieClip* type = card.clip("type_mc");
+  type->gotoAndStop(typeFrame(artId));
+  type->alpha = 1;
+}
+
+void ShiJianCraftCards::showEquipStrengthen(ShiJian& card, rt::DisplayObjectContainer& parent, const Json& piece,
+                                            long long rate, const std::string& kind) {
+  open(card, parent, 46);
+  bool treasure = kind == "treasure";
+  std::string title = treasure ? "宝物" : "装备";
+  card.txt("title_txt")->setText(title);
+  Json old = treasure ? replaceRow("TreasureList", "t_id", piece) : replaceRow("EquipList", "eid", piece);
+  // The level text belongs to a stored piece; without one it stays empty.
+  card.txt("strengthen_txt")->setText(old.is_null() ? "" : count(rt::jget(piece, "strengthen")) + "级");
+  showPiece(card, piece, treasure);
+  card.txt("attr_0")->setText(GameGlobals::getAttrStr(rt::jget(piece, treasure ? "attr" : "strengthen_attr")));
+  rt::MovieClip* marker = card.clip("upDown");
+  if (rate == 2) {
+    card.txt("show_txt")->setText("恭喜，" + title + "炼器成功，属性获得大幅度提升！");
+    marker->gotoAndStop(kImproved);
+  } else if (rate == 1) {
+    card.txt("show_txt")->setText("装备炼器失败，您的装备强化等级下降!");
+    marker->gotoAndStop(kWorse);
+  } else {
+    card.txt("show_txt")->setText("装备炼器失败，您的装备强化等级未发生变化！");
+    marker->gotoAndStop(kUnchanged);
+  }
+}
+
+void ShiJianCraftCards::showCompose(ShiJian& card, rt::DisplayObjectContainer& parent, const Json& result) {
+  const Json& id = rt::jat(result, 0);
+  long long layer = rt::jint(rt::jat(result, 1));
+  bool success = rt::jint(rt::jat(result, 2)) == 1;
+  std::string art = rt::jstr(GameGlobals::getWuGongInfo(id), "name");
+  if (layer > 1 && !success) {
+    open(card, parent, 40);
+    card.txt("show_txt")->setText("残卷已合成,提升\"" + art + "\"武功失败，走火入魔，获得修为");
+    card.clip("type_mc")->gotoAndStop(kCultivationFrame);
+    card.clip("type_mc")->alpha = 1;
+    card.txt("name_txt")->setText("武学修为+" + count(rt::jat(result, 3)));
+    return;
+  }
+  open(card, parent, layer > 1 ? 41 : 40);
+  if (layer <= 1) card.txt("show_txt")->setText("金光一闪，残卷瞬间化成一道真气注入到你的体内，你学会了");
+  showArt(card, id);
+  WuGongMc::getInstance().changeItem(rt::jint(id), layer);
+}
+
+void ShiJianCraftCards::showComposeEquip(ShiJian& card, rt::DisplayObjectContainer& parent, const Json& piece) {
+  open(card, parent, 42);
+  showPiece(card, piece, false);
+  card.txt("attr_txt")->setText(GameGlobals::getAttrStr(rt::jget(piece, "attr")));
+}
+
+void ShiJianCraftCards::showSeparateEquip(ShiJian& card, rt::DisplayObjectContainer& parent, const Json& gain,
+                                          const std::string& kind) {
+  open(card, parent, 43);
+  bool equip = kind != "treasure";
+  long long coin = rt::jint(gain, "coin");
+  card.txt("title_txt")->setText(equip ? "装备" : "宝物");
+  card.txt("name_txt")->setText(name(rt::jget(gain, "id")));
+  card.txt("num_txt")->setText("+" + count(rt::jget(gain, "num")));
+  card.icon("T_" + rt::jstr(rt::jget(gain, "id")), 0, 0);
+  card.txt("show_txt")->setText(equip && coin > 0 ? "分解成功,获得铜钱+" + std::to_string(coin) + ",获得物品"
+                                                  : "分解成功,获得物品");
+  if (equip && coin != 0) addCoin(coin);
+}
+
+void ShiJianCraftCards::showMeltingTreasure(ShiJian& card, rt::DisplayObjectContainer& parent, const Json& gain) {
+  open(card, parent, 54);
+  card.txt("name_txt")->setText(name(rt::jget(gain, "id")));
+  card.txt("num_txt")->setText("+" + count(rt::jget(gain, "num")));
+  card.txt("show_txt")->setText("熔炼成功,宝物降为0级，并获得物品");
+  card.icon("T_" + rt::jstr(rt::jget(gain, "id")), 0, 0);
+}
+
+void ShiJianCraftCards::showCombineTreasure(ShiJian& card, rt::DisplayObjectContainer& parent, const Json& tplId) {
+  open(card, parent, 56);
+  card.txt("name_txt")->setText(name(tplId));
+  card.txt("num_txt")->setText("");
+  card.txt("show_txt")->setText("恭喜！打造成功，获得宝物：");
+  card.icon("T_" + firstFour(tplId), 100, 83);
+}
+
+void ShiJianCraftCards::showEquipForging(ShiJian& card, rt::DisplayObjectContainer& parent, const Json& piece) {
+  open(card, parent, 48);
+  showPiece(card, piece, false);
+  card.clip("upDown")->gotoAndStop(kImproved);
+  card.txt("attr_0")->setText(GameGlobals::getAttrStr(rt::jget(piece, "attr")));
+  replaceRow("EquipList", "eid", piece);
+}
+
+void ShiJianCraftCards::showEquipBlood(ShiJian& card, rt::DisplayObjectContainer& parent, const Json& piece) {
+  open(card, parent, 44);
+  showPiece(card, piece, false);
+  card.txt("ping")->setText(GameGlobals::getQualityTxt(rt::jget(piece, "quality")));
+  const Json& bonuses = rt::jarr(rt::jget(piece, "blood_attr"));
+  for (int i = 0; i < 4; ++i) {
+    const Json& b = rt::jat(bonuses, i);
+    card.txt(("attr_" + std::to_string(i)).c_str())->setText(b.is_null() ? "" : GameGlobals::getBloodAttr(b));
+  }
+  Json old = replaceRow("EquipList", "eid", piece);
+  rt::MovieClip* marker = card.clip("upDown");
+  // The comparison needs the piece as it was stored; without it the card tells no result.
+  marker->visible = !old.is_null();
+  if (old.is_null()) {
+    card.txt("show_txt")->setText("");
+    return;
+  }
+  double before = rt::jnum(old, "quality"), now = rt::jnum(piece, "quality");
+  if (now == before) {
+    card.txt("show_txt")->setText("您的装备吸收了玄晶，灵力流动，品质无变化");
+    marker->gotoAndStop(kUnchanged);
+  } else if (now > before) {
+    card.txt("show_txt")->setText("灵光一现，您的装备洗练成功，品相提升");
+    marker->gotoAndStop(kImproved);
+  } else {
+    card.txt("show_txt")->setText("血炼失败，您的装备品相降低");
+    marker->gotoAndStop(kWorse);
+  }
+}
+
+void ShiJianCraftCards::showEquipUpStar(ShiJian& card, rt::DisplayObjectContainer& parent, const Json& piece) {
+  open(card, parent, 45);
+  showPiece(card, piece, false);
+  card.txt("attr_0")->setText(GameGlobals::getAttrStr(rt::jget(piece, "star_attr")));
+  bool stored = !replaceRow("EquipList", "eid", piece).is_null();
+  rt::MovieClip* stars = card.clip("xing");
+  rt::MovieClip* marker = card.clip("upDown");
+  stars->visible = marker->visible = stored;
+  stars->gotoAndStop(static_cast<int>(rt::jint(piece, "star_lv")) + 1);
+  marker->gotoAndStop(kImproved);
+}
+
+void ShiJianCraftCards::showEquipForgeChg(ShiJian& card, rt::DisplayObjectContainer& parent, const Json& oldPiece,
+                                          const Json& newPiece, const std::string& kind) {
+  open(card, parent, 55);
+  bool treasure = kind == "treasure";
+  showPiece(card, oldPiece, treasure, "name_txt1", "bg1", "mcc1");
+  showPiece(card, newPiece, treasure, "name_txt2", "bg2", "mcc2");
+  card.txt("show_txt")->setText(treasure ? "恭喜，宝物重铸成功，属性发生了改变！" : "恭喜，装备重铸成功，类型发生了改变！");
+  card.clip("upDown")->gotoAndStop(kImproved);
+  reloadAccount();
+}
+
+void ShiJianCraftCards::showCrystaltCombine(ShiJian& card, rt::DisplayObjectContainer& parent, const Json& gain) {
+  open(card, parent, 47);
+  const Json& id = rt::jget(gain, "crystalt_id");
+  card.txt("name_txt")->setText(name(id));
+  card.txt("num_txt")->setText("+" + count(rt::jget(gain, "num")));
+  card.icon("T_" + rt::jstr(id), 0, 0);
+}
+
+void ShiJianCraftCards::showEquipCrystaltCombine(ShiJian& card, rt::DisplayObjectContainer& parent, const Json& gain) {
+  open(card, parent, 49);
+  const Json& id = rt::jget(gain, "crystal_id");
+  card.txt("name_txt")->setText(name(id));
+  card.txt("num_txt")->setText("+" + count(rt::jget(gain, "crystalt_num")));
+  card.icon("T_" + rt::jstr(id), 0, 0);
+}
+
+void ShiJianCraftCards::showLianHua(ShiJian& card, rt::DisplayObjectContainer& parent, const Json& result) {
+  const Json& id = rt::jget(result, "skill_id");
+  long long type = rt::jint(result, "type");
+  long long isOut = rt::jint(GameGlobals::getWuGongInfo(id), "is_out");
+  long long art = rt::jint(id);
+  WuGongMc& arts = WuGongMc::getInstance();
+  if (type == 1 && (isOut == 0 || isOut == 2 || art == kArtKeptOnRefining)) {
+    open(card, parent, 72);
+    showArt(card, id);
+    arts.changeItem(art, 1, 1, 1);
+  } else if (type == 1) {
+    open(card, parent, 70);
+    showArt(card, id);
+    rt::MovieClip* icon = card.clip("type_mc");
+    rt::TweenVars fade;
+    fade.alpha = 0;
+    fade.ease = rt::Ease::StrongOut;
+    card.cardScope_.tween(icon->ptr(), kFadeSeconds, fade);
+    arts.delItem(art);
+  } else {
+    open(card, parent, 71);
+    showArt(card, id);
+    if (type == 2)
+      arts.changeItem(art, rt::jint(result, "skill_lv"), rt::jint(result, "skill_state"), rt::jint(result, "real_lv"));
+  }
+}
+
+void ShiJianCraftCards::showTechStudy(ShiJian& card, rt::DisplayObjectContainer& parent, const Json& result) {
+  open(card, parent, 80);
+  const Json& id = rt::jget(result, "skill_id");
+  showArt(card, id);
+  WuGongMc::getInstance().changeItem(rt::jint(id), rt::jint(result, "skill_lv"));
+  reloadAccount();
+  BaiShi::getInstance().clickAll();
+}
+
+void ShiJianCraftCards::showGetPet(ShiJian& card, rt::DisplayObjectContainer& parent, const Json& pet) {
+  open(card, parent, 170);
+  const Json& row = GameGlobals::getObjByConf("pet_list", "pid", rt::jget(pet, "pid"));
+  card.clip("img_mc")->gotoAndStop(static_cast<int>(rt::jint(row, "img")));
+  card.txt("name_txt")->setText(rt::jstr(row, "name"));
+  card.clip("xing")->gotoAndStop(static_cast<int>(rt::jint(pet, "star")));
+  card.txt("jn_num_txt")->setText(std::to_string(rt::jarr(rt::jget(pet, "skills")).size()));
+  card.txt("type_txt")->setText(GameGlobals::word(GameGlobals::typeTxts, rt::jget(pet, "type")));
+}
+
+// ===================== the card object's operations =====================
+
+void ShiJian::showEquipStrengthen(rt::DisplayObjectContainer& parent, const Json& piece, long long rate,
+                                  const std::string& kind) {
+  ShiJianCraftCards::showEquipStrengthen(*this, parent, piece, rate, kind);
+}
+void ShiJian::showCompose(rt::DisplayObjectContainer& parent, const Json& result) {
+  ShiJianCraftCards::showCompose(*this, parent, result);
+}
+void ShiJian::showComposeEquip(rt::DisplayObjectContainer& parent, const Json& piece) {
+  ShiJianCraftCards::showComposeEquip(*this, parent, piece);
+}
+void ShiJian::showSeparateEquip(rt::DisplayObjectContainer& parent, const Json& gain, const std::string& kind) {
+  ShiJianCraftCards::showSeparateEquip(*this, parent, gain, kind);
+}
+void ShiJian::showMeltingTreasure(rt::DisplayObjectContainer& parent, const Json& gain) {
+  ShiJianCraftCards::showMeltingTreasure(*this, parent, gain);
+}
+void ShiJian::showCombineTreasure(rt::DisplayObjectContainer& parent, const Json& tplId) {
+  ShiJianCraftCards::showCombineTreasure(*this, parent, tplId);
+}
+void ShiJian::showEquipForging(rt::DisplayObjectContainer& parent, const Json& piece) {
+  ShiJianCraftCards::showEquipForging(*this, parent, piece);
+}
+void ShiJian::showEquipBlood(rt::DisplayObjectContainer& parent, const Json& piece) {
+  ShiJianCraftCards::showEquipBlood(*this, parent, piece);
+}
+void ShiJian::showEquipUpStar(rt::DisplayObjectContainer& parent, const Json& piece) {
+  ShiJianCraftCards::showEquipUpStar(*this, parent, piece);
+}
+void ShiJian::showEquipForgeChg(rt::DisplayObjectContainer& parent, const Json& oldPiece, const Json& newPiece,
+                                const std::string& kind) {
+  ShiJianCraftCards::showEquipForgeChg(*this, parent, oldPiece, newPiece, kind);
+}
+void ShiJian::showCrystaltCombine(rt::DisplayObjectContainer& parent, const Json& gain) {
+  ShiJianCraftCards::showCrystaltCombine(*this, parent, gain);
+}
+void ShiJian::showEquipCrystaltCombine(rt::DisplayObjectContainer& parent, const Json& gain) {
+  ShiJianCraftCards::showEquipCrystaltCombine(*this, parent, gain);
+}
+void ShiJian::showLianHua(rt::DisplayObjectContainer& parent, const Json& result) {
+  ShiJianCraftCards::showLianHua(*this, parent, result);
+}
+void ShiJian::showTechStudy(rt::DisplayObjectContainer& parent, const Json& result) {
+  ShiJianCraftCards::showTechStudy(*this, parent, result);
+}
+void ShiJian::showGetPet(rt::DisplayObjectContainer& parent, const Json& pet) {
+  ShiJianCraftCards::showGetPet(*this, parent, pet);
+}
