@@ -137,7 +137,7 @@ class ScrollPromptTest : public RoomGuideTest {
     sdkSignedIn();
     answerLogin();
     answerSnapshot();
-    if (http().find("UserEvent")) answerPoll();
+    if (http().find("UserEvent")) quietPoll();
     app.frame();
     if (http().find("Event")) answerEvent();
     app.advance(100);
@@ -189,7 +189,7 @@ TEST_F(RoomGuideTest, PromptComesOnTheVisitAfterTheChain) {
   for (int i = 0; i < 2; ++i) closeStep();
   ASSERT_EQ(step(), 0);
   ASSERT_TRUE(http().ok("CleanCD", {{"info", {{"leftCleanCDTimes", 2}}}}));
-  answerPoll();
+  quietPoll();
   app.advance(2000);
   EXPECT_FALSE(boxOpen()) << "not in the same visit";
   ASSERT_TRUE(tapIn(room(), "forecourt_bt"));

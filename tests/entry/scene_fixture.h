@@ -39,10 +39,18 @@ class HomeSceneTest : public qingluo_test::QingLuoTest {
     answerLogin();
     answerSnapshot(info);
     // The first poll's replies, so that no request overlay covers the scene.
-    if (http().find("UserEvent")) answerPoll();
+    if (http().find("UserEvent")) quietPoll();
     app.frame();
     if (http().find("Event")) answerEvent();
     app.advance(100);
+  }
+
+  // Answers the pending poll with the sample, without events, so that no result card
+  // covers the scene.
+  void quietPoll() {
+    Json poll = qingluo_test::samplePoll();
+    poll["playerEvents"] = Json::array();
+    answerPoll(poll);
   }
 
   FangJian& room() { return *main->room; }
