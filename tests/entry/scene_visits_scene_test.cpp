@@ -3,6 +3,8 @@
 // tablet screen size.
 #include <gtest/gtest.h>
 
+#include "events/ShiJian.h"
+#include "martial/HuoDeCanJuan.h"
 #include "scene_fixture.h"
 
 namespace scene_test {
@@ -65,6 +67,59 @@ INSTANTIATE_TEST_SUITE_P(Screens, SceneVisitsTest,
                          [](const auto& info) {
                            return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
                          });
+
+}  // namespace
+}  // namespace scene_test
+
+namespace scene_test {
+namespace {
+
+// The stand-in server's sample replies, as the run script serves them, drive the walk a
+// player takes: shake the money tree, find the day's scroll, speed up, eat the meal.
+class SampleRepliesTest : public HomeSceneTest {
+ protected:
+  // Reply `i` of a sample (the reply itself when the file holds one).
+  static Json sample(const std::string& command, size_t i = 0) {
+    Json file = qingluo_test::readSample(command);
+    return file.contains("sequence") ? file["sequence"][i] : file;
+  }
+  bool answerWith(const std::string& command, size_t i = 0) { return http().answerJson(command, sample(command, i)); }
+};
+
+TEST_F(SampleRepliesTest, TheSampleAccountWalksThroughTheHome) {
+  enter();
+  ASSERT_EQ(GameGlobals::nowPage, "forecourt");
+  ASSERT_GE(YuanZiChangJing::coinsFor(rt::jint(store()["playerInfo"], "madeCoin")), 1) << "the sample tree carries coin";
+  centre(yard(), *yard().coins()[0]->view());
+  rt::Point c = stagePoint(*yard().coins()[0]->view());
+  app.tapAt(c.x, c.y);
+  ASSERT_TRUE(answerWith("ReapCoin"));
+  EXPECT_EQ(store()["playerInfo"]["coin"], rt::jint(sample("ReapCoin")["data"]["playerInfo"], "coin"));
+
+  long long spot = rt::jint(rt::jat(store()["everydayFind"], 0));
+  ASSERT_TRUE(spot >= 1 && spot <= 10) << "the sample day's scroll lies in the yard";
+  ASSERT_TRUE(tapIn(yard(), "zhaoCha/j" + std::to_string(spot)));
+  ASSERT_TRUE(answerWith("FindFragment"));
+  HuoDeCanJuan::getInstance().removeFromParent();
+
+  toRoom();
+  ASSERT_TRUE(tapIn(room(), "speed_bt"));
+  ASSERT_TRUE(answerWith("CleanCD"));
+  EXPECT_EQ(store()["info"]["leftCleanCDTimes"], 2);
+  answerPoll();  // the sample poll, with its trip's result card
+  app.advance(2000);
+  // The player reads the result cards first.
+  for (int i = 0; i < 10 && ShiJian::getInstance().isOpen(); ++i) {
+    app.advance(2000);
+    if (auto* close = rt::findByPath(&ShiJian::getInstance(), "YXSJ_MC/close_mc"); close && TestApp::shown(close))
+      app.tapObject(close);
+  }
+  ASSERT_FALSE(ShiJian::getInstance().isOpen());
+  ASSERT_TRUE(rt::findByPath(room().background(), "chi_mc")->visible) << "the sample poll brings a meal";
+  ASSERT_TRUE(tapIn(room(), "chi_mc"));
+  ASSERT_TRUE(answerWith("AddSpeedTime"));
+  EXPECT_EQ(boxText(), "吃饱了，恢复了加速次数+3");
+}
 
 }  // namespace
 }  // namespace scene_test
