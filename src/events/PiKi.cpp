@@ -17,6 +17,14 @@ std::string lifeText(long long life, const rt::Json& user) {
   return std::to_string(life) + "/" + std::to_string(rt::jint(user, "max_life"));
 }
 
+// Swaps the `user1` and `user2` entries of an object; both keys exist before either is
+// referenced, since adding a key may move the others.
+void swapSides(rt::Json& obj) {
+  for (const char* k : {"user1", "user2"})
+    if (!obj.contains(k)) obj[k] = nullptr;
+  std::swap(obj["user1"], obj["user2"]);
+}
+
 std::string petText(const rt::Json& user) {
   const rt::Json& pet = rt::jobj(user, "pet");
   return rt::jint(pet, "hurt") > 0 ? "宠物:" + rt::jstr(pet, "name") : "";
@@ -83,9 +91,9 @@ void PiKi::prepare() {
   entries_.clear();
   const bool swap = rt::jstr(rt::jget(record_, "user1"), "id") != HttpQQ::uid;
   if (swap) {
-    std::swap(record_["user1"], record_["user2"]);
+    swapSides(record_);
     rt::Json& arms = record_["arms"];
-    if (arms.is_object()) std::swap(arms["user1"], arms["user2"]);
+    if (arms.is_object()) swapSides(arms);
   }
   const rt::Json& u1 = rt::jget(record_, "user1");
   const rt::Json& u2 = rt::jget(record_, "user2");
