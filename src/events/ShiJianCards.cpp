@@ -351,7 +351,7 @@ void ShiJian::showAchievement(const Json& e) {
 
 void ShiJian::showArenaRank(const Json& r) {
   const Json& award = rt::jget(r, "award");
-  if (!award.is_object() && !(award.is_array() && award.empty())) {
+  if (!award.is_null() && !award.is_object() && !(award.is_array() && award.empty())) {
     showEmpty();  // an award that does not decode
     return;
   }
