@@ -430,6 +430,29 @@ TEST_F(YuanZiQiYuTest, TheScreenKeepsTheEncounterItOpenedWith) {
   EXPECT_FALSE(clip("tip_mc")->visible);
 }
 
+TEST_F(YuanZiQiYuTest, TheStandInServersPollsBringEveryPage) {
+  std::set<long long> pages;
+  const Json polls = qingluo_test::readSample("UserEvent");
+  for (const Json& reply : polls["sequence"]) {
+    const Json& encounter = reply["data"]["info"]["appearNpc"];
+    if (rt::jint(encounter, "status") != 1) continue;
+    SCOPED_TRACE(encounter.dump());
+    open(encounter);
+    EXPECT_EQ(npc().page(), rt::jint(encounter, "npc_id"));
+    pages.insert(npc().page());
+    if (npc().page() <= 2) {
+      for (const auto& [key, offer] : rt::jobj(encounter, "data").items())
+        EXPECT_NE(text("shop_mc" + key + "/name_txt")->text(), "") << key;
+    }
+    npc().closeThis();
+  }
+  EXPECT_EQ(pages, (std::set<long long>{1, 2, 3, 4, 5}));
+  const Json samples = qingluo_test::readSample("ForecourtNpc");
+  const Json& answers = samples["sequence"];
+  ASSERT_TRUE(answers.is_array());
+  EXPECT_EQ(answers.back()["msg"], "该npc已消失") << "the samples end with the NPC gone";
+}
+
 TEST_F(YuanZiQiYuTest, ClosingReleasesEverythingTheOpenStarted) {
   store()["playerInfo"]["coin"] = 5000;
   auto visit = [&] {
