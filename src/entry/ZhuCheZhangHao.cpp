@@ -27,7 +27,7 @@ size_t drawIndex(size_t n) {
   return i < n ? i : n - 1;
 }
 
-// The pieces of a text between full-width commas.
+// The stretches of a text between full-width commas.
 std::vector<std::string> splitComma(const std::string& s) {
   static const std::string sep = "，";
   std::vector<std::string> out;
@@ -218,8 +218,8 @@ void ZhuCheZhangHao::drawLabel() {
     label_txt_->setText("");
     return;
   }
-  std::vector<std::string> pieces = splitComma(rt::jstr(labels[drawIndex(labels.size())]));
-  label_txt_->setText(pieces[drawIndex(pieces.size())]);
+  std::vector<std::string> segments = splitComma(rt::jstr(labels[drawIndex(labels.size())]));
+  label_txt_->setText(segments[drawIndex(segments.size())]);
 }
 
 void ZhuCheZhangHao::toNamePanel() {

@@ -104,7 +104,7 @@ TEST_F(AccountScreenTest, InviteRewardText) {
   }
 }
 
-TEST_F(AccountScreenTest, TraitLabelIsOnePieceOfARandomLabelAndRerolls) {
+TEST_F(AccountScreenTest, TraitLabelIsOneStretchOfARandomLabelAndRerolls) {
   GameGlobals::speak_label = Json::array({"乐观，开朗", "勤奋，刻苦，坚毅"});
   std::vector<double> draws = {0.9, 0.99, 0.1, 0.1};
   size_t next = 0;
