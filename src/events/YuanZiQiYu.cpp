@@ -165,7 +165,7 @@ void YuanZiQiYu::closeThis() {
 
 void YuanZiQiYu::clickBack() {
   click();
-  if (page() != Fortune || npcId() != Fortune) {
+  if (npcId() != Fortune) {
     closeThis();
     return;
   }
@@ -316,7 +316,7 @@ void YuanZiQiYu::ForecourtNpcDice(const rt::Json& data) {
 void YuanZiQiYu::showDiceResult(long long num) {
   resultPending_ = false;
   tip_mc_->gotoAndStop(2);
-  win_mc_->gotoAndStop(num > 0 ? 1 : 2);
+  win_mc_->gotoAndStop(1);
   tip_type_txt_->setText("获得");
   tip_num_txt_->setText("+" + std::to_string(num));
   slideTip();
