@@ -10,10 +10,18 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQL_BUILD_TES
 cmake --build "$build" -j"$(nproc)"
 data="${QL_DATA_DIR:-$PWD/build/run-data}"
 mkdir -p "$data"
+replies=tools/replies
+if ! grep -Eqs '"user" *: *"[^"]+"' "$data/ShiLuQingLuo.json"; then
+  # A device without an account: the stand-in server answers the sign-in with "no role on
+  # this server", so the first start walks through account creation and the story.
+  replies="$build/replies-new-device"
+  rm -rf "$replies" && cp -r tools/replies "$replies"
+  cp tools/replies/new-device/UserLogin2.json "$replies/commands/UserLogin2.json"
+fi
 log="$build/devserver.log"
 fifo=$(mktemp -u)
 mkfifo "$fifo"
-"$build/tools/qingluo-devserver" --port 0 --log "$log" >"$fifo" &
+"$build/tools/qingluo-devserver" --port 0 --replies "$replies" --log "$log" >"$fifo" &
 server=$!
 trap 'kill $server 2>/dev/null || true; rm -f "$fifo"' EXIT
 read -r line <"$fifo"

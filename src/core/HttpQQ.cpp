@@ -60,7 +60,9 @@ State& state() {
   return s;
 }
 
-bool isSecretField(const std::string& name) { return name == "token" || name == "pass" || name == "pwd"; }
+bool isSecretField(const std::string& name) {
+  return name == "token" || name == "pass" || name == "pwd" || name == "code";  // code: the SMS code
+}
 
 bool debugWanted() { return HttpQQ::logSink || std::getenv("QL_HTTP_DEBUG") != nullptr; }
 
