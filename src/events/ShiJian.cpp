@@ -57,6 +57,9 @@ void ShiJian::showEvents(rt::DisplayObjectContainer& parent) {
   batch_.clear();
   pending_.clear();
   record_ = Json();
+  // The card the queue replaces no longer waits for its buttons or a pick from the bag.
+  cardScope_.clear();
+  bagWait_.clear();
   card.clear();
   shown = Json();
   kind_ = kind::Outcome;
