@@ -3,8 +3,6 @@
 #include "events/ShiJian.h"
 #include "events/ShiJianCardFrames.h"
 #include "events/ShiJianStatus.h"
-#include "gdata/LocalData.h"
-#include "core/QingLuo.h"
 #include "inventory/CangKu.h"
 #include "sects/ShiJiaLingDi.h"
 #include "utils/GameGlobals.h"

@@ -5,6 +5,8 @@
 // the two tournaments and their bets (50, 51, 53, 54), and the herb donation and tower
 // rankings (57, 58). Each fills one frame of the card object from its record, needs no
 // reply and lets the queue go on when closed.
+#include <string>
+
 #include "platform/Json.h"
 
 class ShiJian;

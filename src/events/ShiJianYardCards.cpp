@@ -1,5 +1,7 @@
 #include "events/ShiJianYardCards.h"
 
+#include <functional>
+
 #include "core/DianJiBangZhu.h"
 #include "core/QingLuo.h"
 #include "core/TiShi.h"
