@@ -4,13 +4,12 @@
 #include <string>
 
 #include "core/LoadSwf.h"
+#include "entry/ManualPage.h"
 #include "utils/GameSound.h"
 
 namespace {
-constexpr double kPageX = 153;
-constexpr double kPageTop = 103;
-constexpr double kPageFoot = 910;
-constexpr double kDragHeight = 827;
+using manual_page::kPageTop;
+using manual_page::kPageX;
 }  // namespace
 
 BangZhu& BangZhu::getInstance() { return rt::instanceOf<BangZhu>(); }
@@ -83,17 +82,7 @@ void BangZhu::clickTab(int k) {
   showPage(k);
 }
 
-void BangZhu::pressPage(rt::MouseEvent&) {
-  double h = txt_mc_->height();
-  if (h <= kDragHeight) return;
-  txt_mc_->x = kPageX;
-  txt_mc_->startDrag(false, rt::Rect{kPageX, kPageFoot - h, 0, h - (kPageFoot - kPageTop)});
-  drag_.clear();
-  drag_.on<rt::MouseEvent>(rt::Runtime::get().stage(), rt::MouseEvent::MOUSE_UP, [this](rt::MouseEvent&) {
-    txt_mc_->stopDrag();
-    drag_.clear();
-  });
-}
+void BangZhu::pressPage(rt::MouseEvent&) { manual_page::pressPage(txt_mc_, drag_); }
 
 void BangZhu::clickBack() {
   GameSound::playOnceSound("sound_dj1", 0.5);

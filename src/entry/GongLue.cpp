@@ -5,15 +5,13 @@
 #include "Item/ClickBox.h"
 #include "Item/SelectBtItem.h"
 #include "core/LoadSwf.h"
+#include "entry/ManualPage.h"
 #include "gevent/GameEvent.h"
 #include "utils/GameSound.h"
 
 namespace {
-// Pages sit at x 153 from y 103; one taller than 827 px drags with its foot no higher than 910.
-constexpr double kPageX = 153;
-constexpr double kPageTop = 103;
-constexpr double kPageFoot = 910;
-constexpr double kDragHeight = 827;
+using manual_page::kPageTop;
+using manual_page::kPageX;
 }  // namespace
 
 GongLue& GongLue::getInstance() { return rt::instanceOf<GongLue>(); }
@@ -90,17 +88,7 @@ void GongLue::clickTopic(const rt::Json& topic) {
   choose(static_cast<int>(id));
 }
 
-void GongLue::pressPage(rt::MouseEvent&) {
-  double h = txt_mc_->height();
-  if (h <= kDragHeight) return;
-  txt_mc_->x = kPageX;
-  txt_mc_->startDrag(false, rt::Rect{kPageX, kPageFoot - h, 0, h - (kPageFoot - kPageTop)});
-  drag_.clear();
-  drag_.on<rt::MouseEvent>(rt::Runtime::get().stage(), rt::MouseEvent::MOUSE_UP, [this](rt::MouseEvent&) {
-    txt_mc_->stopDrag();
-    drag_.clear();
-  });
-}
+void GongLue::pressPage(rt::MouseEvent&) { manual_page::pressPage(txt_mc_, drag_); }
 
 void GongLue::clickBack() {
   GameSound::playOnceSound("sound_dj1", 0.5);
