@@ -11,6 +11,7 @@
 #include "platform/Backends.h"
 #include "platform/Platform.h"
 #include "platform/Runtime.h"
+#include "support/RealTime.h"
 #include "platform/io/Audio.h"
 
 namespace fs = std::filesystem;
@@ -145,6 +146,7 @@ TEST(WavHeader, SoundFolderListsReadableWavsByName) {
 }
 
 namespace {
+using testing_support::pumpUntil;
 class AudioTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -160,18 +162,6 @@ class AudioTest : public ::testing::Test {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     rt::Runtime::get().audio = rt::io::makeAudio(dir.str(), true);
     return rt::io::playsThroughDevice(*rt::Runtime::get().audio);
-  }
-
-  // Frames with real time passing, until `done` or the deadline.
-  template <class Pred>
-  static bool pumpUntil(Pred done, int timeoutMs = 3000) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      rt::Runtime::get().advance(34);
-      std::this_thread::sleep_for(2ms);
-    }
-    return true;
   }
 
   SoundDir dir;

@@ -14,6 +14,7 @@
 #include "platform/Backends.h"
 #include "platform/Platform.h"
 #include "platform/Runtime.h"
+#include "support/RealTime.h"
 #include "platform/io/CurlTransport.h"
 
 namespace fs = std::filesystem;
@@ -23,17 +24,7 @@ using rt::Json;
 
 namespace {
 
-// Runs the frame loop one frame at a time, with real time passing, until `done` or a deadline.
-template <class Pred>
-bool pumpUntil(Pred done, int timeoutMs = 12000) {
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    rt::Runtime::get().advance(34);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return true;
-}
+using testing_support::pumpUntil;
 
 // A loopback port with nobody listening on it.
 int closedPort() {

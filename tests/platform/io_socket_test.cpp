@@ -14,22 +14,14 @@
 #include "platform/Backends.h"
 #include "platform/Platform.h"
 #include "platform/Runtime.h"
+#include "support/RealTime.h"
 
 using namespace std::chrono_literals;
 using rt::Event;
 
 namespace {
 
-template <class Pred>
-bool pumpUntil(Pred done, int timeoutMs = 5000) {
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    rt::Runtime::get().advance(34);
-    std::this_thread::sleep_for(1ms);
-  }
-  return true;
-}
+using testing_support::pumpUntil;
 
 std::string bigEndian(std::uint32_t v) {
   return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8), static_cast<char>(v)};
