@@ -21,6 +21,9 @@ struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Color;
 
+// Benchmarks built against older trees test for drawStageChanges with this.
+#define QL_RENDERER_DRAWS_CHANGES 1
+
 namespace rt::sdl {
 
 class FontSet;
