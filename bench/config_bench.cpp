@@ -2,6 +2,7 @@
 //  - warm: every table current in the on-device cache (real files), more than 5 MB of
 //    tables; reported with its ratio to parsing the same bytes with the JSON library alone;
 //  - cold: every table downloaded from the stand-in server over loopback, per table.
+#include "platform/SourceTree.h"
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

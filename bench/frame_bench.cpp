@@ -8,6 +8,7 @@
 //    one core over ten seconds of the app's own frame loop.
 // Frames go to a 640 x 960 offscreen surface through SDL's software renderer. Where the
 // renderer can draw only what changed (QL_RENDERER_DRAWS_CHANGES), the steady frames do.
+#include "platform/SourceTree.h"
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 

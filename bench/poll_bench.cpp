@@ -6,6 +6,7 @@
 // states, the scenes and HUD refreshed, the store written (in memory), the level-up card
 // and the first event card put up. The second benchmark also draws the stage offscreen
 // once, as the frame after the reply does. Target: 1 ms to apply one reply.
+#include "platform/SourceTree.h"
 #include <benchmark/benchmark.h>
 
 #include <memory>

@@ -2,6 +2,7 @@
 // the dog, the bubbles, ten hidden scroll spots), drawn offscreen at 640 x 960 while it
 // is being flung back and forth: the time of one frame, the fling's tween and the
 // frame loop included. Target: 4 ms a frame.
+#include "platform/SourceTree.h"
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

@@ -3,6 +3,7 @@
 // first poll answered, for the benchmarks of the poll and of the busiest real screen:
 // applying the stand-in server's recorded trip home puts up the level-up card and an
 // event card over the courtyard and the HUD.
+#include "platform/SourceTree.h"
 #include <filesystem>
 #include <fstream>
 #include <functional>

@@ -4,6 +4,7 @@
 //    the splash taking no time; the frame loop runs on the real clock at 30 frames a
 //    second as the app's does; phases as counters;
 //  - one `UserEvent` reply of the sample's size applied by the main object.
+#include "platform/SourceTree.h"
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

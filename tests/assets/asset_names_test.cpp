@@ -1,6 +1,7 @@
 // Every symbol, picture and sound that the client names in its code must exist in the
 // packaged libraries, and every symbol file must parse and build. New screens add their
 // symbol files under ui/myUI/<subsystem>/ and are picked up here without listing them.
+#include "platform/SourceTree.h"
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 

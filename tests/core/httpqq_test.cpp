@@ -1,5 +1,6 @@
 // The command client: request shape, envelope, refusal rules, time-out and resend,
 // error texts, debug output, and the form encoding over real loopback.
+#include "platform/SourceTree.h"
 #include "core/HttpQQ.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 // The configuration loader: manifest and versions, cache reads and writes, the routing
 // of tables into the registry, failures and their count, unsafe table names, and the
 // whole load end to end against the stand-in server over loopback.
+#include "platform/SourceTree.h"
 #include "core/LoadGameConfig.h"
 
 #include <gtest/gtest.h>

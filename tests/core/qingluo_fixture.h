@@ -1,6 +1,7 @@
 #pragma once
 // A main object on the harness: the recording SDK bridge, the scripted server and the
 // steps of start-up as helpers, so each test begins where its case begins.
+#include "platform/SourceTree.h"
 #include <gtest/gtest.h>
 
 #include <fstream>

@@ -4,6 +4,7 @@
 // intro clip through server choice, the child and its name, the story and the snapshot
 // into the first scene; a device with a stored account whose server has a role goes
 // straight to the scene.
+#include "platform/SourceTree.h"
 #include <gtest/gtest.h>
 
 #include <chrono>

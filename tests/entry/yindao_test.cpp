@@ -1,5 +1,6 @@
 // The first-play story: its texts and faces, the heirloom choice, the two demo fights
 // played by the replay and the close at the end of the second clip.
+#include "platform/SourceTree.h"
 #include <gtest/gtest.h>
 
 #include <fstream>

@@ -1,5 +1,6 @@
 // The desktop runner: command line, window size, and the real-clock loop run headless
 // with window input pushed through SDL's own event queue.
+#include "platform/SourceTree.h"
 #include <SDL.h>
 #include <SDL_image.h>
 

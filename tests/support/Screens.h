@@ -1,6 +1,7 @@
 #pragma once
 // Helpers for screen tests: the UI library loaded straight from the source tree's
 // symbol files, the three display layers on the stage, and small readers of the tree.
+#include "platform/SourceTree.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>

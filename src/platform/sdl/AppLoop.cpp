@@ -14,14 +14,11 @@
 #include "platform/LocalBackends.h"
 #include "platform/Platform.h"
 #include "platform/Runtime.h"
+#include "platform/SourceTree.h"
 #include "platform/sdl/Fonts.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/Shell.h"
 #include "platform/sdl/Snapshot.h"
-
-#ifndef QL_RESOURCE_DIR
-#define QL_RESOURCE_DIR "."
-#endif
 
 namespace rt {
 

@@ -1,4 +1,5 @@
 #include "platform/sdl/Snapshot.h"
+#include "platform/SourceTree.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
