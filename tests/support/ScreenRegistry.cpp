@@ -244,24 +244,38 @@ int ScreenDriver::tapEverything(int limit) {
   auto seen = [&](const std::shared_ptr<rt::DisplayObject>& o) {
     return std::any_of(tapped.begin(), tapped.end(), [&](auto& w) { return w.lock() == o; });
   };
-  int taps = 0;
-  for (bool progress = true; progress && taps < limit;) {
-    progress = false;
-    std::vector<std::weak_ptr<rt::DisplayObject>> round;
-    collectButtons(app.stage(), round);
-    std::stable_partition(round.begin(), round.end(), [](auto& w) {
-      auto o = w.lock();
-      return o && !closesSomething(o->name);
-    });
-    for (auto& w : round) {
-      auto o = w.lock();
-      if (!o || seen(o) || taps >= limit) continue;
-      if (!tryTap(o.get())) continue;
-      tapped.push_back(o);
-      ++taps;
-      progress = true;
-      settle(700);
+  int taps = 0, unwinds = 0;
+  while (taps < limit && unwinds < 5) {
+    std::vector<std::weak_ptr<rt::DisplayObject>> buttons;
+    collectButtons(app.stage(), buttons);
+    // A button not tapped yet, closing ones last.
+    bool tappedNew = false;
+    for (int pass = 0; pass < 2 && !tappedNew; ++pass)
+      for (auto& w : buttons) {
+        auto o = w.lock();
+        if (!o || seen(o) || closesSomething(o->name) != (pass == 1) || !tryTap(o.get())) continue;
+        tapped.push_back(o);
+        tappedNew = true;
+        break;
+      }
+    if (tappedNew) {
+      unwinds = 0;
+    } else {
+      // Tapped before, to get out of a screen whose buttons have all been tapped: the
+      // front-most closing controls first, then the others (a message box's OK), a
+      // further one each time nothing new appears.
+      std::vector<std::shared_ptr<rt::DisplayObject>> again;
+      for (int pass = 0; pass < 2; ++pass)
+        for (auto it = buttons.rbegin(); it != buttons.rend(); ++it)
+          if (auto o = it->lock(); o && closesSomething(o->name) == (pass == 0) && TestApp::shown(o.get()))
+            again.push_back(o);
+      bool unwound = false;
+      for (size_t i = unwinds; i < again.size() && !unwound; ++i) unwound = tryTap(again[i].get());
+      if (!unwound) break;
+      ++unwinds;
     }
+    ++taps;
+    settle(700);
   }
   return taps;
 }
