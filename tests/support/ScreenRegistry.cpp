@@ -239,13 +239,13 @@ bool ScreenDriver::tapNamed(rt::DisplayObject& root, const std::string& name) {
   return app.tapObject(obj);
 }
 
-int ScreenDriver::tapEverything(int limit) {
+int ScreenDriver::tapEverything(int limit, const std::function<bool()>& enough) {
   std::vector<std::weak_ptr<rt::DisplayObject>> tapped;
   auto seen = [&](const std::shared_ptr<rt::DisplayObject>& o) {
     return std::any_of(tapped.begin(), tapped.end(), [&](auto& w) { return w.lock() == o; });
   };
   int taps = 0, unwinds = 0;
-  while (taps < limit && unwinds < 5) {
+  while (taps < limit && unwinds < 5 && !(enough && enough())) {
     std::vector<std::weak_ptr<rt::DisplayObject>> buttons;
     collectButtons(app.stage(), buttons);
     // A button not tapped yet, closing ones last.

@@ -48,8 +48,8 @@ class ScreenDriver {
   bool tapNamed(rt::DisplayObject& root, const std::string& name);
   // Taps every button of the stage once, round after round while new ones appear
   // (controls named as closing come last in a round), answering and settling after
-  // each. Returns the number of taps; stops at `limit`.
-  int tapEverything(int limit = 120);
+  // each. Returns the number of taps; stops at `limit`, or once `enough` says so.
+  int tapEverything(int limit = 120, const std::function<bool()>& enough = {});
 
   TestApp& app;
   std::map<std::string, size_t> answered;  // command -> answers given
