@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/LoadSwf.h"
+#include "core/ScreenKit.h"
 #include "utils/GameGlobals.h"
 
 namespace {
@@ -41,8 +42,7 @@ bool DianJiBangZhu::show(const std::shared_ptr<rt::DisplayObjectContainer>& mc, 
   drag_.clear();
   mcc_->stopDrag();
   rq_ = mc;
-  root_->y = -20;
-  open_.tween(root_, 0.5, {.y = 0, .ease = rt::Ease::StrongOut});
+  ScreenKit::slideIn(open_, *root_, 0);
   if (root_->parent()) root_->removeFromParent();
   mc->addChild(root_);
 

@@ -2,6 +2,7 @@
 
 #include "core/AdInterface.h"
 #include "core/LoadSwf.h"
+#include "core/ScreenKit.h"
 #include "gevent/GameEvent.h"
 #include "platform/Runtime.h"
 #include "utils/GameSound.h"
@@ -40,8 +41,7 @@ void PingJia::show(const std::shared_ptr<rt::DisplayObjectContainer>& mc) {
   open_.clear();
   if (root_->parent()) root_->removeFromParent();
   mc->addChild(root_);
-  root_->y = -20;
-  open_.tween(root_, 0.5, {.y = 0, .ease = rt::Ease::StrongOut});
+  ScreenKit::slideIn(open_, *root_, 0);
 }
 
 void PingJia::clickYes() {

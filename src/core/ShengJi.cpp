@@ -4,6 +4,7 @@
 
 #include "core/LoadSwf.h"
 #include "core/QingLuo.h"
+#include "core/ScreenKit.h"
 #include "gdata/LocalData.h"
 #include "gevent/GameEvent.h"
 #include "utils/GameSound.h"
@@ -51,8 +52,7 @@ void ShengJi::show(const std::shared_ptr<rt::DisplayObjectContainer>& mc) {
 
   if (root_->parent()) root_->removeFromParent();
   mc->addChild(root_);
-  root_->y = -20;
-  open_.tween(root_, 0.5, {.y = 0, .ease = rt::Ease::StrongOut});
+  ScreenKit::slideIn(open_, *root_, 0);
   GameSound::playOnceSound("sound_sj", 0.8);
   open_.on<rt::MouseEvent>(*close_mc_, rt::MouseEvent::CLICK, [this](rt::MouseEvent&) { clickClose(); });
 }

@@ -77,7 +77,7 @@ void TiShi::show(const std::string& txt, bool isShowTure, bool isShowFalse, std:
   rt::Tween::kill(slide_);
   mcc_->y = 200;
   mcc_->alpha = 0;
-  slide_ = rt::Tween::to(mcc_->ptr(), 0.5, {.y = 240, .alpha = 1, .ease = rt::Ease::StrongOut});
+  slide_ = rt::tween(mcc_->ptr()).y(240).alpha(1).ease(rt::Ease::StrongOut).over(0.5);
 }
 
 bool TiShi::isOpen() const { return root_->parent() != nullptr; }

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "core/LoadSwf.h"
+#include "core/ScreenKit.h"
 #include "core/TiShi.h"
 #include "gevent/GameEvent.h"
 #include "utils/GameGlobals.h"
@@ -41,8 +42,7 @@ bool XiuGaiMingZi::show(const std::shared_ptr<rt::DisplayObjectContainer>& mc, i
   rq_ = mc;
   if (root_->parent()) root_->removeFromParent();
   mc->addChild(root_);
-  root_->y = -20;
-  open_.tween(root_, 0.5, {.y = 0, .ease = rt::Ease::StrongOut});
+  ScreenKit::slideIn(open_, *root_, 0);
 
   open_.on<rt::MouseEvent>(*qd_, rt::MouseEvent::CLICK, [this](rt::MouseEvent&) { clickQd(); });
   open_.on<rt::MouseEvent>(*rn_bt_, rt::MouseEvent::CLICK, [this](rt::MouseEvent&) { clickRandom(); });

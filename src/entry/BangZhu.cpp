@@ -49,7 +49,7 @@ void BangZhu::open(const std::shared_ptr<rt::DisplayObjectContainer>& mc) {
   if (root_->parent()) root_->removeFromParent();
   mc->addChild(root_);
   root_->x = -20;
-  open_.tween(root_, 0.5, {.x = 0, .ease = rt::Ease::StrongOut});
+  rt::tween(root_).x(0).ease(rt::Ease::StrongOut).in(open_).over(0.5);
   open_.on<rt::MouseEvent>(*back_, rt::MouseEvent::CLICK, [this](rt::MouseEvent&) { clickBack(); });
   open_.on<rt::MouseEvent>(*tuo_mc_, rt::MouseEvent::MOUSE_DOWN, [this](rt::MouseEvent& e) { pressPage(e); });
   for (int k = 0; k < kChapters; ++k)

@@ -6,6 +6,7 @@
 #include "core/HttpQQ.h"
 #include "core/LoadSwf.h"
 #include "core/QingLuo.h"
+#include "core/ScreenKit.h"
 #include "core/TiShi.h"
 #include "entry/LianDan.h"
 #include "events/ZhunBeiBaoGuo.h"
@@ -61,7 +62,7 @@ void FangJian::build() {
   chi_mc_->buttonMode = true;
   box_->buttonMode = true;
   box_->gotoAndStop(1);
-  SceneDrag::fitTall(*bg_);
+  ScreenKit::stretchTall(*bg_);
   drag.attach(*this);
   drag.canDrag = [this](const rt::MouseEvent&) { return isMove; };
 }

@@ -4,6 +4,7 @@
 
 #include "core/HttpQQ.h"
 #include "core/QingLuo.h"
+#include "core/ScreenKit.h"
 #include "core/TiShi.h"
 #include "entry/ZhongCaiXiTong.h"
 #include "gdata/LocalData.h"
@@ -34,11 +35,7 @@ void GardenBreeding::open() {
   pick_.clear();
   clearSlots();
   view_->visible = true;
-  view_->y = restY_ - 20;
-  rt::TweenVars slide;
-  slide.y = restY_;
-  slide.ease = rt::Ease::StrongOut;
-  open_.tween(view_->ptr(), 0.5, slide);
+  ScreenKit::slideIn(open_, *view_, restY_);
   for (int k = 1; k <= 2; ++k)
     open_.listen(*select_bt_[k - 1], rt::MouseEvent::CLICK, [this, k](rt::Event&) { clickSelect(k); });
   open_.listen(*send_bt_, rt::MouseEvent::CLICK, [this](rt::Event&) { clickSend(); });

@@ -4,6 +4,7 @@
 
 #include "core/HttpQQ.h"
 #include "core/QingLuo.h"
+#include "core/ScreenKit.h"
 #include "core/TiShi.h"
 #include "entry/ZhongCaiXiTong.h"
 #include "gdata/LocalData.h"
@@ -43,11 +44,7 @@ void GardenSeedPicker::open(int pos, std::function<void(int)> sown) {
   sown_ = std::move(sown);
   chosen_ = 0;
   view_->visible = true;
-  view_->y = restY_ - 20;
-  rt::TweenVars slide;
-  slide.y = restY_;
-  slide.ease = rt::Ease::StrongOut;
-  open_.tween(view_->ptr(), 0.5, slide);
+  ScreenKit::slideIn(open_, *view_, restY_);
   fill();
   for (int i = 1; i <= kHerbs; ++i)
     open_.listen(*entries_[i - 1], rt::MouseEvent::CLICK, [this, i](rt::Event&) { clickEntry(i); });

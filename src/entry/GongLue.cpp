@@ -62,7 +62,7 @@ void GongLue::show(const std::shared_ptr<rt::DisplayObjectContainer>& mc) {
   if (root_->parent()) root_->removeFromParent();
   mc->addChild(root_);
   root_->x = -20;
-  open_.tween(root_, 0.5, {.x = 0, .ease = rt::Ease::StrongOut});
+  rt::tween(root_).x(0).ease(rt::Ease::StrongOut).in(open_).over(0.5);
   txt_mc_->stopDrag();
   txt_mc_->x = kPageX;
   txt_mc_->y = kPageTop;

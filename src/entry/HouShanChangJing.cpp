@@ -4,6 +4,7 @@
 
 #include "core/LoadSwf.h"
 #include "core/QingLuo.h"
+#include "core/ScreenKit.h"
 #include "core/TiShi.h"
 #include "gevent/GameEvent.h"
 #include "martial/TianJi.h"
@@ -46,7 +47,7 @@ void HouShanChangJing::build() {
   figures_ = std::make_unique<ChildFigures>(rt::child<rt::MovieClip>(bg_, "say_mc"));
   figures_->addSpot(rt::child<rt::MovieClip>(bg_, "state_4"), 3, {676, 618});
   figures_->addSpot(rt::child<rt::MovieClip>(bg_, "state_4_4"), 3, {107, 571});
-  SceneDrag::fitTall(*bg_);
+  ScreenKit::stretchTall(*bg_);
   drag.attach(*this);
 }
 

@@ -115,14 +115,13 @@ void HuaGongFang::hideChooser() {
 void HuaGongFang::slideIn(rt::DisplayObject* panel, double fromY, bool fade) {
   panel->visible = true;
   panel->y = fromY;
-  rt::TweenVars v;
-  v.y = 0;
+  rt::TweenOptions slide = rt::tween(panel->ptr());
+  slide.y(0);
   if (fade) {
     panel->alpha = 0;
-    v.alpha = 1;
+    slide.alpha(1);
   }
-  v.ease = rt::Ease::StrongOut;
-  open_.tween(panel->ptr(), kSlideSeconds, std::move(v));
+  slide.ease(rt::Ease::StrongOut).in(open_).over(kSlideSeconds);
 }
 
 void HuaGongFang::clickHuaGong() { slideIn(show_mc_, kChooserFromY, true); }

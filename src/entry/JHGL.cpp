@@ -1,6 +1,7 @@
 #include "entry/JHGL.h"
 
 #include "core/LoadSwf.h"
+#include "core/ScreenKit.h"
 #include "core/TiShi.h"
 #include "entry/BangZhu.h"
 #include "platform/Platform.h"
@@ -25,8 +26,7 @@ void JHGL::show(const std::shared_ptr<rt::DisplayObjectContainer>& mc) {
   open_.clear();
   if (root_->parent()) root_->removeFromParent();
   mc->addChild(root_);
-  root_->y = -20;
-  open_.tween(root_, 0.5, {.y = 0, .ease = rt::Ease::StrongOut});
+  ScreenKit::slideIn(open_, *root_, 0);
   open_.on<rt::MouseEvent>(*copy_qq_bt_, rt::MouseEvent::CLICK, [this](rt::MouseEvent&) { clickCopy(); });
   open_.on<rt::MouseEvent>(*look_help_bt_, rt::MouseEvent::CLICK, [this](rt::MouseEvent&) { clickHelp(); });
   open_.on<rt::MouseEvent>(*back_, rt::MouseEvent::CLICK, [this](rt::MouseEvent&) { clickClose(); });

@@ -2,6 +2,7 @@
 
 #include "core/HttpQQ.h"
 #include "core/LoadSwf.h"
+#include "core/ScreenKit.h"
 #include "core/TiShi.h"
 #include "entry/ZhongCaiXiTong.h"
 #include "gevent/GameEvent.h"
@@ -27,11 +28,7 @@ void LianDan::show(rt::DisplayObjectContainer& parent) {
   open_.clear();
   pick_.clear();
   parent.addChild(ptr());
-  y = -20;
-  rt::TweenVars slide;
-  slide.y = 0;
-  slide.ease = rt::Ease::StrongOut;
-  open_.tween(ptr(), 0.5, slide);
+  ScreenKit::slideIn(open_, *this, 0);
   GameGlobals::isString = false;
   isShow = true;
   auto wire = [this](rt::Sprite* bt, void (LianDan::*handler)()) {

@@ -101,9 +101,7 @@ void RenWuTouXiang::openSwitcher() {
     auto h = mcc_->childPtrAt(i);
     if (h->name == cur) continue;
     h->visible = true;
-    rt::TweenVars rise;
-    rise.y = ++n * kRise;
-    switcher_.tween(h, 0.2, rise);
+    rt::tween(h).y(++n * kRise).in(switcher_).over(0.2);
   }
 }
 

@@ -4,6 +4,7 @@
 #include "core/HttpQQ.h"
 #include "core/LoadSwf.h"
 #include "core/QingLuo.h"
+#include "core/ScreenKit.h"
 #include "core/TiShi.h"
 #include "entry/BangZhu.h"
 #include "gdata/LocalData.h"
@@ -44,25 +45,15 @@ double SheZhi::restY() { return GameGlobals::topY + 90; }
 void SheZhi::show(rt::DisplayObjectContainer& parent) {
   open_.clear();
   parent.addChild(ptr());
-  y = restY() - 20;
-  rt::TweenVars slide;
-  slide.y = restY();
-  slide.ease = rt::Ease::StrongOut;
-  open_.tween(ptr(), 0.5, slide);
+  ScreenKit::slideIn(open_, *this, restY());
   sound_set_->gotoAndStop(soundOn() ? 1 : 2);
-  auto wire = [this](rt::Sprite* bt, void (SheZhi::*handler)()) {
-    open_.listen(*bt, rt::MouseEvent::CLICK, [this, handler](rt::Event&) {
-      GameSound::playOnceSound("sound_dj1", 0.5);
-      (this->*handler)();
-    });
-  };
-  wire(bt1_, &SheZhi::clickSound);
-  wire(bt3_, &SheZhi::clickPingJia);
-  wire(bt4_, &SheZhi::clickBangZhu);
-  wire(bt5_, &SheZhi::clickYaoQing);
-  wire(bt6_, &SheZhi::clickLogOut);
-  wire(bt7_, &SheZhi::clickShop);
-  wire(close_mc_, &SheZhi::clickClose);
+  ScreenKit::wireClick(open_, *bt1_, [this] { clickSound(); });
+  ScreenKit::wireClick(open_, *bt3_, [this] { clickPingJia(); });
+  ScreenKit::wireClick(open_, *bt4_, [this] { clickBangZhu(); });
+  ScreenKit::wireClick(open_, *bt5_, [this] { clickYaoQing(); });
+  ScreenKit::wireClick(open_, *bt6_, [this] { clickLogOut(); });
+  ScreenKit::wireClick(open_, *bt7_, [this] { clickShop(); });
+  ScreenKit::wireClick(open_, *close_mc_, [this] { clickClose(); });
 }
 
 void SheZhi::clickSound() {

@@ -41,7 +41,7 @@ void TiShiGL::show(const std::string& txt, int topic, const std::string& chapter
 
   mcc_->alpha = 0;
   mcc_->y = 200;
-  open_.tween(mcc_->ptr(), 0.5, {.y = 240, .alpha = 1, .ease = rt::Ease::StrongOut});
+  rt::tween(mcc_->ptr()).y(240).alpha(1).ease(rt::Ease::StrongOut).in(open_).over(0.5);
 }
 
 void TiShiGL::clickYes() {

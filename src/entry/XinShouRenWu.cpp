@@ -110,8 +110,8 @@ void XinShouRenWu::GuideTaskInfo(const rt::Json& d) {
 void XinShouRenWu::expand() {
   expanded_ = true;
   moves_.clear();
-  moves_.tween(tip_mc_->ptr(), kSlideSeconds, {.x = kTipHidden});
-  moves_.tween(content_mc_->ptr(), kSlideSeconds, {.x = 0, .ease = rt::Ease::StrongOut});
+  rt::tween(tip_mc_->ptr()).x(kTipHidden).in(moves_).over(kSlideSeconds);
+  rt::tween(content_mc_->ptr()).x(0).ease(rt::Ease::StrongOut).in(moves_).over(kSlideSeconds);
   watch_.clear();
   watch_.on<rt::MouseEvent>(rt::Runtime::get().stage(), rt::MouseEvent::MOUSE_DOWN,
                             [this](rt::MouseEvent& e) { pressStage(e); });
@@ -128,8 +128,8 @@ void XinShouRenWu::collapse() {
   if (!expanded_) return;
   expanded_ = false;
   moves_.clear();
-  moves_.tween(tip_mc_->ptr(), kSlideSeconds, {.x = 0});
-  moves_.tween(content_mc_->ptr(), kSlideSeconds, {.x = kPanelHidden, .ease = rt::Ease::StrongOut});
+  rt::tween(tip_mc_->ptr()).x(0).in(moves_).over(kSlideSeconds);
+  rt::tween(content_mc_->ptr()).x(kPanelHidden).ease(rt::Ease::StrongOut).in(moves_).over(kSlideSeconds);
 }
 
 void XinShouRenWu::GuideTaskAward(const rt::Json& d) {

@@ -3,6 +3,7 @@
 #include "core/HttpQQ.h"
 #include "core/LoadSwf.h"
 #include "core/QingLuo.h"
+#include "core/ScreenKit.h"
 #include "core/TiShi.h"
 #include "entry/XuanFu.h"
 #include "gevent/GameEvent.h"
@@ -48,10 +49,7 @@ YongHuDengLu::YongHuDengLu() {
   reg_mc_ = rt::child<rt::DisplayObject>(mc_.get(), "reg_mc");
   addChild(mc_);
 
-  if (auto* bg = mc_->getChildByName("bg"); bg && GameGlobals::myScale > 1.8) {
-    bg->scaleY = GameGlobals::fullHeight / 1138;
-    bg->y -= GameGlobals::gapHeight / 2;
-  }
+  if (auto* bg = mc_->getChildByName("bg")) ScreenKit::stretchTall(*bg);
   for (auto* secret : {pass_txt_, code_txt_, pass_txt1_, pass_txt2_}) secret->displayAsPassword = true;
   user_login_mc_->x = kLoginX;
   changPassword_mc_->x = kOffLeft;
@@ -154,15 +152,15 @@ void YongHuDengLu::clickVisitor() {
 }
 
 void YongHuDengLu::clickForgot() {
-  open_.tween(changPassword_mc_->ptr(), kSlideSeconds, {.x = kLoginX, .ease = rt::Ease::StrongOut});
-  open_.tween(user_login_mc_->ptr(), kSlideSeconds, {.x = kOffLeft, .ease = rt::Ease::StrongOut});
+  rt::tween(changPassword_mc_->ptr()).x(kLoginX).ease(rt::Ease::StrongOut).in(open_).over(kSlideSeconds);
+  rt::tween(user_login_mc_->ptr()).x(kOffLeft).ease(rt::Ease::StrongOut).in(open_).over(kSlideSeconds);
 }
 
 // ----- reset panel -----
 
 void YongHuDengLu::toLoginPanel() {
-  open_.tween(changPassword_mc_->ptr(), kSlideSeconds, {.x = kOffLeft, .ease = rt::Ease::StrongOut});
-  open_.tween(user_login_mc_->ptr(), kSlideSeconds, {.x = kLoginX, .ease = rt::Ease::StrongOut});
+  rt::tween(changPassword_mc_->ptr()).x(kOffLeft).ease(rt::Ease::StrongOut).in(open_).over(kSlideSeconds);
+  rt::tween(user_login_mc_->ptr()).x(kLoginX).ease(rt::Ease::StrongOut).in(open_).over(kSlideSeconds);
 }
 
 void YongHuDengLu::clickBack() { toLoginPanel(); }

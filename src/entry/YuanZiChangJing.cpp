@@ -7,6 +7,7 @@
 #include "core/HttpQQ.h"
 #include "core/LoadSwf.h"
 #include "core/QingLuo.h"
+#include "core/ScreenKit.h"
 #include "core/TiShi.h"
 #include "adventures/JiuGuan.h"
 #include "adventures/WaiChu.h"
@@ -107,7 +108,7 @@ void YuanZiChangJing::build() {
   visitor_speak_->visible = false;
   fgcs_->gotoAndStop(1);
   fgcs_->buttonMode = gou_mc_->buttonMode = adv_mc_->buttonMode = visitor_->buttonMode = true;
-  SceneDrag::fitTall(*bg_);
+  ScreenKit::stretchTall(*bg_);
 
   drag.attach(*this);
   drag.canDrag = [this](const rt::MouseEvent& e) { return coinAt(dynamic_cast<rt::DisplayObject*>(e.target)) == nullptr; };
@@ -370,9 +371,7 @@ void YuanZiChangJing::showAmbient(rt::Sprite* bubble, const std::string& text) {
   if (!text.empty()) rt::child<rt::TextField>(bubble, "txt")->setText(text);
   bubble->visible = true;
   bubble->alpha = 0;
-  rt::TweenVars fade;
-  fade.alpha = 1;
-  open_.tween(bubble->ptr(), kAmbientFadeSeconds, std::move(fade));
+  rt::tween(bubble->ptr()).alpha(1).in(open_).over(kAmbientFadeSeconds);
   open_.delay(kAmbientMs, [bubble] { bubble->visible = false; });
 }
 

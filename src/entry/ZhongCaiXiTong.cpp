@@ -10,6 +10,7 @@
 #include "core/HttpQQ.h"
 #include "core/LoadSwf.h"
 #include "core/QingLuo.h"
+#include "core/ScreenKit.h"
 #include "core/TiShi.h"
 #include "entry/GardenBreeding.h"
 #include "entry/GardenSeedPicker.h"
@@ -123,11 +124,7 @@ ZhongCaiXiTong::ZhongCaiXiTong() {
   friendList_ = std::make_shared<ClickBox>("GardenFriendItem", 400, 87, true, true);
   rt::child<rt::Sprite>(friend_mc_, "mcc")->addChild(friendList_);
 
-  // Tall screens: the garden area is stretched once to the usable height.
-  if (GameGlobals::myScale > 1.8) {
-    mcc_->scaleY = GameGlobals::fullHeight / 1138;
-    mcc_->y -= GameGlobals::gapHeight / 2;
-  }
+  ScreenKit::stretchTall(*mcc_);
   const double topY = GameGlobals::topY, bottomY = GameGlobals::bottomY;
   back_mc_->y = topY + 10;
   help_bt_->y = back_mc_->y + back_mc_->height() + 10;
@@ -426,11 +423,10 @@ void ZhongCaiXiTong::drawOwnHead() {
 void ZhongCaiXiTong::slideStrip(bool open) {
   const double bottomY = GameGlobals::bottomY;
   auto slide = [this](rt::DisplayObject* o, std::optional<double> x, std::optional<double> y) {
-    rt::TweenVars v;
-    v.x = x;
-    v.y = y;
-    v.ease = rt::Ease::StrongOut;
-    open_.tween(o->ptr(), 0.5, v);
+    rt::TweenOptions move = rt::tween(o->ptr());
+    if (x) move.x(*x);
+    if (y) move.y(*y);
+    move.ease(rt::Ease::StrongOut).in(open_).over(0.5);
   };
   slide(friend_mc_, std::nullopt, open ? bottomY - stripHeight_ + 20 : bottomY + 40);
   slide(record_bt_, std::nullopt, open ? bottomY - stripHeight_ - 80 : recordY_);
@@ -510,11 +506,7 @@ void ZhongCaiXiTong::clickRecord() {
   record_mc_->visible = true;
   double restY = record_mc_->y;
   rt::Tween::killTweensOf(record_mc_);
-  record_mc_->y = restY - 20;
-  rt::TweenVars v;
-  v.y = restY;
-  v.ease = rt::Ease::StrongOut;
-  open_.tween(record_mc_->ptr(), 0.5, v);
+  ScreenKit::slideIn(open_, *record_mc_, restY);
 }
 
 void ZhongCaiXiTong::hideRecord() { record_mc_->visible = false; }
@@ -552,9 +544,7 @@ void ZhongCaiXiTong::GardenFruitTree(const rt::Json& data, bool own) {
   yu_txt_->setText(k < kBushCommon.size() ? kBushCommon[k] : extra[k - kBushCommon.size()]);
   yu_speak_->visible = true;
   yu_speak_->alpha = 0;
-  rt::TweenVars fade;
-  fade.alpha = 1;
-  life_.tween(yu_speak_->ptr(), 0.6, fade);
+  rt::tween(yu_speak_->ptr()).alpha(1).in(life_).over(0.6);
   life_.delay(2000, [this] {
     yu_speak_->visible = false;
     isClickCao_ = false;

@@ -4,6 +4,7 @@
 #include "core/HttpQQ.h"
 #include "core/LoadSwf.h"
 #include "core/QingLuo.h"
+#include "core/ScreenKit.h"
 #include "core/TiShi.h"
 #include "entry/XuanFu.h"
 #include "gdata/LocalData.h"
@@ -73,10 +74,7 @@ void ZhuCheZhangHao::make() {
   qd_ = rt::child<rt::Sprite>(xm_mc_, "qd");
   addChild(mc_);
 
-  if (GameGlobals::myScale > 1.8) {
-    bg_->scaleY = GameGlobals::fullHeight / 1138;
-    bg_->y -= GameGlobals::gapHeight / 2;
-  }
+  ScreenKit::stretchTall(*bg_);
   chen_1_->alpha = 1;
   chen_2_->alpha = 0;
   nan_->gotoAndStop(1);
@@ -130,7 +128,7 @@ std::string ZhuCheZhangHao::traitLabel() const { return label_txt_->text(); }
 
 void ZhuCheZhangHao::slide(rt::DisplayObject* panel, double x) {
   rt::Tween::killTweensOf(panel);
-  open_.tween(panel->ptr(), kPanelSeconds, {.x = x, .ease = rt::Ease::StrongOut});
+  rt::tween(panel->ptr()).x(x).ease(rt::Ease::StrongOut).in(open_).over(kPanelSeconds);
 }
 
 // ----- server panel -----

@@ -2,6 +2,7 @@
 
 #include "core/HttpQQ.h"
 #include "core/LoadSwf.h"
+#include "core/ScreenKit.h"
 #include "gevent/GameEvent.h"
 #include "platform/Timer.h"
 #include "utils/GameGlobals.h"
@@ -46,10 +47,7 @@ PiKi::PiKi() {
   tiaoguo_mc_ = rt::child<rt::Sprite>(mc_.get(), "tiaoguo_mc");
   over_mc_ = rt::child<rt::Sprite>(mc_.get(), "over_mc");
   back_bt_ = rt::child<rt::Sprite>(over_mc_, "back_bt");
-  if (auto* bg = mc_->getChildByName("bg"); bg && GameGlobals::myScale > 1.8) {
-    bg->scaleY = GameGlobals::fullHeight / 1138;
-    bg->y -= GameGlobals::gapHeight / 2;
-  }
+  if (auto* bg = mc_->getChildByName("bg")) ScreenKit::stretchTall(*bg);
   addChild(mc_);
 }
 

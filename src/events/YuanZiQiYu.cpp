@@ -6,6 +6,7 @@
 #include "core/HttpQQ.h"
 #include "core/LoadSwf.h"
 #include "core/QingLuo.h"
+#include "core/ScreenKit.h"
 #include "core/TiShi.h"
 #include "gdata/LocalData.h"
 #include "social/ShangCheng.h"
@@ -13,8 +14,6 @@
 #include "utils/GameSound.h"
 
 namespace {
-
-constexpr double kSlideSeconds = 0.5;
 
 const rt::Json& store() {
   static const rt::Json none;
@@ -117,11 +116,7 @@ void YuanZiQiYu::show(rt::DisplayObjectContainer& parent) {
   resultPending_ = false;
   HttpQQ::closeYuanZiQiYu = [] { YuanZiQiYu::getInstance().closeThis(); };
 
-  y = -20;
-  rt::TweenVars slide;
-  slide.y = 0;
-  slide.ease = rt::Ease::StrongOut;
-  open_.tween(ptr(), kSlideSeconds, slide);
+  ScreenKit::slideIn(open_, *this, 0);
   parent.addChild(ptr());
   tip_mc_->visible = false;
   open_.listen(*close_mc_, rt::MouseEvent::CLICK, [this](rt::Event&) { clickBack(); });
@@ -182,11 +177,7 @@ void YuanZiQiYu::sendNpc(rt::Json fields, void (YuanZiQiYu::*handler)(const rt::
 
 void YuanZiQiYu::slideTip() {
   tip_mc_->visible = true;
-  tip_mc_->y = tipY_ - 20;
-  rt::TweenVars slide;
-  slide.y = tipY_;
-  slide.ease = rt::Ease::StrongOut;
-  open_.tween(tip_mc_->ptr(), kSlideSeconds, slide);
+  ScreenKit::slideIn(open_, *tip_mc_, tipY_);
 }
 
 // ----- buyer and seller -----

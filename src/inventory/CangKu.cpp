@@ -4,6 +4,7 @@
 
 #include "core/LoadSwf.h"
 #include "core/QingLuo.h"
+#include "core/ScreenKit.h"
 #include "gdata/LocalData.h"
 #include "gevent/GameEvent.h"
 #include "utils/GameGlobals.h"
@@ -99,11 +100,7 @@ void CangKu::show(rt::DisplayObjectContainer& parent) { open(parent, kFruits, fa
 
 void CangKu::showAndNoSelect(rt::DisplayObjectContainer& parent, int category, int, bool clickBT, bool, int) {
   open(parent, category, !clickBT);
-  y = -20;
-  rt::TweenVars slide;
-  slide.y = 0;
-  slide.ease = rt::Ease::StrongOut;
-  open_.tween(ptr(), 0.5, slide);
+  ScreenKit::slideIn(open_, *this, 0);
 }
 
 void CangKu::open(rt::DisplayObjectContainer& parent, int category, bool picker) {
