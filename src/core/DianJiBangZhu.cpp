@@ -47,7 +47,7 @@ bool DianJiBangZhu::show(const std::shared_ptr<rt::DisplayObjectContainer>& mc, 
   mc->addChild(root_);
 
   open_.on<rt::MouseEvent>(*tuo_mc_, rt::MouseEvent::MOUSE_DOWN, [this](rt::MouseEvent& e) { pressPage(e); });
-  open_.on<rt::MouseEvent>(*close_mc_, rt::MouseEvent::CLICK, [this](rt::MouseEvent&) { clickClose(); });
+  ScreenKit::wireClick(open_, *close_mc_, [this] { clickClose(); });
 
   mcc_->gotoAndStop(n);
   mcc_->x = kPageX;

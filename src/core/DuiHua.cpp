@@ -1,6 +1,7 @@
 #include "core/DuiHua.h"
 
 #include "core/LoadSwf.h"
+#include "core/ScreenKit.h"
 #include "utils/GameSound.h"
 
 namespace {
@@ -84,7 +85,7 @@ void DuiHua::show(const std::shared_ptr<rt::DisplayObjectContainer>& mc, std::ve
     b->y = 960;
     b->alpha = 0;
   }
-  open_.on<rt::MouseEvent>(*root_, rt::MouseEvent::CLICK, [this](rt::MouseEvent&) { clickTap(); });
+  ScreenKit::wireSilent(open_, *root_, [this] { clickTap(); });
 
   if (!pangBai_.empty()) {
     rt::tween(bg_->ptr()).y(0).alpha(1).ease(rt::Ease::StrongOut).in(open_).over(0.5);

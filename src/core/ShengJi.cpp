@@ -54,7 +54,7 @@ void ShengJi::show(const std::shared_ptr<rt::DisplayObjectContainer>& mc) {
   mc->addChild(root_);
   ScreenKit::slideIn(open_, *root_, 0);
   GameSound::playOnceSound("sound_sj", 0.8);
-  open_.on<rt::MouseEvent>(*close_mc_, rt::MouseEvent::CLICK, [this](rt::MouseEvent&) { clickClose(); });
+  ScreenKit::wireClick(open_, *close_mc_, [this] { clickClose(); });
 }
 
 void ShengJi::clickClose() {

@@ -1,8 +1,8 @@
 #include "core/TiShi.h"
 
 #include "core/LoadSwf.h"
+#include "core/ScreenKit.h"
 #include "utils/GameGlobals.h"
-#include "utils/GameSound.h"
 
 namespace {
 // The message sits centred in a band of the panel: 184 px tall from y 96.
@@ -98,7 +98,7 @@ void TiShi::disarm(rt::Sprite* bt, rt::ListenerId& id) {
 // A closed box holds no listeners at all: the extra buttons are disarmed with OK and
 // Cancel too (nothing can press them once the box is gone, and show arms all four).
 void TiShi::closeBox() {
-  GameSound::playOnceSound("sound_dj1", 0.5);
+  ScreenKit::clickSound();
   root_->removeFromParent();
   disarm(yes_bt_, yesId_);
   disarm(no_bt_, noId_);

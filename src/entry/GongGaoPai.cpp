@@ -34,9 +34,9 @@ void GongGaoPai::show(rt::DisplayObjectContainer& parent, int type) {
   title_txt_->setText(rt::jstr(row, "name"));
   show_txt_->setText(rt::jstr(row, "desc"));
   lbm_bt_->visible = type == 1;
-  open_.listen(*back_, rt::MouseEvent::CLICK, [this](rt::Event&) { close(); });
-  open_.listen(*close_, rt::MouseEvent::CLICK, [this](rt::Event&) { close(); });
-  open_.listen(*lbm_bt_, rt::MouseEvent::CLICK, [this](rt::Event&) { clickGiftCode(); });
+  ScreenKit::wireSilent(open_, *back_, [this] { close(); });
+  ScreenKit::wireSilent(open_, *close_, [this] { close(); });
+  ScreenKit::wireClick(open_, *lbm_bt_, [this] { clickGiftCode(); });
 }
 
 void GongGaoPai::clickGiftCode() {

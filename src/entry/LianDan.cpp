@@ -9,7 +9,6 @@
 #include "inventory/CangKu.h"
 #include "inventory/HuoDeWuPing.h"
 #include "utils/GameGlobals.h"
-#include "utils/GameSound.h"
 
 LianDan& LianDan::getInstance() { return rt::instanceOf<LianDan>(); }
 
@@ -31,15 +30,9 @@ void LianDan::show(rt::DisplayObjectContainer& parent) {
   ScreenKit::slideIn(open_, *this, 0);
   GameGlobals::isString = false;
   isShow = true;
-  auto wire = [this](rt::Sprite* bt, void (LianDan::*handler)()) {
-    open_.listen(*bt, rt::MouseEvent::CLICK, [this, handler](rt::Event&) {
-      GameSound::playOnceSound("sound_dj1", 0.5);
-      (this->*handler)();
-    });
-  };
-  wire(back_, &LianDan::clickBack);
-  wire(select_bt_, &LianDan::clickSelect);
-  wire(send_bt_, &LianDan::clickSend);
+  ScreenKit::wireClick(open_, *back_, [this] { clickBack(); });
+  ScreenKit::wireClick(open_, *select_bt_, [this] { clickSelect(); });
+  ScreenKit::wireClick(open_, *send_bt_, [this] { clickSend(); });
   clearChoice();
 }
 

@@ -3,10 +3,10 @@
 #include "core/HttpQQ.h"
 #include "core/LoadSwf.h"
 #include "core/QingLuo.h"
+#include "core/ScreenKit.h"
 #include "gdata/LocalData.h"
 #include "inventory/RenWuXinXi.h"
 #include "utils/GameGlobals.h"
-#include "utils/GameSound.h"
 
 namespace {
 
@@ -38,8 +38,8 @@ std::shared_ptr<RenWuTouXiang> RenWuTouXiang::create() {
   s->addChild(s->mc_);
   s->switch_bt_->visible = true;
   s->head_mc_->gotoAndStop(1);
-  s->wires_.listen(*s->head_mc_, rt::MouseEvent::CLICK, [p = s.get()](rt::Event&) { p->clickHead(); });
-  s->wires_.listen(*s->switch_bt_, rt::MouseEvent::CLICK, [p = s.get()](rt::Event&) { p->clickSwitch(); });
+  ScreenKit::wireSilent(s->wires_, *s->head_mc_, [p = s.get()] { p->clickHead(); });
+  ScreenKit::wireClick(s->wires_, *s->switch_bt_, [p = s.get()] { p->clickSwitch(); });
   return s;
 }
 
@@ -68,7 +68,7 @@ void RenWuTouXiang::setData() {
     std::string key = std::to_string(k);
     if (static_cast<size_t>(k) > heads_.size()) {
       auto h = LoadSwf::Instance().getSwfElement("RenWuMc");
-      wires_.listen(*h, rt::MouseEvent::CLICK, [this, raw = h.get()](rt::Event&) { clickChild(raw->name); });
+      ScreenKit::wireClick(wires_, *h, [this, raw = h.get()] { clickChild(raw->name); });
       heads_.push_back(h);
     }
     auto& h = heads_[k - 1];
@@ -83,12 +83,11 @@ void RenWuTouXiang::setData() {
 
 void RenWuTouXiang::clickHead() {
   if (isShow_) return closeSwitcher();
-  GameSound::playOnceSound("sound_dj1", 0.5);
+  ScreenKit::clickSound();
   RenWuXinXi::getInstance().show(*GameGlobals::top);
 }
 
 void RenWuTouXiang::clickSwitch() {
-  GameSound::playOnceSound("sound_dj1", 0.5);
   if (isShow_) closeSwitcher();
   else openSwitcher();
 }
@@ -116,7 +115,6 @@ void RenWuTouXiang::closeSwitcher() {
 }
 
 void RenWuTouXiang::clickChild(const std::string& key) {
-  GameSound::playOnceSound("sound_dj1", 0.5);
   closeSwitcher();
   if (key == rt::jstr(info(), "curBaby")) return;
   auto self = std::weak_ptr<EventDispatcher>(weak_from_this());

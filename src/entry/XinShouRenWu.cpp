@@ -4,6 +4,7 @@
 #include "core/HttpQQ.h"
 #include "core/LoadSwf.h"
 #include "core/QingLuo.h"
+#include "core/ScreenKit.h"
 #include "core/TiShi.h"
 #include "entry/FangJian.h"
 #include "entry/TiShiGL.h"
@@ -51,9 +52,9 @@ void XinShouRenWu::make() {
 void XinShouRenWu::startAddEvent() {
   if (takesTaps_) return;
   takesTaps_ = true;
-  taps_.listen(*tip_mc_, rt::MouseEvent::CLICK, [this](rt::Event&) { clickTip(); });
-  taps_.listen(*back_bt_, rt::MouseEvent::CLICK, [this](rt::Event&) { clickBack(); });
-  taps_.listen(*this_bt_, rt::MouseEvent::CLICK, [this](rt::Event&) { clickThis(); });
+  ScreenKit::wireClick(taps_, *tip_mc_, [this] { clickTip(); });
+  ScreenKit::wireClick(taps_, *back_bt_, [this] { clickBack(); });
+  ScreenKit::wireClick(taps_, *this_bt_, [this] { clickThis(); });
 }
 
 void XinShouRenWu::removeEvent() {

@@ -3,6 +3,7 @@
 #include "core/HttpQQ.h"
 #include "core/LoadSwf.h"
 #include "core/QingLuo.h"
+#include "core/ScreenKit.h"
 #include "core/TiShi.h"
 #include "events/PiKi.h"
 #include "gdata/LocalData.h"
@@ -119,9 +120,9 @@ void YinDao::make() {
     rt::Sprite* mark = onTimeline<rt::Sprite>(first, "selectMc/select_mc" + std::to_string(n));
     mark->alpha = 0;
     marks_[n - 1] = mark;
-    taps_.listen(*mark, rt::MouseEvent::CLICK, [this, n](rt::Event&) { clickMark(n); });
+    ScreenKit::wireSilent(taps_, *mark, [this, n] { clickMark(n); });
   }
-  taps_.listen(*c_1_, rt::MouseEvent::CLICK, [this](rt::Event&) { clickFirst(); });
+  ScreenKit::wireSilent(taps_, *c_1_, [this] { clickFirst(); });
   addChild(clip1_);
   frames_.listen(*this, rt::Event::ENTER_FRAME, [this](rt::Event&) { checkFirst(); });
   clip1_->gotoAndPlay(1);
@@ -171,7 +172,7 @@ void YinDao::startFight(const Json& fight, void (YinDao::*closed)()) {
 void YinDao::fight1Closed() {
   clip2_ = LoadSwf::Instance().getSwfElement("KCDH_MC2");
   setHead(onTimeline<rt::DisplayObject>(*clip2_, "d3"), sex_);
-  taps_.listen(*onTimeline<rt::Sprite>(*clip2_, "c_1"), rt::MouseEvent::CLICK, [this](rt::Event&) { clickSecond(); });
+  ScreenKit::wireSilent(taps_, *onTimeline<rt::Sprite>(*clip2_, "c_1"), [this] { clickSecond(); });
   addChild(clip2_);
   frames_.listen(*this, rt::Event::ENTER_FRAME, [this](rt::Event&) { checkSecond(); });
   clip2_->gotoAndPlay(1);

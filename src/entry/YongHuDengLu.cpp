@@ -63,10 +63,6 @@ YongHuDengLu::YongHuDengLu() {
   timer_ = rt::Timer::create(1000);
 }
 
-void YongHuDengLu::tapOn(rt::DisplayObject* bt, void (YongHuDengLu::*handler)()) {
-  open_.listen(*bt, rt::MouseEvent::CLICK, [this, handler](rt::Event&) { (this->*handler)(); });
-}
-
 void YongHuDengLu::show(rt::DisplayObjectContainer& parent) {
   open_.clear();
   picker_.clear();
@@ -76,13 +72,13 @@ void YongHuDengLu::show(rt::DisplayObjectContainer& parent) {
   GameGlobals::isString = false;
   server_mc_->visible = false;
   reg_mc_->visible = false;
-  tapOn(get_pass_, &YongHuDengLu::clickForgot);
-  tapOn(yes_bt_, &YongHuDengLu::clickLogin);
-  tapOn(visi_bt_, &YongHuDengLu::clickVisitor);
-  tapOn(select_w_bt_, &YongHuDengLu::clickSelectServer);
-  tapOn(send_bt_, &YongHuDengLu::clickSend);
-  tapOn(bind_bt_, &YongHuDengLu::clickReset);
-  tapOn(back_bt_, &YongHuDengLu::clickBack);
+  ScreenKit::wireClick(open_, *get_pass_, [this] { clickForgot(); });
+  ScreenKit::wireClick(open_, *yes_bt_, [this] { clickLogin(); });
+  ScreenKit::wireClick(open_, *visi_bt_, [this] { clickVisitor(); });
+  ScreenKit::wireClick(open_, *select_w_bt_, [this] { clickSelectServer(); });
+  ScreenKit::wireSilent(open_, *send_bt_, [this] { clickSend(); });
+  ScreenKit::wireSilent(open_, *bind_bt_, [this] { clickReset(); });
+  ScreenKit::wireClick(open_, *back_bt_, [this] { clickBack(); });
   open_.listen(*timer_, rt::Event::TIMER, [this](rt::Event&) { onTick(); });
 }
 
@@ -102,7 +98,7 @@ void YongHuDengLu::clickSelectServer() {
   chooser.show(*picker_mcc_);
   picker_.clear();
   picker_.on<GameEvent>(chooser, GameEvent::CLICK_THIS, [this](GameEvent& e) { clickServer(e.data); });
-  picker_.listen(*close_mc_, rt::MouseEvent::CLICK, [this](rt::Event&) { closePicker(); });
+  ScreenKit::wireClick(picker_, *close_mc_, [this] { closePicker(); });
 }
 
 void YongHuDengLu::clickServer(const rt::Json& id) {
@@ -117,7 +113,6 @@ void YongHuDengLu::closePicker() {
 }
 
 void YongHuDengLu::clickLogin() {
-  GameSound::playOnceSound("sound_dj1", 0.5);
   if (serverId_ == 0) {
     server_list_->visible = false;
     return refuse("请选择服务器");
@@ -144,7 +139,6 @@ void YongHuDengLu::UserLogin(const rt::Json& d) {
 
 // The visitor goes back to the game he came from: the poll resumes where a session is open.
 void YongHuDengLu::clickVisitor() {
-  GameSound::playOnceSound("sound_dj1", 0.5);
   close();
   if (HttpQQ::tokenID.empty()) return;
   GameGlobals::isString = true;

@@ -21,7 +21,6 @@
 #include "inventory/HuoDeWuPing.h"
 #include "social/HaoYou.h"
 #include "utils/GameGlobals.h"
-#include "utils/GameSound.h"
 
 namespace {
 
@@ -181,13 +180,6 @@ void ZhongCaiXiTong::showWord(const std::string& text) {
   word_anim_mc_->gotoAndPlay(1);
 }
 
-void ZhongCaiXiTong::wire(rt::Sprite* bt, void (ZhongCaiXiTong::*handler)(), bool sound) {
-  open_.listen(*bt, rt::MouseEvent::CLICK, [this, handler, sound](rt::Event&) {
-    if (sound) GameSound::playOnceSound("sound_dj1", 0.5);
-    (this->*handler)();
-  });
-}
-
 // ===================== opening and closing =====================
 
 void ZhongCaiXiTong::show(rt::DisplayObjectContainer& parent, const std::string& openFirendID,
@@ -199,29 +191,23 @@ void ZhongCaiXiTong::show(rt::DisplayObjectContainer& parent, const std::string&
 
   for (int i = 1; i <= kPlots; ++i) {
     GardenPlotItem& p = plots_[i - 1];
-    auto tap = [this, i](void (ZhongCaiXiTong::*h)(int)) {
-      return [this, i, h](rt::Event&) {
-        GameSound::playOnceSound("sound_dj1", 0.5);
-        (this->*h)(i);
-      };
-    };
-    open_.listen(*p.zhong_mc(), rt::MouseEvent::CLICK, tap(&ZhongCaiXiTong::clickPlotSow));
-    open_.listen(*p.shou_mc(), rt::MouseEvent::CLICK, tap(&ZhongCaiXiTong::clickPlotShou));
-    open_.listen(*p.suo_mc(), rt::MouseEvent::CLICK, tap(&ZhongCaiXiTong::clickPlotLock));
+    ScreenKit::wireClick(open_, *p.zhong_mc(), [this, i] { clickPlotSow(i); });
+    ScreenKit::wireClick(open_, *p.shou_mc(), [this, i] { clickPlotShou(i); });
+    ScreenKit::wireClick(open_, *p.suo_mc(), [this, i] { clickPlotLock(i); });
   }
-  wire(back_bt_, &ZhongCaiXiTong::clickBack);
-  wire(help_bt_, &ZhongCaiXiTong::clickHelp, false);
-  wire(combine_bt_, &ZhongCaiXiTong::clickCombine);
-  wire(warehouse_bt_, &ZhongCaiXiTong::clickWarehouse);
-  wire(friend_bt_, &ZhongCaiXiTong::clickFriend);
-  wire(one_harvests_bt_, &ZhongCaiXiTong::clickHarvestAll);
-  wire(one_seed_bt_, &ZhongCaiXiTong::clickSeedAll);
-  wire(record_bt_, &ZhongCaiXiTong::clickRecord);
-  wire(record_back_bt_, &ZhongCaiXiTong::hideRecord);
-  wire(record_close_bt_, &ZhongCaiXiTong::hideRecord);
-  wire(back_my_bt_, &ZhongCaiXiTong::clickBackMy);
-  wire(add_bt_, &ZhongCaiXiTong::clickAddFriend);
-  wire(getCaiBt_, &ZhongCaiXiTong::clickCao, false);
+  ScreenKit::wireClick(open_, *back_bt_, [this] { clickBack(); });
+  ScreenKit::wireSilent(open_, *help_bt_, [this] { clickHelp(); });
+  ScreenKit::wireClick(open_, *combine_bt_, [this] { clickCombine(); });
+  ScreenKit::wireClick(open_, *warehouse_bt_, [this] { clickWarehouse(); });
+  ScreenKit::wireClick(open_, *friend_bt_, [this] { clickFriend(); });
+  ScreenKit::wireClick(open_, *one_harvests_bt_, [this] { clickHarvestAll(); });
+  ScreenKit::wireClick(open_, *one_seed_bt_, [this] { clickSeedAll(); });
+  ScreenKit::wireClick(open_, *record_bt_, [this] { clickRecord(); });
+  ScreenKit::wireClick(open_, *record_back_bt_, [this] { hideRecord(); });
+  ScreenKit::wireClick(open_, *record_close_bt_, [this] { hideRecord(); });
+  ScreenKit::wireClick(open_, *back_my_bt_, [this] { clickBackMy(); });
+  ScreenKit::wireClick(open_, *add_bt_, [this] { clickAddFriend(); });
+  ScreenKit::wireSilent(open_, *getCaiBt_, [this] { clickCao(); });
   open_.on<GameEvent>(*friendList_, GameEvent::CLICK_THIS, [this](GameEvent& e) { clickFriendRow(e.data); });
   record_bt_->gotoAndStop(1);
   record_mc_->visible = false;
@@ -245,7 +231,7 @@ void ZhongCaiXiTong::show(rt::DisplayObjectContainer& parent, const std::string&
 }
 
 void ZhongCaiXiTong::clickHelp() {
-  GameSound::playOnceSound("sound_dj1", 0.5);
+  ScreenKit::clickSound();
   DianJiBangZhu::getInstance().show(GameGlobals::top, kHelpPage);
   helpShown_ = true;
 }
@@ -520,7 +506,7 @@ void ZhongCaiXiTong::clickCombine() { breeding_->open(); }
 void ZhongCaiXiTong::clickCao() {
   if (isClickCao_) return;
   isClickCao_ = true;
-  GameSound::playOnceSound("sound_dj1", 0.5);
+  ScreenKit::clickSound();
   cao_->gotoAndPlay(2);
   bool own = isMy_;
   // Kept for the run rather than the opening: the lock clears only with this reply.

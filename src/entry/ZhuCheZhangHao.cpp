@@ -88,22 +88,18 @@ void ZhuCheZhangHao::make() {
   chooser.show(*mmc_);
   open_.on<GameEvent>(chooser, GameEvent::CLICK_THIS, [this](GameEvent& e) { clickServer(e.data); });
 
-  open_.listen(*chen_1_, rt::MouseEvent::CLICK, [this](rt::Event&) { clickParent(1); });
-  open_.listen(*chen_2_, rt::MouseEvent::CLICK, [this](rt::Event&) { clickParent(2); });
-  open_.listen(*xb1_, rt::MouseEvent::CLICK, [this](rt::Event&) { clickChild(1); });
-  open_.listen(*xb2_, rt::MouseEvent::CLICK, [this](rt::Event&) { clickChild(2); });
-  tapOn(yes_bt_, &ZhuCheZhangHao::clickYes);
-  tapOn(xb_back_bt_, &ZhuCheZhangHao::clickXbBack);
-  tapOn(xb_rn_bt_, &ZhuCheZhangHao::drawLabel);
-  tapOn(xm_rn_bt_, &ZhuCheZhangHao::clickRandomName);
-  tapOn(xm_back_bt_, &ZhuCheZhangHao::clickXmBack);
-  tapOn(qd_, &ZhuCheZhangHao::clickQd);
+  ScreenKit::wireClick(open_, *chen_1_, [this] { clickParent(1); });
+  ScreenKit::wireClick(open_, *chen_2_, [this] { clickParent(2); });
+  ScreenKit::wireSilent(open_, *xb1_, [this] { clickChild(1); });
+  ScreenKit::wireSilent(open_, *xb2_, [this] { clickChild(2); });
+  ScreenKit::wireClick(open_, *yes_bt_, [this] { clickYes(); });
+  ScreenKit::wireClick(open_, *xb_back_bt_, [this] { clickXbBack(); });
+  ScreenKit::wireClick(open_, *xb_rn_bt_, [this] { drawLabel(); });
+  ScreenKit::wireClick(open_, *xm_rn_bt_, [this] { clickRandomName(); });
+  ScreenKit::wireClick(open_, *xm_back_bt_, [this] { clickXmBack(); });
+  ScreenKit::wireClick(open_, *qd_, [this] { clickQd(); });
 
   drawLabel();
-}
-
-void ZhuCheZhangHao::tapOn(rt::DisplayObject* bt, void (ZhuCheZhangHao::*handler)()) {
-  open_.listen(*bt, rt::MouseEvent::CLICK, [this, handler](rt::Event&) { (this->*handler)(); });
 }
 
 void ZhuCheZhangHao::setStart() {
@@ -180,7 +176,6 @@ void ZhuCheZhangHao::clearEarlierGame() {
 // ----- parent and child panel -----
 
 void ZhuCheZhangHao::clickParent(int mySex) {
-  GameSound::playOnceSound("sound_dj1", 0.5);
   chen_1_->alpha = mySex == 1 ? 1 : 0;
   chen_2_->alpha = mySex == 2 ? 1 : 0;
   if (QingLuo::data) QingLuo::data->setMySex(mySex);
@@ -200,7 +195,6 @@ void ZhuCheZhangHao::clickChild(int childSex) {
 }
 
 void ZhuCheZhangHao::clickYes() {
-  GameSound::playOnceSound("sound_dj1", 0.5);
   if (nan_->currentFrame() != 1 || nv_->currentFrame() != 1) toNamePanel();
   else TiShi::getInstance().show("请先选择娃的性别哦！", true, false);
 }
@@ -229,7 +223,6 @@ void ZhuCheZhangHao::toNamePanel() {
 // ----- name panel -----
 
 void ZhuCheZhangHao::clickRandomName() {
-  GameSound::playOnceSound("sound_dj1", 0.5);
   name_txt_->setText(NameRandom::getName(sex_));
 }
 
@@ -239,7 +232,6 @@ void ZhuCheZhangHao::clickXmBack() {
 }
 
 void ZhuCheZhangHao::clickQd() {
-  GameSound::playOnceSound("sound_dj1", 0.5);
   const std::string nickname = name_txt_->text();
   if (rt::utf8::length(nickname) < 2) {
     TiShi::getInstance().show("昵称不能少于2个汉字", true, false);

@@ -8,7 +8,6 @@
 #include "gdata/LocalData.h"
 #include "gevent/GameEvent.h"
 #include "utils/GameGlobals.h"
-#include "utils/GameSound.h"
 
 namespace {
 
@@ -118,7 +117,7 @@ void CangKu::open(rt::DisplayObjectContainer& parent, int category, bool picker)
   picker_ = picker;
   y = 0;
   parent.addChild(ptr());
-  open_.listen(*rt::child<rt::Sprite>(mc_.get(), "close_bt"), rt::MouseEvent::CLICK, [this](rt::Event&) { clickClose(); });
+  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(mc_.get(), "close_bt"), [this] { clickClose(); });
   fill();
 }
 
@@ -176,12 +175,11 @@ void CangKu::fill() {
 
 void CangKu::clickRow(size_t i) {
   if (!picker_ || !isOpen() || i >= rows_.size()) return;
-  GameSound::playOnceSound("sound_dj1", 0.5);
+  ScreenKit::clickSound();
   dispatchEvent(GameEvent(GameEvent::SELECK_THING, rows_[i]));
 }
 
 void CangKu::clickClose() {
-  GameSound::playOnceSound("sound_dj1", 0.5);
   close();
   dispatchEvent(GameEvent(GameEvent::CLOSE));
 }

@@ -2,6 +2,7 @@
 
 #include "core/LoadSwf.h"
 #include "core/QingLuo.h"
+#include "core/ScreenKit.h"
 #include "gdata/LocalData.h"
 #include "utils/GameGlobals.h"
 
@@ -22,7 +23,7 @@ void ChongZhi::show(rt::DisplayObjectContainer& parent) {
   const rt::Json& info = QingLuo::data ? rt::jget(QingLuo::data->data, "info") : rt::Json();
   yb_txt_->setText(rt::jstr(info, "yb_num"));
   open_.clear();
-  open_.listen(*close_bt_, rt::MouseEvent::CLICK, [this](rt::Event&) { close(); });
+  ScreenKit::wireClick(open_, *close_bt_, [this] { close(); });
 }
 
 void ChongZhi::close() {
