@@ -358,6 +358,16 @@ SDL_Surface* PictureCache::get(const std::string& path) {
 
 // ---------------- Renderer ----------------
 
+// Defined before the constructor: the members hold vectors of them.
+struct Renderer::Span {
+  SDL_Rect r;
+};
+
+struct Renderer::LVRange {
+  const void* first;
+  size_t count;
+};
+
 Renderer::Renderer(SDL_Renderer* r, std::shared_ptr<FontSet> fonts, std::shared_ptr<PictureCache> pictures, bool owns)
     : ctx_(std::make_shared<RenderContext>()), owns_(owns), fonts_(std::move(fonts)),
       pictures_(pictures ? std::move(pictures) : std::make_shared<PictureCache>()) {
@@ -506,15 +516,6 @@ bool boxSpan(const PixBox& b, double yc, double& l, double& r) {
 inline int firstPixel(double x) { return toInt(std::ceil(x - 0.5)); }
 
 }  // namespace
-
-struct Renderer::Span {
-  SDL_Rect r;
-};
-
-struct Renderer::LVRange {
-  const void* first;
-  size_t count;
-};
 
 void Renderer::addSpan(int x0, int x1, int y) {
   if (x1 <= x0) return;
