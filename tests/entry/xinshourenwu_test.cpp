@@ -54,7 +54,7 @@ class TaskTabTest : public ScreenTest {
              const Json& next = {{"id", 1}, {"finish", 0}}) {
     ASSERT_TRUE(tap("content_mc/this_bt"));
     ASSERT_TRUE(app.http().ok("GuideTaskAward", awards));
-    if (!next.is_null() && app.http().find("GuideTaskInfo")) ASSERT_TRUE(app.http().ok("GuideTaskInfo", next));
+    if (!next.is_null() && app.http().find("GuideTaskInfo")) { ASSERT_TRUE(app.http().ok("GuideTaskInfo", next)); }
   }
   double x(const std::string& p) { return app.find(path(p))->x; }
   std::string box() { return TiShi::getInstance().isOpen() ? TiShi::getInstance().text() : ""; }
