@@ -3,9 +3,8 @@
 #include <string>
 
 #include "core/LoadSwf.h"
-#include "core/QingLuo.h"
 #include "core/ScreenKit.h"
-#include "gdata/LocalData.h"
+#include "core/SignedIn.h"
 #include "gevent/GameEvent.h"
 #include "utils/GameSound.h"
 
@@ -30,8 +29,7 @@ ShengJi::ShengJi() {
 void ShengJi::show(const std::shared_ptr<rt::DisplayObjectContainer>& mc) {
   if (!mc) return;
   open_.clear();
-  static const rt::Json none = rt::Json::object();
-  const rt::Json& d = QingLuo::data ? QingLuo::data->data : none;
+  const rt::Json& d = SignedIn::record();
   const rt::Json& p = rt::jobj(d, "playerInfo");
   long long lv = rt::jint(p, "lv");
   name_txt_->setText(rt::jstr(p, "nickname"));

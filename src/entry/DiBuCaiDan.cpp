@@ -5,6 +5,7 @@
 #include "core/LoadSwf.h"
 #include "core/QingLuo.h"
 #include "core/ScreenKit.h"
+#include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "gdata/LocalData.h"
 #include "inventory/CangKu.h"
@@ -21,10 +22,7 @@
 
 namespace {
 
-const rt::Json& store() {
-  static const rt::Json none;
-  return QingLuo::data ? QingLuo::data->data : none;
-}
+const rt::Json& store() { return SignedIn::record(); }
 long long level() { return rt::jint(rt::jget(store(), "playerInfo"), "lv"); }
 long long babysNum() { return rt::jint(rt::jget(store(), "info"), "babysNum"); }
 

@@ -3,19 +3,15 @@
 #include <string>
 
 #include "core/HttpQQ.h"
-#include "core/QingLuo.h"
 #include "core/ScreenKit.h"
+#include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "entry/ZhongCaiXiTong.h"
-#include "gdata/LocalData.h"
 #include "utils/GameGlobals.h"
 
 namespace {
 
-const rt::Json& gardenSow() {
-  static const rt::Json none;
-  return QingLuo::data ? rt::jget(rt::jget(QingLuo::data->data, "info"), "garden_sow") : none;
-}
+const rt::Json& gardenSow() { return rt::jget(rt::jget(SignedIn::record(), "info"), "garden_sow"); }
 
 }  // namespace
 

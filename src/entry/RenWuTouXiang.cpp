@@ -4,6 +4,7 @@
 #include "core/LoadSwf.h"
 #include "core/QingLuo.h"
 #include "core/ScreenKit.h"
+#include "core/SignedIn.h"
 #include "gdata/LocalData.h"
 #include "inventory/RenWuXinXi.h"
 #include "utils/GameGlobals.h"
@@ -13,10 +14,7 @@ namespace {
 constexpr int kFaces = 8;
 constexpr double kRise = -110;
 
-const rt::Json& store() {
-  static const rt::Json none;
-  return QingLuo::data ? QingLuo::data->data : none;
-}
+const rt::Json& store() { return SignedIn::record(); }
 const rt::Json& info() { return rt::jget(store(), "info"); }
 const rt::Json& baby(const std::string& key) { return rt::jget(rt::jget(info(), "babysInfo"), key); }
 // The per-child looks are lists indexed by child key - 1.

@@ -5,6 +5,7 @@
 #include "core/LoadSwf.h"
 #include "core/QingLuo.h"
 #include "core/ScreenKit.h"
+#include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "entry/BangZhu.h"
 #include "gdata/LocalData.h"
@@ -17,8 +18,8 @@ namespace {
 
 // The switch is on unless the store says otherwise (a fresh device has it on).
 bool soundOn() {
-  if (!QingLuo::data) return GameSound::isMusic;
-  const rt::Json& d = QingLuo::data->data;
+  if (!SignedIn::hasStore()) return GameSound::isMusic;
+  const rt::Json& d = SignedIn::record();
   return !d.contains("isSound") || rt::jbool(d, "isSound");
 }
 
@@ -84,8 +85,7 @@ void SheZhi::clickLogOut() {
 void SheZhi::logOut() {
   clickClose();
   if (QingLuo::_main) QingLuo::_main->showXM();
-  const rt::Json& first = QingLuo::data ? rt::jget(rt::jget(rt::jget(QingLuo::data->data, "info"), "babysInfo"), "1")
-                                        : rt::jget(rt::Json(), "");
+  const rt::Json& first = rt::jget(rt::jget(rt::jget(SignedIn::record(), "info"), "babysInfo"), "1");
   AdInterface::upUserExtraData(HttpQQ::uid, rt::jstr(first, "lv"), rt::jstr(first, "nickname"), HttpQQ::sid,
                                rt::jstr(GameGlobals::getServerList(rt::Json(HttpQQ::sid)), "name"), 5);
 }

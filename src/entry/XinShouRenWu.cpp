@@ -5,6 +5,7 @@
 #include "core/LoadSwf.h"
 #include "core/QingLuo.h"
 #include "core/ScreenKit.h"
+#include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "entry/FangJian.h"
 #include "entry/TiShiGL.h"
@@ -21,10 +22,7 @@ std::function<void()> XinShouRenWu::showJiangLiDengLu;
 std::function<void()> XinShouRenWu::startLoginAward;
 
 namespace {
-const rt::Json& storedInfo() {
-  static const rt::Json none;
-  return QingLuo::data ? rt::jget(QingLuo::data->data, "info") : none;
-}
+const rt::Json& storedInfo() { return rt::jget(SignedIn::record(), "info"); }
 }  // namespace
 
 std::shared_ptr<XinShouRenWu> XinShouRenWu::create() {

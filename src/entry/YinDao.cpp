@@ -2,11 +2,10 @@
 
 #include "core/HttpQQ.h"
 #include "core/LoadSwf.h"
-#include "core/QingLuo.h"
 #include "core/ScreenKit.h"
+#include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "events/PiKi.h"
-#include "gdata/LocalData.h"
 #include "gevent/GameEvent.h"
 #include "utils/GameGlobals.h"
 #include "utils/GameSound.h"
@@ -98,8 +97,7 @@ Json YinDao::fight2(const std::string& uid) {
 
 void YinDao::make() {
   name = "YinDao";
-  static const Json none;
-  const Json& store = QingLuo::data ? QingLuo::data->data : none;
+  const Json& store = SignedIn::record();
   nickname_ = rt::jstr(store, "nickname");
   sex_ = rt::jint(store, "sex") == 2 ? 2 : 1;
   mySex_ = rt::jint(store, "mySex") == 2 ? 2 : 1;

@@ -11,6 +11,7 @@
 #include "core/LoadSwf.h"
 #include "core/QingLuo.h"
 #include "core/ScreenKit.h"
+#include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "entry/GardenBreeding.h"
 #include "entry/GardenSeedPicker.h"
@@ -45,7 +46,7 @@ const std::vector<std::string> kBushFriend = {
     "灌木丛里露出一只鞋，该不会是主人藏在这儿吧？", "主人把药材藏得真好，连自己都找不到了吧。",
     "听说这家主人最爱躲在灌木丛里守园子，快溜！"};
 
-rt::Json& store() { return QingLuo::data->data; }
+rt::Json& store() { return SignedIn::store("ZhongCaiXiTong").data; }
 // The object at `key` of `obj`, made when it holds anything else.
 rt::Json& mapAt(rt::Json& obj, const std::string& key) {
   if (!obj.is_object()) obj = rt::Json::object();

@@ -5,6 +5,7 @@
 #include "core/LoadSwf.h"
 #include "core/QingLuo.h"
 #include "core/ScreenKit.h"
+#include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "entry/XuanFu.h"
 #include "gdata/LocalData.h"
@@ -113,7 +114,7 @@ void ZhuCheZhangHao::setStart() {
 
 void ZhuCheZhangHao::showCreate() {
   setStart();
-  serverId_ = QingLuo::data ? rt::jint(rt::Json(rt::jstr(QingLuo::data->data, "sid"))) : 0;
+  serverId_ = rt::jint(rt::Json(rt::jstr(SignedIn::record(), "sid")));
   clearEarlierGame();
   if (QingLuo::_main) QingLuo::_main->isFrist = true;
   server_mc_->x = kOffLeft;
@@ -243,7 +244,7 @@ void ZhuCheZhangHao::clickQd() {
     TiShi::getInstance().show("邀请码错误", true, false);
     return;
   }
-  const long long mySex = QingLuo::data ? rt::jint(QingLuo::data->data, "mySex") : 1;
+  const long long mySex = SignedIn::hasStore() ? rt::jint(SignedIn::record(), "mySex") : 1;
   nickname_ = nickname;
   HttpQQ::toRequest(HttpQQ::UserCreate, open_.guard([this](const rt::Json& d) { UserCreate(d); }),
                     rt::Json{{"sex", sex_}, {"psex", mySex}, {"name", nickname}, {"yqid", code}});

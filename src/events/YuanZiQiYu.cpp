@@ -7,6 +7,7 @@
 #include "core/LoadSwf.h"
 #include "core/QingLuo.h"
 #include "core/ScreenKit.h"
+#include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "gdata/LocalData.h"
 #include "social/ShangCheng.h"
@@ -14,10 +15,7 @@
 
 namespace {
 
-const rt::Json& store() {
-  static const rt::Json none;
-  return QingLuo::data ? QingLuo::data->data : none;
-}
+const rt::Json& store() { return SignedIn::record(); }
 
 void poll(bool withVisitor) {
   if (QingLuo::_main) QingLuo::_main->loadUserEvent(withVisitor);
@@ -336,8 +334,8 @@ void YuanZiQiYu::setupFortune() {
 }
 
 void YuanZiQiYu::clickSuanGua() {
-  rt::Json* info = QingLuo::data ? &QingLuo::data->data["playerInfo"] : nullptr;
-  if (!info || rt::jint(*info, "coin") < kReadingCost) {
+  // Read without making the section: a store without one has no coin either.
+  if (rt::jint(rt::jget(store(), "playerInfo"), "coin") < kReadingCost) {
     TiShi::getInstance().show("铜钱不足，前往购买吗？", true, true,
                               [] { ShangCheng::getInstance().show(*GameGlobals::top); });
     return;
@@ -350,7 +348,8 @@ void YuanZiQiYu::clickSuanGua() {
   dh_mc_->gotoAndPlay(2);
   sendNpc({{"npc_id", npcId()}}, &YuanZiQiYu::ForecourtNpcFortune);
   buttons_.clear();
-  rt::jset(*info, "coin", rt::jint(*info, "coin") - kReadingCost);
+  rt::Json& info = SignedIn::store("YuanZiQiYu::clickSuanGua").data["playerInfo"];
+  rt::jset(info, "coin", rt::jint(info, "coin") - kReadingCost);
   if (QingLuo::_main) QingLuo::_main->setCoin();
 }
 

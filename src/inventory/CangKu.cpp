@@ -5,6 +5,7 @@
 #include "core/LoadSwf.h"
 #include "core/QingLuo.h"
 #include "core/ScreenKit.h"
+#include "core/SignedIn.h"
 #include "gdata/LocalData.h"
 #include "gevent/GameEvent.h"
 #include "utils/GameGlobals.h"
@@ -13,7 +14,7 @@ namespace {
 
 // The store's `info` map `key`, made when the server sent an empty list or nothing.
 rt::Json& infoMap(const char* key) {
-  rt::Json& info = QingLuo::data->data["info"];
+  rt::Json& info = SignedIn::store("CangKu").data["info"];
   if (!info.is_object()) info = rt::Json::object();
   rt::Json& m = info[key];
   if (!m.is_object()) m = rt::Json::object();
@@ -51,7 +52,7 @@ void CangKu::changeItem(long long id, long long count, bool refresh) {
 
 namespace {
 void changeStack(const char* key, long long id, long long count, bool add) {
-  rt::Json& list = QingLuo::data->data[key];
+  rt::Json& list = SignedIn::store("CangKu").data[key];
   if (!list.is_array()) list = rt::Json::array();
   for (size_t i = 0; i < list.size(); ++i) {
     if (!list[i].is_object() || rt::jint(list[i], "id") != id) continue;

@@ -1,9 +1,8 @@
 #include "social/ChongZhi.h"
 
 #include "core/LoadSwf.h"
-#include "core/QingLuo.h"
 #include "core/ScreenKit.h"
-#include "gdata/LocalData.h"
+#include "core/SignedIn.h"
 #include "utils/GameGlobals.h"
 
 ChongZhi& ChongZhi::getInstance() { return rt::instanceOf<ChongZhi>(); }
@@ -20,7 +19,7 @@ void ChongZhi::show(rt::DisplayObjectContainer& parent) {
   // Called while open, it comes to the front again.
   parent.addChild(ptr());
   GameGlobals::isString = false;
-  const rt::Json& info = QingLuo::data ? rt::jget(QingLuo::data->data, "info") : rt::Json();
+  const rt::Json& info = rt::jget(SignedIn::record(), "info");
   yb_txt_->setText(rt::jstr(info, "yb_num"));
   open_.clear();
   ScreenKit::wireClick(open_, *close_bt_, [this] { close(); });

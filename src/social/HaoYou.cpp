@@ -2,6 +2,7 @@
 
 #include "core/HttpQQ.h"
 #include "core/QingLuo.h"
+#include "core/SignedIn.h"
 #include "gdata/LocalData.h"
 
 HaoYou& HaoYou::getInstance() { return rt::instanceOf<HaoYou>(); }
@@ -11,9 +12,7 @@ HaoYou::HaoYou() : PlaceholderPanel("HaoYou", "") {}
 void HaoYou::show(rt::DisplayObjectContainer& parent) {
   open(parent);
   shareOpen_ = false;
-  std::string nick;
-  if (QingLuo::data) nick = rt::jstr(rt::jget(QingLuo::data->data, "playerInfo"), "nickname");
-  setTitle(nick + "的朋友们");
+  setTitle(rt::jstr(rt::jget(SignedIn::record(), "playerInfo"), "nickname") + "的朋友们");
   HttpQQ::toRequest(HttpQQ::FriendList, open_.guard([this](const rt::Json& d) { FriendList(d); }));
 }
 

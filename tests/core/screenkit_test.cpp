@@ -18,7 +18,7 @@ class ScreenKitTest : public ScreenTest {
   int clicks() {
     int n = 0;
     for (auto& l : app.audio().log)
-      if (l == "play sound_dj1@0 0.5") ++n;
+      if (l.rfind("play sound_dj1@0 0.5", 0) == 0) ++n;
     return n;
   }
 };

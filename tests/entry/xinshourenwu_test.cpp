@@ -127,6 +127,24 @@ TEST_F(TaskTabTest, WhereATapCollapsesTheTab) {
   EXPECT_EQ(app.http().sent.size(), sent);
 }
 
+TEST_F(TaskTabTest, TheTabsButtonsClickAsEveryButtonDoes) {
+  app.audio().lengths["sound_dj1"] = 100;
+  auto clicks = [&] {
+    int n = 0;
+    for (auto& l : app.audio().log)
+      if (l.rfind("play sound_dj1@0 0.5", 0) == 0) ++n;
+    return n;
+  };
+  fetch({{"id", 1}, {"finish", 0}});
+  EXPECT_EQ(clicks(), 1) << "tip_mc";
+  ASSERT_TRUE(tap("content_mc/back_bt"));
+  EXPECT_EQ(clicks(), 2) << "back_bt";
+  run(600);
+  fetch({{"id", 1}, {"finish", 0}});
+  ASSERT_TRUE(tap("content_mc/this_bt"));
+  EXPECT_EQ(clicks(), 4) << "this_bt";
+}
+
 TEST_F(TaskTabTest, AListMeansNoTaskIsLeft) {
   fetch({{"id", 1}, {"finish", 0}});
   ASSERT_TRUE(tap("tip_mc"));
