@@ -1,6 +1,7 @@
 #include "adventures/GuMuTanXian.h"
 
 #include "core/LoadSwf.h"
+#include "core/ScreenKit.h"
 #include "gevent/GameEvent.h"
 #include "utils/GameGlobals.h"
 
@@ -16,7 +17,7 @@ std::shared_ptr<GuMuTanXian> GuMuTanXian::create() {
 void GuMuTanXian::show() {
   shown_ = true;
   GameGlobals::isString = false;
-  open_.listen(*back_bt_, rt::MouseEvent::CLICK, [this](rt::Event&) { clickBack(); });
+  ScreenKit::wireClick(open_, *back_bt_, [this] { clickBack(); });
 }
 
 void GuMuTanXian::close() {

@@ -5,16 +5,15 @@
 #include <memory>
 #include <string>
 
+#include "core/PlaceholderPanel.h"
 #include "platform/Display.h"
 #include "platform/Runtime.h"
-#include "platform/Scope.h"
 
-class LiLian : public rt::Sprite {
+class LiLian : public PlaceholderPanel {
  public:
   static LiLian& getInstance();
   void show(rt::DisplayObjectContainer& parent, int nowPage = 0);
-  void close();
-  bool isOpen() const { return parent() != nullptr; }
+  void close() override;
   int nowPage() const { return nowPage_; }
 
  private:
@@ -22,7 +21,5 @@ class LiLian : public rt::Sprite {
   template <class T>
   friend T& rt::instanceOf();
 
-  std::shared_ptr<rt::MovieClip> mc_;
-  rt::Scope open_;
   int nowPage_ = 1;
 };

@@ -4,16 +4,14 @@
 #include <memory>
 #include <string>
 
+#include "core/PlaceholderPanel.h"
 #include "platform/Display.h"
 #include "platform/Runtime.h"
-#include "platform/Scope.h"
 
-class HuoDong : public rt::Sprite {
+class HuoDong : public PlaceholderPanel {
  public:
   static HuoDong& getInstance();
   void show(rt::DisplayObjectContainer& parent, int page = 0);
-  void close();
-  bool isOpen() const { return parent() != nullptr; }
   // The tab shown: 1 daily, 2 weekly, 3 monthly.
   int page() const { return page_; }
 
@@ -22,7 +20,5 @@ class HuoDong : public rt::Sprite {
   template <class T>
   friend T& rt::instanceOf();
 
-  std::shared_ptr<rt::MovieClip> mc_;
-  rt::Scope open_;
   int page_ = 1;
 };

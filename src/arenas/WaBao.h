@@ -4,21 +4,17 @@
 #include <memory>
 #include <string>
 
+#include "core/PlaceholderPanel.h"
 #include "platform/Display.h"
 #include "platform/Runtime.h"
-#include "platform/Scope.h"
 
-class WaBao : public rt::Sprite {
+class WaBao : public PlaceholderPanel {
  public:
   static WaBao& getInstance();
   void show(rt::DisplayObjectContainer& parent);
-  void close();
-  bool isOpen() const { return parent() != nullptr; }
+  void close() override;
  private:
   WaBao();
   template <class T>
   friend T& rt::instanceOf();
-
-  std::shared_ptr<rt::MovieClip> mc_;
-  rt::Scope open_;
 };

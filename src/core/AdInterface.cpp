@@ -4,6 +4,7 @@
 
 #include "core/HttpQQ.h"
 #include "core/QingLuo.h"
+#include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "gdata/LocalData.h"
 #include "platform/Runtime.h"
@@ -93,7 +94,7 @@ void AdInterface::buy(const std::string& buyInt, const std::string& money, const
 }
 
 void AdInterface::startVerifyPay() {
-  std::string order = QingLuo::data ? rt::jstr(QingLuo::data->data, "orderID") : "";
+  std::string order = rt::jstr(SignedIn::record(), "orderID");
   HttpQQ::toRequest(HttpQQ::QuickPayVerifyPay, [](const rt::Json& data) { QuickPayVerifyPay(data); },
                     rt::Json{{"orderId", order}});
 }

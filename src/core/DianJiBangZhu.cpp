@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/LoadSwf.h"
+#include "core/ScreenKit.h"
 #include "utils/GameGlobals.h"
 
 namespace {
@@ -41,13 +42,12 @@ bool DianJiBangZhu::show(const std::shared_ptr<rt::DisplayObjectContainer>& mc, 
   drag_.clear();
   mcc_->stopDrag();
   rq_ = mc;
-  root_->y = -20;
-  open_.tween(root_, 0.5, {.y = 0, .ease = rt::Ease::StrongOut});
+  ScreenKit::slideIn(open_, *root_, 0);
   if (root_->parent()) root_->removeFromParent();
   mc->addChild(root_);
 
   open_.on<rt::MouseEvent>(*tuo_mc_, rt::MouseEvent::MOUSE_DOWN, [this](rt::MouseEvent& e) { pressPage(e); });
-  open_.on<rt::MouseEvent>(*close_mc_, rt::MouseEvent::CLICK, [this](rt::MouseEvent&) { clickClose(); });
+  ScreenKit::wireClick(open_, *close_mc_, [this] { clickClose(); });
 
   mcc_->gotoAndStop(n);
   mcc_->x = kPageX;

@@ -1,6 +1,7 @@
 #include "core/DuiHua.h"
 
 #include "core/LoadSwf.h"
+#include "core/ScreenKit.h"
 #include "utils/GameSound.h"
 
 namespace {
@@ -84,10 +85,10 @@ void DuiHua::show(const std::shared_ptr<rt::DisplayObjectContainer>& mc, std::ve
     b->y = 960;
     b->alpha = 0;
   }
-  open_.on<rt::MouseEvent>(*root_, rt::MouseEvent::CLICK, [this](rt::MouseEvent&) { clickTap(); });
+  ScreenKit::wireSilent(open_, *root_, [this] { clickTap(); });
 
   if (!pangBai_.empty()) {
-    open_.tween(bg_->ptr(), 0.5, {.y = 0, .alpha = 1, .ease = rt::Ease::StrongOut});
+    rt::tween(bg_->ptr()).y(0).alpha(1).ease(rt::Ease::StrongOut).in(open_).over(0.5);
     open_.delay(500, [this] {
       pangBaiTxt_->setText(pangBai_);
       pangBaiMc_->visible = true;
@@ -95,11 +96,10 @@ void DuiHua::show(const std::shared_ptr<rt::DisplayObjectContainer>& mc, std::ve
       pangBaiMc_->alpha = 0;
       onScreen_ = pangBaiMc_;
       leaveToY_ = 330;
-      open_.tween(pangBaiMc_->ptr(), 0.5,
-                  {.y = 370, .alpha = 1, .ease = rt::Ease::StrongOut, .onComplete = [this] { accept_ = true; }});
+      rt::tween(pangBaiMc_->ptr()).y(370).alpha(1).ease(rt::Ease::StrongOut).then([this] { accept_ = true; }).in(open_).over(0.5);
     });
   } else {
-    open_.tween(bg_->ptr(), 0.5, {.y = 0, .alpha = 1, .ease = rt::Ease::StrongOut, .onComplete = [this] { showLine(); }});
+    rt::tween(bg_->ptr()).y(0).alpha(1).ease(rt::Ease::StrongOut).then([this] { showLine(); }).in(open_).over(0.5);
   }
 }
 
@@ -143,9 +143,7 @@ void DuiHua::showLine() {
   b.alpha = 0;
   onScreen_ = &b;
   leaveToY_ = 750;
-  open_.tween(b.ptr(), 0.5,
-              {.x = isLeft ? 10.0 : 30.0, .y = 800, .alpha = 1, .ease = rt::Ease::StrongOut,
-               .onComplete = [this] { accept_ = true; }});
+  rt::tween(b.ptr()).x(isLeft ? 10.0 : 30.0).y(800).alpha(1).ease(rt::Ease::StrongOut).then([this] { accept_ = true; }).in(open_).over(0.5);
 }
 
 void DuiHua::clickTap() {
@@ -172,11 +170,10 @@ void DuiHua::leave(std::function<void()> then) {
     if (then) then();
     return;
   }
-  leaveTween_ = open_.tween(onScreen_->ptr(), 0.4,
-                            {.y = leaveToY_, .alpha = 0, .ease = rt::Ease::StrongOut, .onComplete = [this, then] {
+  leaveTween_ = rt::tween(onScreen_->ptr()).y(leaveToY_).alpha(0).ease(rt::Ease::StrongOut).then([this, then] {
                                leaving_ = false;
                                if (then) then();
-                             }});
+                             }).in(open_).over(0.4);
 }
 
 void DuiHua::endStep() {
@@ -188,12 +185,12 @@ void DuiHua::endStep() {
     overTxtMc_->alpha = 1;
     onScreen_ = overTxtMc_;
     leaveToY_ = 750;
-    open_.tween(overTxtMc_->ptr(), 0.5, {.y = 880, .ease = rt::Ease::StrongOut});
+    rt::tween(overTxtMc_->ptr()).y(880).ease(rt::Ease::StrongOut).in(open_).over(0.5);
     return;
   }
   ending_ = true;
   overTxtMc_->visible = false;
-  open_.tween(bg_->ptr(), 0.5, {.y = -960, .alpha = 0, .ease = rt::Ease::StrongOut, .onComplete = [this] { finish(); }});
+  rt::tween(bg_->ptr()).y(-960).alpha(0).ease(rt::Ease::StrongOut).then([this] { finish(); }).in(open_).over(0.5);
 }
 
 void DuiHua::finish() {

@@ -40,12 +40,12 @@ void HengFuTiShi::showNext() {
   c->addChild(root_);
   txt_->setText(t);
   isRuning_ = true;
-  run_.tween(root_, 0.5, {.alpha = 1});
+  rt::tween(root_).alpha(1).in(run_).over(0.5);
   run_.delay(500, [this] { fadeOut(); });
 }
 
 void HengFuTiShi::fadeOut() {
-  run_.tween(root_, 1, {.alpha = 0, .onComplete = [this] { fadeOutDone(); }});
+  rt::tween(root_).alpha(0).then([this] { fadeOutDone(); }).in(run_).over(1);
 }
 
 void HengFuTiShi::fadeOutDone() {

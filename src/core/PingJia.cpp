@@ -2,6 +2,7 @@
 
 #include "core/AdInterface.h"
 #include "core/LoadSwf.h"
+#include "core/ScreenKit.h"
 #include "gevent/GameEvent.h"
 #include "platform/Runtime.h"
 #include "utils/GameSound.h"
@@ -28,9 +29,6 @@ PingJia::PingJia() {
   root_ = LoadSwf::Instance().getSwfElement("PJJM_MC");
   yes_bt_ = rt::child<rt::Sprite>(root_.get(), "yes_bt");
   back_ = rt::child<rt::Sprite>(root_.get(), "back");
-  // The buttons hold the prompt by its own display tree, which dies with it.
-  yes_bt_->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { clickYes(); });
-  back_->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { clickBack(); });
 }
 
 PingJia::~PingJia() = default;
@@ -40,8 +38,10 @@ void PingJia::show(const std::shared_ptr<rt::DisplayObjectContainer>& mc) {
   open_.clear();
   if (root_->parent()) root_->removeFromParent();
   mc->addChild(root_);
-  root_->y = -20;
-  open_.tween(root_, 0.5, {.y = 0, .ease = rt::Ease::StrongOut});
+  ScreenKit::slideIn(open_, *root_, 0);
+  // Both buttons play their own sound.
+  ScreenKit::wireSilent(open_, *yes_bt_, [this] { clickYes(); });
+  ScreenKit::wireSilent(open_, *back_, [this] { clickBack(); });
 }
 
 void PingJia::clickYes() {
@@ -58,8 +58,6 @@ void PingJia::clickBack() {
 void PingJia::close() {
   GameEvent e(GameEvent::CLOSE);
   dispatchEvent(e);
-  yes_bt_->removeEventListeners(rt::MouseEvent::CLICK);
-  back_->removeEventListeners(rt::MouseEvent::CLICK);
   open_.clear();
   root_->removeFromParent();
   // Forgotten, not destroyed: this runs inside the prompt's own button handler, so

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/LoadSwf.h"
-#include "core/QingLuo.h"
-#include "gdata/LocalData.h"
+#include "core/ScreenKit.h"
+#include "core/SignedIn.h"
 #include "gevent/GameEvent.h"
 #include "utils/GameSound.h"
 
@@ -29,8 +29,7 @@ ShengJi::ShengJi() {
 void ShengJi::show(const std::shared_ptr<rt::DisplayObjectContainer>& mc) {
   if (!mc) return;
   open_.clear();
-  static const rt::Json none = rt::Json::object();
-  const rt::Json& d = QingLuo::data ? QingLuo::data->data : none;
+  const rt::Json& d = SignedIn::record();
   const rt::Json& p = rt::jobj(d, "playerInfo");
   long long lv = rt::jint(p, "lv");
   name_txt_->setText(rt::jstr(p, "nickname"));
@@ -51,10 +50,9 @@ void ShengJi::show(const std::shared_ptr<rt::DisplayObjectContainer>& mc) {
 
   if (root_->parent()) root_->removeFromParent();
   mc->addChild(root_);
-  root_->y = -20;
-  open_.tween(root_, 0.5, {.y = 0, .ease = rt::Ease::StrongOut});
+  ScreenKit::slideIn(open_, *root_, 0);
   GameSound::playOnceSound("sound_sj", 0.8);
-  open_.on<rt::MouseEvent>(*close_mc_, rt::MouseEvent::CLICK, [this](rt::MouseEvent&) { clickClose(); });
+  ScreenKit::wireClick(open_, *close_mc_, [this] { clickClose(); });
 }
 
 void ShengJi::clickClose() {

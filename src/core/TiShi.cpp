@@ -1,8 +1,8 @@
 #include "core/TiShi.h"
 
 #include "core/LoadSwf.h"
+#include "core/ScreenKit.h"
 #include "utils/GameGlobals.h"
-#include "utils/GameSound.h"
 
 namespace {
 // The message sits centred in a band of the panel: 184 px tall from y 96.
@@ -77,7 +77,7 @@ void TiShi::show(const std::string& txt, bool isShowTure, bool isShowFalse, std:
   rt::Tween::kill(slide_);
   mcc_->y = 200;
   mcc_->alpha = 0;
-  slide_ = rt::Tween::to(mcc_->ptr(), 0.5, {.y = 240, .alpha = 1, .ease = rt::Ease::StrongOut});
+  slide_ = rt::tween(mcc_->ptr()).y(240).alpha(1).ease(rt::Ease::StrongOut).over(0.5);
 }
 
 bool TiShi::isOpen() const { return root_->parent() != nullptr; }
@@ -98,7 +98,7 @@ void TiShi::disarm(rt::Sprite* bt, rt::ListenerId& id) {
 // A closed box holds no listeners at all: the extra buttons are disarmed with OK and
 // Cancel too (nothing can press them once the box is gone, and show arms all four).
 void TiShi::closeBox() {
-  GameSound::playOnceSound("sound_dj1", 0.5);
+  ScreenKit::clickSound();
   root_->removeFromParent();
   disarm(yes_bt_, yesId_);
   disarm(no_bt_, noId_);

@@ -3,10 +3,10 @@
 #include <iostream>
 
 #include "core/LoadSwf.h"
+#include "core/ScreenKit.h"
 #include "core/TiShi.h"
 #include "gevent/GameEvent.h"
 #include "utils/GameGlobals.h"
-#include "utils/GameSound.h"
 #include "utils/NameRandom.h"
 
 XiuGaiMingZi& XiuGaiMingZi::getInstance() { return rt::instanceOf<XiuGaiMingZi>(); }
@@ -41,11 +41,10 @@ bool XiuGaiMingZi::show(const std::shared_ptr<rt::DisplayObjectContainer>& mc, i
   rq_ = mc;
   if (root_->parent()) root_->removeFromParent();
   mc->addChild(root_);
-  root_->y = -20;
-  open_.tween(root_, 0.5, {.y = 0, .ease = rt::Ease::StrongOut});
+  ScreenKit::slideIn(open_, *root_, 0);
 
-  open_.on<rt::MouseEvent>(*qd_, rt::MouseEvent::CLICK, [this](rt::MouseEvent&) { clickQd(); });
-  open_.on<rt::MouseEvent>(*rn_bt_, rt::MouseEvent::CLICK, [this](rt::MouseEvent&) { clickRandom(); });
+  ScreenKit::wireClick(open_, *qd_, [this] { clickQd(); });
+  ScreenKit::wireClick(open_, *rn_bt_, [this] { clickRandom(); });
   rn_bt_->visible = type != 3;
 
   std::string name;
@@ -73,14 +72,13 @@ bool XiuGaiMingZi::show(const std::shared_ptr<rt::DisplayObjectContainer>& mc, i
     xh_txt_->setText("");
   }
   txt_->setText(name);
-  if (!isFrist) open_.on<rt::MouseEvent>(*close_mc_, rt::MouseEvent::CLICK, [this](rt::MouseEvent&) { clickCloseButton(); });
+  if (!isFrist) ScreenKit::wireClick(open_, *close_mc_, [this] { clickCloseButton(); });
   return true;
 }
 
 std::string XiuGaiMingZi::name() const { return txt_->text(); }
 
 void XiuGaiMingZi::clickQd() {
-  GameSound::playOnceSound("sound_dj1", 0.5);
   std::string n = txt_->text();
   if (n.empty()) {
     TiShi::getInstance().show("名称不能少于1个汉字", true, false);
@@ -91,7 +89,6 @@ void XiuGaiMingZi::clickQd() {
 }
 
 void XiuGaiMingZi::clickRandom() {
-  GameSound::playOnceSound("sound_dj1", 0.5);
   if (type_ == 1) txt_->setText(NameRandom::getName(sex_));
   else if (type_ == 2) txt_->setText(NameRandom::getXing());
 }

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/LoadSwf.h"
+#include "core/ScreenKit.h"
 #include "entry/ManualPage.h"
-#include "utils/GameSound.h"
 
 namespace {
 using manual_page::kPageTop;
@@ -49,11 +49,11 @@ void BangZhu::open(const std::shared_ptr<rt::DisplayObjectContainer>& mc) {
   if (root_->parent()) root_->removeFromParent();
   mc->addChild(root_);
   root_->x = -20;
-  open_.tween(root_, 0.5, {.x = 0, .ease = rt::Ease::StrongOut});
-  open_.on<rt::MouseEvent>(*back_, rt::MouseEvent::CLICK, [this](rt::MouseEvent&) { clickBack(); });
+  rt::tween(root_).x(0).ease(rt::Ease::StrongOut).in(open_).over(0.5);
+  ScreenKit::wireClick(open_, *back_, [this] { clickBack(); });
   open_.on<rt::MouseEvent>(*tuo_mc_, rt::MouseEvent::MOUSE_DOWN, [this](rt::MouseEvent& e) { pressPage(e); });
   for (int k = 0; k < kChapters; ++k)
-    open_.on<rt::MouseEvent>(*tabs_[k], rt::MouseEvent::CLICK, [this, k](rt::MouseEvent&) { clickTab(k); });
+    ScreenKit::wireClick(open_, *tabs_[k], [this, k] { clickTab(k); });
 }
 
 void BangZhu::show(const std::shared_ptr<rt::DisplayObjectContainer>& mc) {
@@ -77,7 +77,7 @@ bool BangZhu::showNoSelct(const std::shared_ptr<rt::DisplayObjectContainer>& mc,
 }
 
 void BangZhu::clickTab(int k) {
-  GameSound::playOnceSound("sound_dj1", 0.5);
+  ScreenKit::clickSound();
   choose(k);
   showPage(k);
 }
@@ -85,7 +85,6 @@ void BangZhu::clickTab(int k) {
 void BangZhu::pressPage(rt::MouseEvent&) { manual_page::pressPage(txt_mc_, drag_); }
 
 void BangZhu::clickBack() {
-  GameSound::playOnceSound("sound_dj1", 0.5);
   txt_mc_->stopDrag();
   drag_.clear();
   open_.clear();

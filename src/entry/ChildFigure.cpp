@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/QingLuo.h"
+#include "core/ScreenKit.h"
 #include "gdata/LocalData.h"
 #include "utils/GameGlobals.h"
 
@@ -129,10 +130,7 @@ void ChildFigures::cancelClose() {
 
 void ChildFigures::wire(rt::Scope& scope, std::function<bool()> isTuo) {
   for (size_t i = 0; i < spots_.size(); ++i) {
-    scope.listen(*spots_[i].mc, rt::MouseEvent::CLICK, [this, i, isTuo](rt::Event&) {
-      if (isTuo && isTuo()) return;
-      tapSpot(i);
-    });
+    ScreenKit::wireSilent(scope, *spots_[i].mc, [this, i] { tapSpot(i); }, isTuo);
   }
 }
 

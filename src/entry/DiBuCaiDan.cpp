@@ -4,6 +4,8 @@
 #include "arenas/HuoDong.h"
 #include "core/LoadSwf.h"
 #include "core/QingLuo.h"
+#include "core/ScreenKit.h"
+#include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "gdata/LocalData.h"
 #include "inventory/CangKu.h"
@@ -17,14 +19,10 @@
 #include "social/MeiRiRenWu.h"
 #include "social/ShiJi.h"
 #include "utils/GameGlobals.h"
-#include "utils/GameSound.h"
 
 namespace {
 
-const rt::Json& store() {
-  static const rt::Json none;
-  return QingLuo::data ? QingLuo::data->data : none;
-}
+const rt::Json& store() { return SignedIn::record(); }
 long long level() { return rt::jint(rt::jget(store(), "playerInfo"), "lv"); }
 long long babysNum() { return rt::jint(rt::jget(store(), "info"), "babysNum"); }
 
@@ -50,22 +48,16 @@ std::shared_ptr<DiBuCaiDan> DiBuCaiDan::create() {
 
 void DiBuCaiDan::addEvent() {
   events_.clear();
-  auto wire = [this](rt::Sprite* bt, void (DiBuCaiDan::*handler)()) {
-    events_.listen(*bt, rt::MouseEvent::CLICK, [this, handler](rt::Event&) {
-      GameSound::playOnceSound("sound_dj1", 0.5);
-      (this->*handler)();
-    });
-  };
-  wire(liaoTian_, &DiBuCaiDan::clickLiaoTian);
-  wire(renWu_, &DiBuCaiDan::clickRenWu);
-  wire(shiJi_, &DiBuCaiDan::clickShiJi);
-  wire(haoYou_, &DiBuCaiDan::clickHaoYou);
-  wire(cangKu_, &DiBuCaiDan::clickCangKu);
-  wire(shiJia_, &DiBuCaiDan::clickShiJia);
-  wire(liLian_, &DiBuCaiDan::clickLiLian);
-  wire(menPai_, &DiBuCaiDan::clickMenPai);
-  wire(huoDong_, &DiBuCaiDan::clickHuoDong);
-  wire(chongWu_, &DiBuCaiDan::clickChongWu);
+  ScreenKit::wireClick(events_, *liaoTian_, [this] { clickLiaoTian(); });
+  ScreenKit::wireClick(events_, *renWu_, [this] { clickRenWu(); });
+  ScreenKit::wireClick(events_, *shiJi_, [this] { clickShiJi(); });
+  ScreenKit::wireClick(events_, *haoYou_, [this] { clickHaoYou(); });
+  ScreenKit::wireClick(events_, *cangKu_, [this] { clickCangKu(); });
+  ScreenKit::wireClick(events_, *shiJia_, [this] { clickShiJia(); });
+  ScreenKit::wireClick(events_, *liLian_, [this] { clickLiLian(); });
+  ScreenKit::wireClick(events_, *menPai_, [this] { clickMenPai(); });
+  ScreenKit::wireClick(events_, *huoDong_, [this] { clickHuoDong(); });
+  ScreenKit::wireClick(events_, *chongWu_, [this] { clickChongWu(); });
 }
 
 void DiBuCaiDan::refuse(const std::string& txt) {

@@ -6,6 +6,7 @@
 #include "core/HttpQQ.h"
 #include "core/LoadSwf.h"
 #include "core/QingLuo.h"
+#include "core/ScreenKit.h"
 #include "core/TiShi.h"
 #include "entry/LianDan.h"
 #include "events/ZhunBeiBaoGuo.h"
@@ -61,33 +62,26 @@ void FangJian::build() {
   chi_mc_->buttonMode = true;
   box_->buttonMode = true;
   box_->gotoAndStop(1);
-  SceneDrag::fitTall(*bg_);
+  ScreenKit::stretchTall(*bg_);
   drag.attach(*this);
   drag.canDrag = [this](const rt::MouseEvent&) { return isMove; };
-}
-
-void FangJian::wire(rt::DisplayObject* bt, void (FangJian::*handler)(), bool always) {
-  open_.listen(*bt, rt::MouseEvent::CLICK, [this, handler, always](rt::Event&) {
-    if (!always && drag.isTuo) return;
-    (this->*handler)();
-  });
 }
 
 void FangJian::show() {
   shown_ = true;
   drag.setEnabled(true);
-  wire(forecourt_bt_, &FangJian::clickForecourt);
-  wire(mountain_bt_, &FangJian::clickMountain);
-  wire(refinRoomBt_, &FangJian::clickRefinRoom);
-  wire(ready_bt_, &FangJian::clickReady);
+  ScreenKit::wireSilent(open_, *forecourt_bt_, [this] { clickForecourt(); }, [this] { return drag.isTuo; });
+  ScreenKit::wireSilent(open_, *mountain_bt_, [this] { clickMountain(); }, [this] { return drag.isTuo; });
+  ScreenKit::wireSilent(open_, *refinRoomBt_, [this] { clickRefinRoom(); }, [this] { return drag.isTuo; });
+  ScreenKit::wireSilent(open_, *ready_bt_, [this] { clickReady(); }, [this] { return drag.isTuo; });
   // The hourglass runs its own drag test, as the guide chain presses it too.
-  wire(speed_bt_, &FangJian::clickSpeed, true);
-  wire(chi_mc_, &FangJian::clickChi, true);
-  wire(box_, &FangJian::clickBox);
-  wire(cangJingGe_Bt_, &FangJian::clickCangJingGe);
-  wire(lianDanBt_, &FangJian::clickLianDan);
-  wire(dati_, &FangJian::clickDati, true);
-  wire(ly_bt_, &FangJian::clickLy);
+  ScreenKit::wireSilent(open_, *speed_bt_, [this] { clickSpeed(); });
+  ScreenKit::wireSilent(open_, *chi_mc_, [this] { clickChi(); });
+  ScreenKit::wireSilent(open_, *box_, [this] { clickBox(); }, [this] { return drag.isTuo; });
+  ScreenKit::wireSilent(open_, *cangJingGe_Bt_, [this] { clickCangJingGe(); }, [this] { return drag.isTuo; });
+  ScreenKit::wireSilent(open_, *lianDanBt_, [this] { clickLianDan(); }, [this] { return drag.isTuo; });
+  ScreenKit::wireSilent(open_, *dati_, [this] { clickDati(); });
+  ScreenKit::wireSilent(open_, *ly_bt_, [this] { clickLy(); }, [this] { return drag.isTuo; });
   figures_->wire(open_, [this] { return drag.isTuo; });
 
   setState();
@@ -153,7 +147,7 @@ void FangJian::clickRefinRoom() {
 }
 
 void FangJian::clickReady() {
-  GameSound::playOnceSound("sound_dj1", 0.5);
+  ScreenKit::clickSound();
   ZhunBeiBaoGuo::getInstance().show(*GameGlobals::top);
 }
 
@@ -165,12 +159,12 @@ void FangJian::clickCangJingGe() {
 void FangJian::clickLianDan() { LianDan::getInstance().show(*GameGlobals::top); }
 
 void FangJian::clickLy() {
-  GameSound::playOnceSound("sound_dj1", 0.5);
+  ScreenKit::clickSound();
   MessageBoard::getInstance().show(*GameGlobals::top);
 }
 
 void FangJian::clickDati() {
-  GameSound::playOnceSound("sound_dj1", 0.5);
+  ScreenKit::clickSound();
   DaTi& dati = DaTi::getInstance();
   riddle_.clear();
   riddle_.listen(dati, GameEvent::CLOSE, [this](rt::Event&) {
@@ -221,9 +215,7 @@ void FangJian::wireZhaoCha() {
   for (int spot = kFirstSpot; spot <= kLastSpot; ++spot) {
     rt::DisplayObject* j = zhaoCha_->getChildByName("j" + std::to_string(spot));
     if (!j) continue;
-    open_.listen(*j, rt::MouseEvent::CLICK, [this, spot](rt::Event&) {
-      if (!drag.isTuo) clickZhaoCha(spot);
-    });
+    ScreenKit::wireSilent(open_, *j, [this, spot] { clickZhaoCha(spot); }, [this] { return drag.isTuo; });
   }
 }
 
@@ -237,7 +229,7 @@ void FangJian::clickZhaoCha(int spot) {
 
 void FangJian::clickSpeed() {
   if (drag.isTuo) return;
-  GameSound::playOnceSound("sound_dj1", 0.5);
+  ScreenKit::clickSound();
   const rt::Json& store = sceneStore();
   auto send = [this] {
     HttpQQ::toRequest(HttpQQ::CleanCD, open_.guard([this](const rt::Json& data) { CleanCD(data); }));

@@ -72,7 +72,6 @@ class FangJian : public rt::Sprite {
   void openGemBag();
   void gemBagClosed();
   // Wires a tap on `bt` for this visit; `always` also takes taps that end a drag.
-  void wire(rt::DisplayObject* bt, void (FangJian::*handler)(), bool always = false);
 
   std::shared_ptr<rt::MovieClip> mc_;
   rt::Sprite* bg_ = nullptr;

@@ -105,10 +105,6 @@ void FangJianYinDao::prompt() {
 void FangJianYinDao::promptAccepted() {
   room_.isMove = false;
   room_.drag.stop();
-  rt::TweenVars v;
-  v.x = kPromptX;
-  v.ease = rt::Ease::StrongOut;
-  v.onComplete = [this] { showStep(3); };
   wait_.clear();
-  wait_.tween(room_.ptr(), kPromptSeconds, std::move(v));
+  rt::tween(room_.ptr()).x(kPromptX).ease(rt::Ease::StrongOut).then([this] { showStep(3); }).in(wait_).over(kPromptSeconds);
 }

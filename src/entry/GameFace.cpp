@@ -9,6 +9,7 @@
 #include "arenas/WaBao.h"
 #include "core/LoadSwf.h"
 #include "core/QingLuo.h"
+#include "core/ScreenKit.h"
 #include "entry/DiBuCaiDan.h"
 #include "entry/JKTEST.h"
 #include "entry/RenWuTouXiang.h"
@@ -19,7 +20,6 @@
 #include "social/ShangCheng.h"
 #include "social/ShangChengSouChong.h"
 #include "utils/GameGlobals.h"
-#include "utils/GameSound.h"
 
 namespace {
 
@@ -109,10 +109,7 @@ std::shared_ptr<GameFace> GameFace::create() {
 void GameFace::place(const std::shared_ptr<rt::MovieClip>& mc, double x, double y, void (GameFace::*handler)()) {
   mc->x = x;
   mc->y = y;
-  wires_.listen(*mc, rt::MouseEvent::CLICK, [this, handler](rt::Event&) {
-    GameSound::playOnceSound("sound_dj1", 0.5);
-    (this->*handler)();
-  });
+  ScreenKit::wireClick(wires_, *mc, [this, handler] { (this->*handler)(); });
 }
 
 void GameFace::addFace() {

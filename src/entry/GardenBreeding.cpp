@@ -4,13 +4,13 @@
 
 #include "core/HttpQQ.h"
 #include "core/QingLuo.h"
+#include "core/ScreenKit.h"
 #include "core/TiShi.h"
 #include "entry/ZhongCaiXiTong.h"
 #include "gdata/LocalData.h"
 #include "gevent/GameEvent.h"
 #include "inventory/CangKu.h"
 #include "utils/GameGlobals.h"
-#include "utils/GameSound.h"
 
 namespace {
 const char* const kFailed = "很遗憾，培育失败，您获得了宝贵的经验";
@@ -34,15 +34,11 @@ void GardenBreeding::open() {
   pick_.clear();
   clearSlots();
   view_->visible = true;
-  view_->y = restY_ - 20;
-  rt::TweenVars slide;
-  slide.y = restY_;
-  slide.ease = rt::Ease::StrongOut;
-  open_.tween(view_->ptr(), 0.5, slide);
+  ScreenKit::slideIn(open_, *view_, restY_);
   for (int k = 1; k <= 2; ++k)
-    open_.listen(*select_bt_[k - 1], rt::MouseEvent::CLICK, [this, k](rt::Event&) { clickSelect(k); });
-  open_.listen(*send_bt_, rt::MouseEvent::CLICK, [this](rt::Event&) { clickSend(); });
-  open_.listen(*back_bt_, rt::MouseEvent::CLICK, [this](rt::Event&) { clickBack(); });
+    ScreenKit::wireClick(open_, *select_bt_[k - 1], [this, k] { clickSelect(k); });
+  ScreenKit::wireClick(open_, *send_bt_, [this] { clickSend(); });
+  ScreenKit::wireClick(open_, *back_bt_, [this] { clickBack(); });
 }
 
 void GardenBreeding::clearSlots() {
@@ -54,7 +50,7 @@ void GardenBreeding::clearSlots() {
 }
 
 void GardenBreeding::clickSelect(int k) {
-  GameSound::playOnceSound("sound_dj1", 0.5);
+  ScreenKit::clickSound();
   GameGlobals::isString = false;
   auto& bag = CangKu::getInstance();
   pick_.clear();
@@ -80,7 +76,6 @@ void GardenBreeding::endPick() {
 }
 
 void GardenBreeding::clickSend() {
-  GameSound::playOnceSound("sound_dj1", 0.5);
   if (slots_[0] == 0 || slots_[1] == 0) {
     TiShi::getInstance().show("请先选择需要培育的种子", true, false);
     return;
@@ -127,7 +122,6 @@ void GardenBreeding::bred(const rt::Json& data) {
 }
 
 void GardenBreeding::clickBack() {
-  GameSound::playOnceSound("sound_dj1", 0.5);
   close();
 }
 

@@ -3,19 +3,15 @@
 #include <string>
 
 #include "core/HttpQQ.h"
-#include "core/QingLuo.h"
+#include "core/ScreenKit.h"
+#include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "entry/ZhongCaiXiTong.h"
-#include "gdata/LocalData.h"
 #include "utils/GameGlobals.h"
-#include "utils/GameSound.h"
 
 namespace {
 
-const rt::Json& gardenSow() {
-  static const rt::Json none;
-  return QingLuo::data ? rt::jget(rt::jget(QingLuo::data->data, "info"), "garden_sow") : none;
-}
+const rt::Json& gardenSow() { return rt::jget(rt::jget(SignedIn::record(), "info"), "garden_sow"); }
 
 }  // namespace
 
@@ -40,16 +36,12 @@ void GardenSeedPicker::open(int pos, std::function<void(int)> sown) {
   sown_ = std::move(sown);
   chosen_ = 0;
   view_->visible = true;
-  view_->y = restY_ - 20;
-  rt::TweenVars slide;
-  slide.y = restY_;
-  slide.ease = rt::Ease::StrongOut;
-  open_.tween(view_->ptr(), 0.5, slide);
+  ScreenKit::slideIn(open_, *view_, restY_);
   fill();
   for (int i = 1; i <= kHerbs; ++i)
-    open_.listen(*entries_[i - 1], rt::MouseEvent::CLICK, [this, i](rt::Event&) { clickEntry(i); });
-  open_.listen(*select_bt_, rt::MouseEvent::CLICK, [this](rt::Event&) { clickSow(); });
-  open_.listen(*back_bt_, rt::MouseEvent::CLICK, [this](rt::Event&) { clickBack(); });
+    ScreenKit::wireClick(open_, *entries_[i - 1], [this, i] { clickEntry(i); });
+  ScreenKit::wireClick(open_, *select_bt_, [this] { clickSow(); });
+  ScreenKit::wireClick(open_, *back_bt_, [this] { clickBack(); });
 }
 
 void GardenSeedPicker::fill() {
@@ -73,7 +65,7 @@ void GardenSeedPicker::fill() {
 }
 
 void GardenSeedPicker::clickEntry(int herb) {
-  GameSound::playOnceSound("sound_dj1", 0.5);
+  ScreenKit::clickSound();
   if (!rt::jobj(gardenSow()).contains(std::to_string(herb))) {
     TiShi::getInstance().show("请先通过培育解锁该植物哦", true, false);
     return;
@@ -86,7 +78,6 @@ void GardenSeedPicker::clickEntry(int herb) {
 }
 
 void GardenSeedPicker::clickSow() {
-  GameSound::playOnceSound("sound_dj1", 0.5);
   if (chosen_ == 0) {
     TiShi::getInstance().show("请先选择一种植物哦", true, false);
     return;
@@ -103,7 +94,6 @@ void GardenSeedPicker::GardenSow(const rt::Json&) {
 }
 
 void GardenSeedPicker::clickBack() {
-  GameSound::playOnceSound("sound_dj1", 0.5);
   close();
 }
 

@@ -1,6 +1,7 @@
 #include "entry/GongGaoPai.h"
 
 #include "core/LoadSwf.h"
+#include "core/ScreenKit.h"
 #include "utils/GameGlobals.h"
 #include "utils/GameSound.h"
 
@@ -28,15 +29,14 @@ GongGaoPai::GongGaoPai() {
 void GongGaoPai::show(rt::DisplayObjectContainer& parent, int type) {
   open_.clear();
   parent.addChild(ptr());
-  y = -20;
-  open_.tween(ptr(), kSlideSeconds, {.y = 0, .ease = rt::Ease::StrongOut});
+  ScreenKit::slideIn(open_, *this, 0);
   const rt::Json& row = rt::jat(GameGlobals::noticeInfo, type == 1 ? kGiftCodeRow : kGeneralRow);
   title_txt_->setText(rt::jstr(row, "name"));
   show_txt_->setText(rt::jstr(row, "desc"));
   lbm_bt_->visible = type == 1;
-  open_.listen(*back_, rt::MouseEvent::CLICK, [this](rt::Event&) { close(); });
-  open_.listen(*close_, rt::MouseEvent::CLICK, [this](rt::Event&) { close(); });
-  open_.listen(*lbm_bt_, rt::MouseEvent::CLICK, [this](rt::Event&) { clickGiftCode(); });
+  ScreenKit::wireSilent(open_, *back_, [this] { close(); });
+  ScreenKit::wireSilent(open_, *close_, [this] { close(); });
+  ScreenKit::wireClick(open_, *lbm_bt_, [this] { clickGiftCode(); });
 }
 
 void GongGaoPai::clickGiftCode() {

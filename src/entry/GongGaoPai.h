@@ -13,7 +13,6 @@
 
 class GongGaoPai : public rt::Sprite {
  public:
-  static constexpr double kSlideSeconds = 0.5;
 
   static GongGaoPai& getInstance();
   void show(rt::DisplayObjectContainer& parent, int type);

@@ -5,9 +5,9 @@
 #include "Item/ClickBox.h"
 #include "Item/SelectBtItem.h"
 #include "core/LoadSwf.h"
+#include "core/ScreenKit.h"
 #include "entry/ManualPage.h"
 #include "gevent/GameEvent.h"
-#include "utils/GameSound.h"
 
 namespace {
 using manual_page::kPageTop;
@@ -62,11 +62,11 @@ void GongLue::show(const std::shared_ptr<rt::DisplayObjectContainer>& mc) {
   if (root_->parent()) root_->removeFromParent();
   mc->addChild(root_);
   root_->x = -20;
-  open_.tween(root_, 0.5, {.x = 0, .ease = rt::Ease::StrongOut});
+  rt::tween(root_).x(0).ease(rt::Ease::StrongOut).in(open_).over(0.5);
   txt_mc_->stopDrag();
   txt_mc_->x = kPageX;
   txt_mc_->y = kPageTop;
-  open_.on<rt::MouseEvent>(*back_, rt::MouseEvent::CLICK, [this](rt::MouseEvent&) { clickBack(); });
+  ScreenKit::wireClick(open_, *back_, [this] { clickBack(); });
   open_.on<rt::MouseEvent>(*tuo_mc_, rt::MouseEvent::MOUSE_DOWN, [this](rt::MouseEvent& e) { pressPage(e); });
   open_.on<GameEvent>(*list_, GameEvent::CLICK_THIS, [this](GameEvent& e) { clickTopic(e.data); });
 }
@@ -84,14 +84,13 @@ bool GongLue::showNoSelct(const std::shared_ptr<rt::DisplayObjectContainer>& mc,
 void GongLue::clickTopic(const rt::Json& topic) {
   long long id = rt::jint(topic, "id");
   if (id < 0 || id >= kTopics) return;
-  GameSound::playOnceSound("sound_dj1", 0.5);
+  ScreenKit::clickSound();
   choose(static_cast<int>(id));
 }
 
 void GongLue::pressPage(rt::MouseEvent&) { manual_page::pressPage(txt_mc_, drag_); }
 
 void GongLue::clickBack() {
-  GameSound::playOnceSound("sound_dj1", 0.5);
   txt_mc_->stopDrag();
   drag_.clear();
   open_.clear();

@@ -4,6 +4,7 @@
 
 #include "core/LoadSwf.h"
 #include "core/QingLuo.h"
+#include "core/ScreenKit.h"
 #include "core/TiShi.h"
 #include "gevent/GameEvent.h"
 #include "martial/TianJi.h"
@@ -46,24 +47,18 @@ void HouShanChangJing::build() {
   figures_ = std::make_unique<ChildFigures>(rt::child<rt::MovieClip>(bg_, "say_mc"));
   figures_->addSpot(rt::child<rt::MovieClip>(bg_, "state_4"), 3, {676, 618});
   figures_->addSpot(rt::child<rt::MovieClip>(bg_, "state_4_4"), 3, {107, 571});
-  SceneDrag::fitTall(*bg_);
+  ScreenKit::stretchTall(*bg_);
   drag.attach(*this);
-}
-
-void HouShanChangJing::wire(rt::DisplayObject* bt, std::function<void()> handler) {
-  open_.listen(*bt, rt::MouseEvent::CLICK, [this, handler = std::move(handler)](rt::Event&) {
-    if (!drag.isTuo) handler();
-  });
 }
 
 void HouShanChangJing::show() {
   shown_ = true;
   drag.setEnabled(true);
-  wire(room_bt_, [this] { clickRoom(); });
-  wire(export_bt_, [this] { clickExport(); });
-  for (int k = 1; k <= kPetMaps; ++k) wire(chongwu_bt_[k - 1], [this, k] { clickPetMap(k); });
-  wire(tianJi_, [this] { clickTianJi(); });
-  wire(tianJiShi_, [this] { clickTianJiShi(); });
+  ScreenKit::wireSilent(open_, *room_bt_, [this] { clickRoom(); }, [this] { return drag.isTuo; });
+  ScreenKit::wireSilent(open_, *export_bt_, [this] { clickExport(); }, [this] { return drag.isTuo; });
+  for (int k = 1; k <= kPetMaps; ++k) ScreenKit::wireSilent(open_, *chongwu_bt_[k - 1], [this, k] { clickPetMap(k); }, [this] { return drag.isTuo; });
+  ScreenKit::wireSilent(open_, *tianJi_, [this] { clickTianJi(); }, [this] { return drag.isTuo; });
+  ScreenKit::wireSilent(open_, *tianJiShi_, [this] { clickTianJiShi(); }, [this] { return drag.isTuo; });
   figures_->wire(open_, [this] { return drag.isTuo; });
   setState();
 }
@@ -97,13 +92,13 @@ void HouShanChangJing::clickExport() {
 }
 
 void HouShanChangJing::clickPetMap(int map) {
-  GameSound::playOnceSound("sound_dj1", 0.5);
+  ScreenKit::clickSound();
   if (level() < kPetMapLevel) return offerOuting("前路太过凶险，请将等级提升至10级");
   MengRuJiangHuCWRK::getInstance().show(*GameGlobals::top, map);
 }
 
 void HouShanChangJing::clickTianJi() {
-  GameSound::playOnceSound("sound_dj1", 0.5);
+  ScreenKit::clickSound();
   const rt::Json& info = rt::jget(sceneStore(), "info");
   if (rt::jint(info, "babysNum") <= 1) {
     TianJi::getInstance().show(*GameGlobals::top);

@@ -42,7 +42,6 @@ class HouShanChangJing : public rt::Sprite {
   void clickPetMap(int map);
   void clickTianJi();
   void clickTianJiShi();
-  void wire(rt::DisplayObject* bt, std::function<void()> handler);
 
   std::shared_ptr<rt::MovieClip> mc_;
   rt::Sprite* bg_ = nullptr;

@@ -3,6 +3,7 @@
 #include "core/HttpQQ.h"
 #include "core/LoadSwf.h"
 #include "core/QingLuo.h"
+#include "core/ScreenKit.h"
 #include "core/TiShi.h"
 #include "entry/ChildFigure.h"
 #include "gevent/GameEvent.h"
@@ -76,25 +77,21 @@ void HuaGongFang::build() {
   xisui_mc_->visible = false;
 }
 
-void HuaGongFang::wire(rt::DisplayObject* bt, std::function<void()> handler) {
-  open_.listen(*bt, rt::MouseEvent::CLICK, [handler = std::move(handler)](rt::Event&) { handler(); });
-}
-
 void HuaGongFang::show() {
   shown_ = true;
   hideChooser();
-  wire(room_bt_, [this] { clickRoom(); });
-  wire(huaGong_, [this] { clickHuaGong(); });
-  wire(enter_bt_, [this] { clickEnter(); });
-  wire(enter_x_bt_, [this] { clickEnterX(); });
-  for (int n = 1; n <= kPages; ++n) wire(show_bt_[n - 1], [this, n] { clickShowPage(n); });
+  ScreenKit::wireSilent(open_, *room_bt_, [this] { clickRoom(); });
+  ScreenKit::wireSilent(open_, *huaGong_, [this] { clickHuaGong(); });
+  ScreenKit::wireSilent(open_, *enter_bt_, [this] { clickEnter(); });
+  ScreenKit::wireSilent(open_, *enter_x_bt_, [this] { clickEnterX(); });
+  for (int n = 1; n <= kPages; ++n) ScreenKit::wireSilent(open_, *show_bt_[n - 1], [this, n] { clickShowPage(n); });
   // The panels' own controls are reachable only while their panel shows.
-  wire(page_back_, [this] { clickPageBack(); });
+  ScreenKit::wireSilent(open_, *page_back_, [this] { clickPageBack(); });
   open_.listen(*tuo_mc_, rt::MouseEvent::MOUSE_DOWN, [this](rt::Event&) { pressBody(); });
-  wire(help_back_, [this] { clickXisuiBack(); });
-  wire(cond_back_, [this] { clickXisuiBack(); });
-  wire(help_send_bt_, [this] { clickHelpSend(); });
-  wire(cond_send_bt_, [this] { clickWash(); });
+  ScreenKit::wireSilent(open_, *help_back_, [this] { clickXisuiBack(); });
+  ScreenKit::wireSilent(open_, *cond_back_, [this] { clickXisuiBack(); });
+  ScreenKit::wireSilent(open_, *help_send_bt_, [this] { clickHelpSend(); });
+  ScreenKit::wireSilent(open_, *cond_send_bt_, [this] { clickWash(); });
 }
 
 void HuaGongFang::close() {
@@ -115,14 +112,13 @@ void HuaGongFang::hideChooser() {
 void HuaGongFang::slideIn(rt::DisplayObject* panel, double fromY, bool fade) {
   panel->visible = true;
   panel->y = fromY;
-  rt::TweenVars v;
-  v.y = 0;
+  rt::TweenOptions slide = rt::tween(panel->ptr());
+  slide.y(0);
   if (fade) {
     panel->alpha = 0;
-    v.alpha = 1;
+    slide.alpha(1);
   }
-  v.ease = rt::Ease::StrongOut;
-  open_.tween(panel->ptr(), kSlideSeconds, std::move(v));
+  slide.ease(rt::Ease::StrongOut).in(open_).over(kSlideSeconds);
 }
 
 void HuaGongFang::clickHuaGong() { slideIn(show_mc_, kChooserFromY, true); }

@@ -50,7 +50,6 @@ class HuaGongFang : public rt::Sprite {
   void fillCondition();
   void hideChooser();
   void slideIn(rt::DisplayObject* panel, double fromY, bool fade);
-  void wire(rt::DisplayObject* bt, std::function<void()> handler);
 
   std::shared_ptr<rt::MovieClip> mc_;
   rt::Sprite* room_bt_ = nullptr;

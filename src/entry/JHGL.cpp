@@ -1,11 +1,11 @@
 #include "entry/JHGL.h"
 
 #include "core/LoadSwf.h"
+#include "core/ScreenKit.h"
 #include "core/TiShi.h"
 #include "entry/BangZhu.h"
 #include "platform/Platform.h"
 #include "utils/GameGlobals.h"
-#include "utils/GameSound.h"
 
 JHGL& JHGL::getInstance() { return rt::instanceOf<JHGL>(); }
 
@@ -25,29 +25,25 @@ void JHGL::show(const std::shared_ptr<rt::DisplayObjectContainer>& mc) {
   open_.clear();
   if (root_->parent()) root_->removeFromParent();
   mc->addChild(root_);
-  root_->y = -20;
-  open_.tween(root_, 0.5, {.y = 0, .ease = rt::Ease::StrongOut});
-  open_.on<rt::MouseEvent>(*copy_qq_bt_, rt::MouseEvent::CLICK, [this](rt::MouseEvent&) { clickCopy(); });
-  open_.on<rt::MouseEvent>(*look_help_bt_, rt::MouseEvent::CLICK, [this](rt::MouseEvent&) { clickHelp(); });
-  open_.on<rt::MouseEvent>(*back_, rt::MouseEvent::CLICK, [this](rt::MouseEvent&) { clickClose(); });
-  open_.on<rt::MouseEvent>(*close_, rt::MouseEvent::CLICK, [this](rt::MouseEvent&) { clickClose(); });
+  ScreenKit::slideIn(open_, *root_, 0);
+  ScreenKit::wireClick(open_, *copy_qq_bt_, [this] { clickCopy(); });
+  ScreenKit::wireClick(open_, *look_help_bt_, [this] { clickHelp(); });
+  ScreenKit::wireClick(open_, *back_, [this] { clickClose(); });
+  ScreenKit::wireClick(open_, *close_, [this] { clickClose(); });
 }
 
 void JHGL::clickCopy() {
-  GameSound::playOnceSound("sound_dj1", 0.5);
   rt::setClipboard(qqGroup_);
   TiShi::getInstance().show("QQ群号已复制到剪贴板，请您打开QQ加入群聊天哦", true, false);
 }
 
 void JHGL::clickHelp() {
-  GameSound::playOnceSound("sound_dj1", 0.5);
   std::shared_ptr<rt::DisplayObjectContainer> layer = GameGlobals::top;
   if (!layer) layer = rt::Runtime::get().stagePtr();
   BangZhu::getInstance().show(layer);
 }
 
 void JHGL::clickClose() {
-  GameSound::playOnceSound("sound_dj1", 0.5);
   open_.clear();
   root_->removeFromParent();
 }

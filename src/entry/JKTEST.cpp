@@ -3,6 +3,7 @@
 #include "Item/ClickBox.h"
 #include "core/HttpQQ.h"
 #include "core/LoadSwf.h"
+#include "core/ScreenKit.h"
 #include "gevent/GameEvent.h"
 #include "utils/GameGlobals.h"
 
@@ -94,21 +95,17 @@ JKTEST::JKTEST() {
   chen_2_->visible = isEvent_;
 }
 
-void JKTEST::tapOn(rt::DisplayObject* bt, void (JKTEST::*handler)()) {
-  open_.listen(*bt, rt::MouseEvent::CLICK, [this, handler](rt::Event&) { (this->*handler)(); });
-}
-
 bool JKTEST::show(rt::DisplayObjectContainer& mc) {
   if (!GameGlobals::isTest) return false;
   open_.clear();
   mc.addChild(ptr());
-  tapOn(select_jk_, &JKTEST::clickCommandField);
-  tapOn(close_mc_, &JKTEST::close);
-  tapOn(isData_bt_, &JKTEST::clickIsData);
-  tapOn(isEvent_bt_, &JKTEST::clickIsEvent);
-  tapOn(clear_jk_bt_, &JKTEST::clickClearCommand);
-  tapOn(clear_data_bt_, &JKTEST::clickClearData);
-  tapOn(send_bt_, &JKTEST::clickSend);
+  ScreenKit::wireClick(open_, *select_jk_, [this] { clickCommandField(); });
+  ScreenKit::wireClick(open_, *close_mc_, [this] { close(); });
+  ScreenKit::wireClick(open_, *isData_bt_, [this] { clickIsData(); });
+  ScreenKit::wireClick(open_, *isEvent_bt_, [this] { clickIsEvent(); });
+  ScreenKit::wireClick(open_, *clear_jk_bt_, [this] { clickClearCommand(); });
+  ScreenKit::wireClick(open_, *clear_data_bt_, [this] { clickClearData(); });
+  ScreenKit::wireClick(open_, *send_bt_, [this] { clickSend(); });
   open_.on<GameEvent>(*list_, GameEvent::CLICK_THIS, [this](GameEvent& e) { pickCommand(e.data); });
   hideParams();
   jk_txt_->setText("");

@@ -64,7 +64,6 @@ class JKTEST : public rt::Sprite {
   void onReply(const rt::Json& data);
   void showOutputEnd();
   void hideParams();
-  void tapOn(rt::DisplayObject* bt, void (JKTEST::*handler)());
 
   std::shared_ptr<rt::MovieClip> mc_;
   rt::Sprite* mcc_ = nullptr;

@@ -2,13 +2,13 @@
 
 #include "core/HttpQQ.h"
 #include "core/LoadSwf.h"
+#include "core/ScreenKit.h"
 #include "core/TiShi.h"
 #include "entry/ZhongCaiXiTong.h"
 #include "gevent/GameEvent.h"
 #include "inventory/CangKu.h"
 #include "inventory/HuoDeWuPing.h"
 #include "utils/GameGlobals.h"
-#include "utils/GameSound.h"
 
 LianDan& LianDan::getInstance() { return rt::instanceOf<LianDan>(); }
 
@@ -27,22 +27,12 @@ void LianDan::show(rt::DisplayObjectContainer& parent) {
   open_.clear();
   pick_.clear();
   parent.addChild(ptr());
-  y = -20;
-  rt::TweenVars slide;
-  slide.y = 0;
-  slide.ease = rt::Ease::StrongOut;
-  open_.tween(ptr(), 0.5, slide);
+  ScreenKit::slideIn(open_, *this, 0);
   GameGlobals::isString = false;
   isShow = true;
-  auto wire = [this](rt::Sprite* bt, void (LianDan::*handler)()) {
-    open_.listen(*bt, rt::MouseEvent::CLICK, [this, handler](rt::Event&) {
-      GameSound::playOnceSound("sound_dj1", 0.5);
-      (this->*handler)();
-    });
-  };
-  wire(back_, &LianDan::clickBack);
-  wire(select_bt_, &LianDan::clickSelect);
-  wire(send_bt_, &LianDan::clickSend);
+  ScreenKit::wireClick(open_, *back_, [this] { clickBack(); });
+  ScreenKit::wireClick(open_, *select_bt_, [this] { clickSelect(); });
+  ScreenKit::wireClick(open_, *send_bt_, [this] { clickSend(); });
   clearChoice();
 }
 

@@ -3,20 +3,18 @@
 #include "core/HttpQQ.h"
 #include "core/LoadSwf.h"
 #include "core/QingLuo.h"
+#include "core/ScreenKit.h"
+#include "core/SignedIn.h"
 #include "gdata/LocalData.h"
 #include "inventory/RenWuXinXi.h"
 #include "utils/GameGlobals.h"
-#include "utils/GameSound.h"
 
 namespace {
 
 constexpr int kFaces = 8;
 constexpr double kRise = -110;
 
-const rt::Json& store() {
-  static const rt::Json none;
-  return QingLuo::data ? QingLuo::data->data : none;
-}
+const rt::Json& store() { return SignedIn::record(); }
 const rt::Json& info() { return rt::jget(store(), "info"); }
 const rt::Json& baby(const std::string& key) { return rt::jget(rt::jget(info(), "babysInfo"), key); }
 // The per-child looks are lists indexed by child key - 1.
@@ -38,8 +36,8 @@ std::shared_ptr<RenWuTouXiang> RenWuTouXiang::create() {
   s->addChild(s->mc_);
   s->switch_bt_->visible = true;
   s->head_mc_->gotoAndStop(1);
-  s->wires_.listen(*s->head_mc_, rt::MouseEvent::CLICK, [p = s.get()](rt::Event&) { p->clickHead(); });
-  s->wires_.listen(*s->switch_bt_, rt::MouseEvent::CLICK, [p = s.get()](rt::Event&) { p->clickSwitch(); });
+  ScreenKit::wireSilent(s->wires_, *s->head_mc_, [p = s.get()] { p->clickHead(); });
+  ScreenKit::wireClick(s->wires_, *s->switch_bt_, [p = s.get()] { p->clickSwitch(); });
   return s;
 }
 
@@ -68,7 +66,7 @@ void RenWuTouXiang::setData() {
     std::string key = std::to_string(k);
     if (static_cast<size_t>(k) > heads_.size()) {
       auto h = LoadSwf::Instance().getSwfElement("RenWuMc");
-      wires_.listen(*h, rt::MouseEvent::CLICK, [this, raw = h.get()](rt::Event&) { clickChild(raw->name); });
+      ScreenKit::wireClick(wires_, *h, [this, raw = h.get()] { clickChild(raw->name); });
       heads_.push_back(h);
     }
     auto& h = heads_[k - 1];
@@ -83,12 +81,11 @@ void RenWuTouXiang::setData() {
 
 void RenWuTouXiang::clickHead() {
   if (isShow_) return closeSwitcher();
-  GameSound::playOnceSound("sound_dj1", 0.5);
+  ScreenKit::clickSound();
   RenWuXinXi::getInstance().show(*GameGlobals::top);
 }
 
 void RenWuTouXiang::clickSwitch() {
-  GameSound::playOnceSound("sound_dj1", 0.5);
   if (isShow_) closeSwitcher();
   else openSwitcher();
 }
@@ -101,9 +98,7 @@ void RenWuTouXiang::openSwitcher() {
     auto h = mcc_->childPtrAt(i);
     if (h->name == cur) continue;
     h->visible = true;
-    rt::TweenVars rise;
-    rise.y = ++n * kRise;
-    switcher_.tween(h, 0.2, rise);
+    rt::tween(h).y(++n * kRise).in(switcher_).over(0.2);
   }
 }
 
@@ -118,7 +113,6 @@ void RenWuTouXiang::closeSwitcher() {
 }
 
 void RenWuTouXiang::clickChild(const std::string& key) {
-  GameSound::playOnceSound("sound_dj1", 0.5);
   closeSwitcher();
   if (key == rt::jstr(info(), "curBaby")) return;
   auto self = std::weak_ptr<EventDispatcher>(weak_from_this());

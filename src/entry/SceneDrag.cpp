@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "platform/Runtime.h"
-#include "utils/GameGlobals.h"
 
 void SceneDrag::attach(rt::DisplayObject& scene) {
   scene_ = &scene;
@@ -22,12 +21,6 @@ void SceneDrag::stop() {
   following_ = false;
   if (fling_) rt::Tween::kill(fling_);
   fling_ = 0;
-}
-
-void SceneDrag::fitTall(rt::DisplayObject& bg) {
-  if (GameGlobals::myScale <= 1.8) return;
-  bg.scaleY = GameGlobals::fullHeight / kArtHeight;
-  bg.y = -GameGlobals::gapHeight / 2;
 }
 
 void SceneDrag::press(const rt::MouseEvent& e) {
@@ -66,8 +59,5 @@ void SceneDrag::release(double stageX) {
   isTuo = std::fabs(stageX - tuoX) > kTapSlop;
   if (!wasFollowing || !scene_) return;
   double target = std::clamp(scene_->x + speedX * kFling, -width, 0.0);
-  rt::TweenVars v;
-  v.x = target;
-  v.ease = rt::Ease::RegularOut;
-  fling_ = rt::Tween::to(scene_->ptr(), kFlingSeconds, std::move(v));
+  fling_ = rt::tween(scene_->ptr()).x(target).ease(rt::Ease::RegularOut).over(kFlingSeconds);
 }

@@ -19,7 +19,6 @@ class SceneDrag {
   static constexpr double kTapSlop = 10;       // sideways units a tap may move
   static constexpr double kFling = 18;         // release speed -> fling distance
   static constexpr double kFlingSeconds = 0.6;
-  static constexpr double kArtHeight = 1138;   // height of a panorama's background art
 
   explicit SceneDrag(double width) : width(width) {}
   SceneDrag(const SceneDrag&) = delete;
@@ -38,10 +37,6 @@ class SceneDrag {
   // Stops following the touch and any fling of the scene's x, where they stand.
   void stop();
   bool following() const { return following_; }
-
-  // On tall screens (height / width above 1.8) the background art is stretched to the
-  // screen's full height; done once, when the scene is made.
-  static void fitTall(rt::DisplayObject& bg);
 
   // The drag state, as the scenes and their tests read it.
   double width;

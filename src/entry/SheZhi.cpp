@@ -4,6 +4,8 @@
 #include "core/HttpQQ.h"
 #include "core/LoadSwf.h"
 #include "core/QingLuo.h"
+#include "core/ScreenKit.h"
+#include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "entry/BangZhu.h"
 #include "gdata/LocalData.h"
@@ -16,8 +18,8 @@ namespace {
 
 // The switch is on unless the store says otherwise (a fresh device has it on).
 bool soundOn() {
-  if (!QingLuo::data) return GameSound::isMusic;
-  const rt::Json& d = QingLuo::data->data;
+  if (!SignedIn::hasStore()) return GameSound::isMusic;
+  const rt::Json& d = SignedIn::record();
   return !d.contains("isSound") || rt::jbool(d, "isSound");
 }
 
@@ -44,25 +46,15 @@ double SheZhi::restY() { return GameGlobals::topY + 90; }
 void SheZhi::show(rt::DisplayObjectContainer& parent) {
   open_.clear();
   parent.addChild(ptr());
-  y = restY() - 20;
-  rt::TweenVars slide;
-  slide.y = restY();
-  slide.ease = rt::Ease::StrongOut;
-  open_.tween(ptr(), 0.5, slide);
+  ScreenKit::slideIn(open_, *this, restY());
   sound_set_->gotoAndStop(soundOn() ? 1 : 2);
-  auto wire = [this](rt::Sprite* bt, void (SheZhi::*handler)()) {
-    open_.listen(*bt, rt::MouseEvent::CLICK, [this, handler](rt::Event&) {
-      GameSound::playOnceSound("sound_dj1", 0.5);
-      (this->*handler)();
-    });
-  };
-  wire(bt1_, &SheZhi::clickSound);
-  wire(bt3_, &SheZhi::clickPingJia);
-  wire(bt4_, &SheZhi::clickBangZhu);
-  wire(bt5_, &SheZhi::clickYaoQing);
-  wire(bt6_, &SheZhi::clickLogOut);
-  wire(bt7_, &SheZhi::clickShop);
-  wire(close_mc_, &SheZhi::clickClose);
+  ScreenKit::wireClick(open_, *bt1_, [this] { clickSound(); });
+  ScreenKit::wireClick(open_, *bt3_, [this] { clickPingJia(); });
+  ScreenKit::wireClick(open_, *bt4_, [this] { clickBangZhu(); });
+  ScreenKit::wireClick(open_, *bt5_, [this] { clickYaoQing(); });
+  ScreenKit::wireClick(open_, *bt6_, [this] { clickLogOut(); });
+  ScreenKit::wireClick(open_, *bt7_, [this] { clickShop(); });
+  ScreenKit::wireClick(open_, *close_mc_, [this] { clickClose(); });
 }
 
 void SheZhi::clickSound() {
@@ -93,8 +85,7 @@ void SheZhi::clickLogOut() {
 void SheZhi::logOut() {
   clickClose();
   if (QingLuo::_main) QingLuo::_main->showXM();
-  const rt::Json& first = QingLuo::data ? rt::jget(rt::jget(rt::jget(QingLuo::data->data, "info"), "babysInfo"), "1")
-                                        : rt::jget(rt::Json(), "");
+  const rt::Json& first = rt::jget(rt::jget(rt::jget(SignedIn::record(), "info"), "babysInfo"), "1");
   AdInterface::upUserExtraData(HttpQQ::uid, rt::jstr(first, "lv"), rt::jstr(first, "nickname"), HttpQQ::sid,
                                rt::jstr(GameGlobals::getServerList(rt::Json(HttpQQ::sid)), "name"), 5);
 }

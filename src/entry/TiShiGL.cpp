@@ -1,9 +1,9 @@
 #include "entry/TiShiGL.h"
 
 #include "core/LoadSwf.h"
+#include "core/ScreenKit.h"
 #include "entry/GongLue.h"
 #include "utils/GameGlobals.h"
-#include "utils/GameSound.h"
 
 TiShiGL& TiShiGL::getInstance() { return rt::instanceOf<TiShiGL>(); }
 
@@ -31,8 +31,8 @@ void TiShiGL::show(const std::string& txt, int topic, const std::string& chapter
                                                        : &rt::Runtime::get().stage();
   if (root_->parent()) root_->removeFromParent();
   layer->addChild(root_);
-  open_.on<rt::MouseEvent>(*yes_bt_, rt::MouseEvent::CLICK, [this](rt::MouseEvent&) { clickYes(); });
-  open_.on<rt::MouseEvent>(*gl_bt_, rt::MouseEvent::CLICK, [this](rt::MouseEvent&) { clickGuide(); });
+  ScreenKit::wireClick(open_, *yes_bt_, [this] { clickYes(); });
+  ScreenKit::wireClick(open_, *gl_bt_, [this] { clickGuide(); });
 
   gl_bt_->visible = true;
   gl_mc_->visible = true;
@@ -41,17 +41,15 @@ void TiShiGL::show(const std::string& txt, int topic, const std::string& chapter
 
   mcc_->alpha = 0;
   mcc_->y = 200;
-  open_.tween(mcc_->ptr(), 0.5, {.y = 240, .alpha = 1, .ease = rt::Ease::StrongOut});
+  rt::tween(mcc_->ptr()).y(240).alpha(1).ease(rt::Ease::StrongOut).in(open_).over(0.5);
 }
 
 void TiShiGL::clickYes() {
-  GameSound::playOnceSound("sound_dj1", 0.5);
   open_.clear();
   root_->removeFromParent();
 }
 
 void TiShiGL::clickGuide() {
-  GameSound::playOnceSound("sound_dj1", 0.5);
   std::shared_ptr<rt::DisplayObjectContainer> layer = GameGlobals::top;
   if (!layer) layer = rt::Runtime::get().stagePtr();
   GongLue::getInstance().showNoSelct(layer, topic_);

@@ -14,13 +14,9 @@ void TongQian::getThis() {
   GameSound::playOnceSound("sound_tq", 0.2);
   isGet = true;
   motion_.clear();
-  rt::TweenVars rise;
-  rise.y = view_->y - kRise;
-  rise.onComplete = [this] {
-    rt::TweenVars fade;
-    fade.y = view_->y - kFadeRise;
-    fade.alpha = 0;
-    motion_.tween(view_->ptr(), kFadeSeconds, std::move(fade));
-  };
-  motion_.tween(view_->ptr(), kRiseSeconds, std::move(rise));
+  rt::tween(view_->ptr())
+      .y(view_->y - kRise)
+      .then([this] { rt::tween(view_->ptr()).y(view_->y - kFadeRise).alpha(0).in(motion_).over(kFadeSeconds); })
+      .in(motion_)
+      .over(kRiseSeconds);
 }

@@ -4,6 +4,8 @@
 #include "core/HttpQQ.h"
 #include "core/LoadSwf.h"
 #include "core/QingLuo.h"
+#include "core/ScreenKit.h"
+#include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "entry/FangJian.h"
 #include "entry/TiShiGL.h"
@@ -20,10 +22,7 @@ std::function<void()> XinShouRenWu::showJiangLiDengLu;
 std::function<void()> XinShouRenWu::startLoginAward;
 
 namespace {
-const rt::Json& storedInfo() {
-  static const rt::Json none;
-  return QingLuo::data ? rt::jget(QingLuo::data->data, "info") : none;
-}
+const rt::Json& storedInfo() { return rt::jget(SignedIn::record(), "info"); }
 }  // namespace
 
 std::shared_ptr<XinShouRenWu> XinShouRenWu::create() {
@@ -51,9 +50,9 @@ void XinShouRenWu::make() {
 void XinShouRenWu::startAddEvent() {
   if (takesTaps_) return;
   takesTaps_ = true;
-  taps_.listen(*tip_mc_, rt::MouseEvent::CLICK, [this](rt::Event&) { clickTip(); });
-  taps_.listen(*back_bt_, rt::MouseEvent::CLICK, [this](rt::Event&) { clickBack(); });
-  taps_.listen(*this_bt_, rt::MouseEvent::CLICK, [this](rt::Event&) { clickThis(); });
+  ScreenKit::wireClick(taps_, *tip_mc_, [this] { clickTip(); });
+  ScreenKit::wireClick(taps_, *back_bt_, [this] { clickBack(); });
+  ScreenKit::wireClick(taps_, *this_bt_, [this] { clickThis(); });
 }
 
 void XinShouRenWu::removeEvent() {
@@ -110,8 +109,8 @@ void XinShouRenWu::GuideTaskInfo(const rt::Json& d) {
 void XinShouRenWu::expand() {
   expanded_ = true;
   moves_.clear();
-  moves_.tween(tip_mc_->ptr(), kSlideSeconds, {.x = kTipHidden});
-  moves_.tween(content_mc_->ptr(), kSlideSeconds, {.x = 0, .ease = rt::Ease::StrongOut});
+  rt::tween(tip_mc_->ptr()).x(kTipHidden).in(moves_).over(kSlideSeconds);
+  rt::tween(content_mc_->ptr()).x(0).ease(rt::Ease::StrongOut).in(moves_).over(kSlideSeconds);
   watch_.clear();
   watch_.on<rt::MouseEvent>(rt::Runtime::get().stage(), rt::MouseEvent::MOUSE_DOWN,
                             [this](rt::MouseEvent& e) { pressStage(e); });
@@ -128,8 +127,8 @@ void XinShouRenWu::collapse() {
   if (!expanded_) return;
   expanded_ = false;
   moves_.clear();
-  moves_.tween(tip_mc_->ptr(), kSlideSeconds, {.x = 0});
-  moves_.tween(content_mc_->ptr(), kSlideSeconds, {.x = kPanelHidden, .ease = rt::Ease::StrongOut});
+  rt::tween(tip_mc_->ptr()).x(0).in(moves_).over(kSlideSeconds);
+  rt::tween(content_mc_->ptr()).x(kPanelHidden).ease(rt::Ease::StrongOut).in(moves_).over(kSlideSeconds);
 }
 
 void XinShouRenWu::GuideTaskAward(const rt::Json& d) {

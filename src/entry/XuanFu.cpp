@@ -34,8 +34,8 @@ void XuanFu::build() {
     for (auto& each : groups_)
       if (each.area == area) g = &each;
     if (!g) {
-      groups_.push_back({area});
-      g = &groups_.back();
+      g = &groups_.emplace_back();
+      g->area = area;
     }
     g->rows.push_back(row);
   }

@@ -2,10 +2,10 @@
 
 #include "core/HttpQQ.h"
 #include "core/LoadSwf.h"
-#include "core/QingLuo.h"
+#include "core/ScreenKit.h"
+#include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "events/PiKi.h"
-#include "gdata/LocalData.h"
 #include "gevent/GameEvent.h"
 #include "utils/GameGlobals.h"
 #include "utils/GameSound.h"
@@ -97,8 +97,7 @@ Json YinDao::fight2(const std::string& uid) {
 
 void YinDao::make() {
   name = "YinDao";
-  static const Json none;
-  const Json& store = QingLuo::data ? QingLuo::data->data : none;
+  const Json& store = SignedIn::record();
   nickname_ = rt::jstr(store, "nickname");
   sex_ = rt::jint(store, "sex") == 2 ? 2 : 1;
   mySex_ = rt::jint(store, "mySex") == 2 ? 2 : 1;
@@ -119,9 +118,9 @@ void YinDao::make() {
     rt::Sprite* mark = onTimeline<rt::Sprite>(first, "selectMc/select_mc" + std::to_string(n));
     mark->alpha = 0;
     marks_[n - 1] = mark;
-    taps_.listen(*mark, rt::MouseEvent::CLICK, [this, n](rt::Event&) { clickMark(n); });
+    ScreenKit::wireSilent(taps_, *mark, [this, n] { clickMark(n); });
   }
-  taps_.listen(*c_1_, rt::MouseEvent::CLICK, [this](rt::Event&) { clickFirst(); });
+  ScreenKit::wireSilent(taps_, *c_1_, [this] { clickFirst(); });
   addChild(clip1_);
   frames_.listen(*this, rt::Event::ENTER_FRAME, [this](rt::Event&) { checkFirst(); });
   clip1_->gotoAndPlay(1);
@@ -171,7 +170,7 @@ void YinDao::startFight(const Json& fight, void (YinDao::*closed)()) {
 void YinDao::fight1Closed() {
   clip2_ = LoadSwf::Instance().getSwfElement("KCDH_MC2");
   setHead(onTimeline<rt::DisplayObject>(*clip2_, "d3"), sex_);
-  taps_.listen(*onTimeline<rt::Sprite>(*clip2_, "c_1"), rt::MouseEvent::CLICK, [this](rt::Event&) { clickSecond(); });
+  ScreenKit::wireSilent(taps_, *onTimeline<rt::Sprite>(*clip2_, "c_1"), [this] { clickSecond(); });
   addChild(clip2_);
   frames_.listen(*this, rt::Event::ENTER_FRAME, [this](rt::Event&) { checkSecond(); });
   clip2_->gotoAndPlay(1);

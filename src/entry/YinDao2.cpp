@@ -3,8 +3,8 @@
 #include <iostream>
 
 #include "core/LoadSwf.h"
+#include "core/ScreenKit.h"
 #include "gevent/GameEvent.h"
-#include "utils/GameSound.h"
 
 YinDao2& YinDao2::getInstance() { return rt::instanceOf<YinDao2>(); }
 
@@ -30,12 +30,11 @@ bool YinDao2::show(rt::DisplayObjectContainer& mc, int n) {
   }
   root_->gotoAndStop(n);
   if (!open_.handleCount())
-    open_.on<rt::MouseEvent>(*close_mc_, rt::MouseEvent::CLICK, [this](rt::MouseEvent&) { clickClose(); });
+    ScreenKit::wireClick(open_, *close_mc_, [this] { clickClose(); });
   return true;
 }
 
 void YinDao2::clickClose() {
-  GameSound::playOnceSound("sound_dj1", 0.5);
   open_.clear();
   root_->removeFromParent();
   GameEvent e(GameEvent::CLOSE);

@@ -3,6 +3,7 @@
 #include "core/HttpQQ.h"
 #include "core/LoadSwf.h"
 #include "core/QingLuo.h"
+#include "core/ScreenKit.h"
 #include "core/TiShi.h"
 #include "entry/XuanFu.h"
 #include "gevent/GameEvent.h"
@@ -48,10 +49,7 @@ YongHuDengLu::YongHuDengLu() {
   reg_mc_ = rt::child<rt::DisplayObject>(mc_.get(), "reg_mc");
   addChild(mc_);
 
-  if (auto* bg = mc_->getChildByName("bg"); bg && GameGlobals::myScale > 1.8) {
-    bg->scaleY = GameGlobals::fullHeight / 1138;
-    bg->y -= GameGlobals::gapHeight / 2;
-  }
+  if (auto* bg = mc_->getChildByName("bg")) ScreenKit::stretchTall(*bg);
   for (auto* secret : {pass_txt_, code_txt_, pass_txt1_, pass_txt2_}) secret->displayAsPassword = true;
   user_login_mc_->x = kLoginX;
   changPassword_mc_->x = kOffLeft;
@@ -65,10 +63,6 @@ YongHuDengLu::YongHuDengLu() {
   timer_ = rt::Timer::create(1000);
 }
 
-void YongHuDengLu::tapOn(rt::DisplayObject* bt, void (YongHuDengLu::*handler)()) {
-  open_.listen(*bt, rt::MouseEvent::CLICK, [this, handler](rt::Event&) { (this->*handler)(); });
-}
-
 void YongHuDengLu::show(rt::DisplayObjectContainer& parent) {
   open_.clear();
   picker_.clear();
@@ -78,13 +72,13 @@ void YongHuDengLu::show(rt::DisplayObjectContainer& parent) {
   GameGlobals::isString = false;
   server_mc_->visible = false;
   reg_mc_->visible = false;
-  tapOn(get_pass_, &YongHuDengLu::clickForgot);
-  tapOn(yes_bt_, &YongHuDengLu::clickLogin);
-  tapOn(visi_bt_, &YongHuDengLu::clickVisitor);
-  tapOn(select_w_bt_, &YongHuDengLu::clickSelectServer);
-  tapOn(send_bt_, &YongHuDengLu::clickSend);
-  tapOn(bind_bt_, &YongHuDengLu::clickReset);
-  tapOn(back_bt_, &YongHuDengLu::clickBack);
+  ScreenKit::wireClick(open_, *get_pass_, [this] { clickForgot(); });
+  ScreenKit::wireClick(open_, *yes_bt_, [this] { clickLogin(); });
+  ScreenKit::wireClick(open_, *visi_bt_, [this] { clickVisitor(); });
+  ScreenKit::wireClick(open_, *select_w_bt_, [this] { clickSelectServer(); });
+  ScreenKit::wireSilent(open_, *send_bt_, [this] { clickSend(); });
+  ScreenKit::wireSilent(open_, *bind_bt_, [this] { clickReset(); });
+  ScreenKit::wireClick(open_, *back_bt_, [this] { clickBack(); });
   open_.listen(*timer_, rt::Event::TIMER, [this](rt::Event&) { onTick(); });
 }
 
@@ -104,7 +98,7 @@ void YongHuDengLu::clickSelectServer() {
   chooser.show(*picker_mcc_);
   picker_.clear();
   picker_.on<GameEvent>(chooser, GameEvent::CLICK_THIS, [this](GameEvent& e) { clickServer(e.data); });
-  picker_.listen(*close_mc_, rt::MouseEvent::CLICK, [this](rt::Event&) { closePicker(); });
+  ScreenKit::wireClick(picker_, *close_mc_, [this] { closePicker(); });
 }
 
 void YongHuDengLu::clickServer(const rt::Json& id) {
@@ -119,7 +113,6 @@ void YongHuDengLu::closePicker() {
 }
 
 void YongHuDengLu::clickLogin() {
-  GameSound::playOnceSound("sound_dj1", 0.5);
   if (serverId_ == 0) {
     server_list_->visible = false;
     return refuse("请选择服务器");
@@ -146,7 +139,6 @@ void YongHuDengLu::UserLogin(const rt::Json& d) {
 
 // The visitor goes back to the game he came from: the poll resumes where a session is open.
 void YongHuDengLu::clickVisitor() {
-  GameSound::playOnceSound("sound_dj1", 0.5);
   close();
   if (HttpQQ::tokenID.empty()) return;
   GameGlobals::isString = true;
@@ -154,15 +146,15 @@ void YongHuDengLu::clickVisitor() {
 }
 
 void YongHuDengLu::clickForgot() {
-  open_.tween(changPassword_mc_->ptr(), kSlideSeconds, {.x = kLoginX, .ease = rt::Ease::StrongOut});
-  open_.tween(user_login_mc_->ptr(), kSlideSeconds, {.x = kOffLeft, .ease = rt::Ease::StrongOut});
+  rt::tween(changPassword_mc_->ptr()).x(kLoginX).ease(rt::Ease::StrongOut).in(open_).over(kSlideSeconds);
+  rt::tween(user_login_mc_->ptr()).x(kOffLeft).ease(rt::Ease::StrongOut).in(open_).over(kSlideSeconds);
 }
 
 // ----- reset panel -----
 
 void YongHuDengLu::toLoginPanel() {
-  open_.tween(changPassword_mc_->ptr(), kSlideSeconds, {.x = kOffLeft, .ease = rt::Ease::StrongOut});
-  open_.tween(user_login_mc_->ptr(), kSlideSeconds, {.x = kLoginX, .ease = rt::Ease::StrongOut});
+  rt::tween(changPassword_mc_->ptr()).x(kOffLeft).ease(rt::Ease::StrongOut).in(open_).over(kSlideSeconds);
+  rt::tween(user_login_mc_->ptr()).x(kLoginX).ease(rt::Ease::StrongOut).in(open_).over(kSlideSeconds);
 }
 
 void YongHuDengLu::clickBack() { toLoginPanel(); }

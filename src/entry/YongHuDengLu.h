@@ -49,7 +49,6 @@ class YongHuDengLu : public rt::Sprite {
   void MobileResetPwd(const rt::Json& data);
   void toLoginPanel();
   bool phoneOk() const;
-  void tapOn(rt::DisplayObject* bt, void (YongHuDengLu::*handler)());
 
   std::shared_ptr<rt::MovieClip> mc_;
   rt::Sprite* user_login_mc_ = nullptr;

@@ -7,6 +7,7 @@
 #include "core/HttpQQ.h"
 #include "core/LoadSwf.h"
 #include "core/QingLuo.h"
+#include "core/ScreenKit.h"
 #include "core/TiShi.h"
 #include "adventures/JiuGuan.h"
 #include "adventures/WaiChu.h"
@@ -107,7 +108,7 @@ void YuanZiChangJing::build() {
   visitor_speak_->visible = false;
   fgcs_->gotoAndStop(1);
   fgcs_->buttonMode = gou_mc_->buttonMode = adv_mc_->buttonMode = visitor_->buttonMode = true;
-  SceneDrag::fitTall(*bg_);
+  ScreenKit::stretchTall(*bg_);
 
   drag.attach(*this);
   drag.canDrag = [this](const rt::MouseEvent& e) { return coinAt(dynamic_cast<rt::DisplayObject*>(e.target)) == nullptr; };
@@ -125,30 +126,23 @@ void YuanZiChangJing::shuffleCoins() {
   }
 }
 
-void YuanZiChangJing::wire(rt::DisplayObject* bt, void (YuanZiChangJing::*handler)(), bool always) {
-  open_.listen(*bt, rt::MouseEvent::CLICK, [this, handler, always](rt::Event&) {
-    if (!always && drag.isTuo) return;
-    (this->*handler)();
-  });
-}
-
 void YuanZiChangJing::show() {
   shown_ = true;
   setState();
   setAVD();
   drag.setEnabled(true);
-  wire(room_bt_, &YuanZiChangJing::clickRoom);
-  wire(shop_bt_, &YuanZiChangJing::clickShop);
-  wire(pub_bt_, &YuanZiChangJing::clickPub);
-  wire(garden_bt_, &YuanZiChangJing::clickGarden);
-  wire(visitor_, &YuanZiChangJing::clickVisitor);
-  wire(xuyuan_, &YuanZiChangJing::clickXuYuan);
-  wire(fgcs_, &YuanZiChangJing::clickFgcs);
-  wire(adv_mc_, &YuanZiChangJing::clickAdv);
-  wire(gou_mc_, &YuanZiChangJing::clickGou, true);
-  wire(yu_bt_, &YuanZiChangJing::clickYu);
-  wire(ma_bt_, &YuanZiChangJing::clickMa);
-  wire(yuGan_bt_, &YuanZiChangJing::clickYuGan);
+  ScreenKit::wireSilent(open_, *room_bt_, [this] { clickRoom(); }, [this] { return drag.isTuo; });
+  ScreenKit::wireSilent(open_, *shop_bt_, [this] { clickShop(); }, [this] { return drag.isTuo; });
+  ScreenKit::wireSilent(open_, *pub_bt_, [this] { clickPub(); }, [this] { return drag.isTuo; });
+  ScreenKit::wireSilent(open_, *garden_bt_, [this] { clickGarden(); }, [this] { return drag.isTuo; });
+  ScreenKit::wireSilent(open_, *visitor_, [this] { clickVisitor(); }, [this] { return drag.isTuo; });
+  ScreenKit::wireSilent(open_, *xuyuan_, [this] { clickXuYuan(); }, [this] { return drag.isTuo; });
+  ScreenKit::wireSilent(open_, *fgcs_, [this] { clickFgcs(); }, [this] { return drag.isTuo; });
+  ScreenKit::wireSilent(open_, *adv_mc_, [this] { clickAdv(); }, [this] { return drag.isTuo; });
+  ScreenKit::wireSilent(open_, *gou_mc_, [this] { clickGou(); });
+  ScreenKit::wireSilent(open_, *yu_bt_, [this] { clickYu(); }, [this] { return drag.isTuo; });
+  ScreenKit::wireSilent(open_, *ma_bt_, [this] { clickMa(); }, [this] { return drag.isTuo; });
+  ScreenKit::wireSilent(open_, *yuGan_bt_, [this] { clickYuGan(); }, [this] { return drag.isTuo; });
   drag.isTuo = false;
   wireZhaoCha();
   yu_speak_->visible = ma_speak_->visible = yuGan_speak_->visible = false;
@@ -277,7 +271,7 @@ void YuanZiChangJing::showVisitor(bool isClick) {
   }
   visitorCue_.clear();
   visitor_speak_->visible = false;
-  if (isClick) GameSound::playOnceSound("sound_dj1", 0.5);
+  if (isClick) ScreenKit::clickSound();
   ShiJian& card = ShiJian::getInstance();
   visitorWait_.clear();
   visitorWait_.on<GameEvent>(card, GameEvent::GIVE_GIFT, [this](GameEvent& e) { giftChosen(e.data); });
@@ -319,7 +313,7 @@ void YuanZiChangJing::clickXuYuan() {
 void YuanZiChangJing::MakeWish(const rt::Json& data) { ShiJian::getInstance().showXuYuan(*GameGlobals::top, data); }
 
 void YuanZiChangJing::clickFgcs() {
-  GameSound::playOnceSound("sound_dj1", 0.5);
+  ScreenKit::clickSound();
   ShiJian& card = ShiJian::getInstance();
   letters_.clear();
   letters_.listen(card, GameEvent::CLOSE, [this](rt::Event&) {
@@ -337,7 +331,7 @@ void YuanZiChangJing::clickRoom() {
 }
 
 void YuanZiChangJing::clickShop() {
-  GameSound::playOnceSound("sound_dj1", 0.5);
+  ScreenKit::clickSound();
   WaiChu::getInstance().show(*GameGlobals::top);
   bool seen = rt::jbool(rt::jat(rt::jget(sceneStore(), "isNewPlayers"), kCourtyardGuideFlag));
   if (!seen) {
@@ -347,7 +341,7 @@ void YuanZiChangJing::clickShop() {
 }
 
 void YuanZiChangJing::clickPub() {
-  GameSound::playOnceSound("sound_dj1", 0.5);
+  ScreenKit::clickSound();
   JiuGuan::getInstance().show(*GameGlobals::middle);
 }
 
@@ -370,9 +364,7 @@ void YuanZiChangJing::showAmbient(rt::Sprite* bubble, const std::string& text) {
   if (!text.empty()) rt::child<rt::TextField>(bubble, "txt")->setText(text);
   bubble->visible = true;
   bubble->alpha = 0;
-  rt::TweenVars fade;
-  fade.alpha = 1;
-  open_.tween(bubble->ptr(), kAmbientFadeSeconds, std::move(fade));
+  rt::tween(bubble->ptr()).alpha(1).in(open_).over(kAmbientFadeSeconds);
   open_.delay(kAmbientMs, [bubble] { bubble->visible = false; });
 }
 
@@ -388,9 +380,7 @@ void YuanZiChangJing::wireZhaoCha() {
   for (int spot = kFirstSpot; spot <= kLastSpot; ++spot) {
     rt::DisplayObject* j = zhaoCha_->getChildByName("j" + std::to_string(spot));
     if (!j) continue;
-    open_.listen(*j, rt::MouseEvent::CLICK, [this, spot](rt::Event&) {
-      if (!drag.isTuo) clickZhaoCha(spot);
-    });
+    ScreenKit::wireSilent(open_, *j, [this, spot] { clickZhaoCha(spot); }, [this] { return drag.isTuo; });
   }
 }
 

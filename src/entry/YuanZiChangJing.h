@@ -74,7 +74,6 @@ class YuanZiChangJing : public rt::Sprite {
   void showVisitorCue();
   void showAmbient(rt::Sprite* bubble, const std::string& text);
   void wireZhaoCha();
-  void wire(rt::DisplayObject* bt, void (YuanZiChangJing::*handler)(), bool always = false);
 
   // Coin collecting: a gesture that began on a coin.
   TongQian* coinAt(rt::DisplayObject* target) const;

@@ -10,6 +10,8 @@
 #include "core/HttpQQ.h"
 #include "core/LoadSwf.h"
 #include "core/QingLuo.h"
+#include "core/ScreenKit.h"
+#include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "entry/GardenBreeding.h"
 #include "entry/GardenSeedPicker.h"
@@ -20,7 +22,6 @@
 #include "inventory/HuoDeWuPing.h"
 #include "social/HaoYou.h"
 #include "utils/GameGlobals.h"
-#include "utils/GameSound.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ const std::vector<std::string> kBushFriend = {
     "灌木丛里露出一只鞋，该不会是主人藏在这儿吧？", "主人把药材藏得真好，连自己都找不到了吧。",
     "听说这家主人最爱躲在灌木丛里守园子，快溜！"};
 
-rt::Json& store() { return QingLuo::data->data; }
+rt::Json& store() { return SignedIn::store("ZhongCaiXiTong").data; }
 // The object at `key` of `obj`, made when it holds anything else.
 rt::Json& mapAt(rt::Json& obj, const std::string& key) {
   if (!obj.is_object()) obj = rt::Json::object();
@@ -123,11 +124,7 @@ ZhongCaiXiTong::ZhongCaiXiTong() {
   friendList_ = std::make_shared<ClickBox>("GardenFriendItem", 400, 87, true, true);
   rt::child<rt::Sprite>(friend_mc_, "mcc")->addChild(friendList_);
 
-  // Tall screens: the garden area is stretched once to the usable height.
-  if (GameGlobals::myScale > 1.8) {
-    mcc_->scaleY = GameGlobals::fullHeight / 1138;
-    mcc_->y -= GameGlobals::gapHeight / 2;
-  }
+  ScreenKit::stretchTall(*mcc_);
   const double topY = GameGlobals::topY, bottomY = GameGlobals::bottomY;
   back_mc_->y = topY + 10;
   help_bt_->y = back_mc_->y + back_mc_->height() + 10;
@@ -184,13 +181,6 @@ void ZhongCaiXiTong::showWord(const std::string& text) {
   word_anim_mc_->gotoAndPlay(1);
 }
 
-void ZhongCaiXiTong::wire(rt::Sprite* bt, void (ZhongCaiXiTong::*handler)(), bool sound) {
-  open_.listen(*bt, rt::MouseEvent::CLICK, [this, handler, sound](rt::Event&) {
-    if (sound) GameSound::playOnceSound("sound_dj1", 0.5);
-    (this->*handler)();
-  });
-}
-
 // ===================== opening and closing =====================
 
 void ZhongCaiXiTong::show(rt::DisplayObjectContainer& parent, const std::string& openFirendID,
@@ -202,29 +192,23 @@ void ZhongCaiXiTong::show(rt::DisplayObjectContainer& parent, const std::string&
 
   for (int i = 1; i <= kPlots; ++i) {
     GardenPlotItem& p = plots_[i - 1];
-    auto tap = [this, i](void (ZhongCaiXiTong::*h)(int)) {
-      return [this, i, h](rt::Event&) {
-        GameSound::playOnceSound("sound_dj1", 0.5);
-        (this->*h)(i);
-      };
-    };
-    open_.listen(*p.zhong_mc(), rt::MouseEvent::CLICK, tap(&ZhongCaiXiTong::clickPlotSow));
-    open_.listen(*p.shou_mc(), rt::MouseEvent::CLICK, tap(&ZhongCaiXiTong::clickPlotShou));
-    open_.listen(*p.suo_mc(), rt::MouseEvent::CLICK, tap(&ZhongCaiXiTong::clickPlotLock));
+    ScreenKit::wireClick(open_, *p.zhong_mc(), [this, i] { clickPlotSow(i); });
+    ScreenKit::wireClick(open_, *p.shou_mc(), [this, i] { clickPlotShou(i); });
+    ScreenKit::wireClick(open_, *p.suo_mc(), [this, i] { clickPlotLock(i); });
   }
-  wire(back_bt_, &ZhongCaiXiTong::clickBack);
-  wire(help_bt_, &ZhongCaiXiTong::clickHelp, false);
-  wire(combine_bt_, &ZhongCaiXiTong::clickCombine);
-  wire(warehouse_bt_, &ZhongCaiXiTong::clickWarehouse);
-  wire(friend_bt_, &ZhongCaiXiTong::clickFriend);
-  wire(one_harvests_bt_, &ZhongCaiXiTong::clickHarvestAll);
-  wire(one_seed_bt_, &ZhongCaiXiTong::clickSeedAll);
-  wire(record_bt_, &ZhongCaiXiTong::clickRecord);
-  wire(record_back_bt_, &ZhongCaiXiTong::hideRecord);
-  wire(record_close_bt_, &ZhongCaiXiTong::hideRecord);
-  wire(back_my_bt_, &ZhongCaiXiTong::clickBackMy);
-  wire(add_bt_, &ZhongCaiXiTong::clickAddFriend);
-  wire(getCaiBt_, &ZhongCaiXiTong::clickCao, false);
+  ScreenKit::wireClick(open_, *back_bt_, [this] { clickBack(); });
+  ScreenKit::wireSilent(open_, *help_bt_, [this] { clickHelp(); });
+  ScreenKit::wireClick(open_, *combine_bt_, [this] { clickCombine(); });
+  ScreenKit::wireClick(open_, *warehouse_bt_, [this] { clickWarehouse(); });
+  ScreenKit::wireClick(open_, *friend_bt_, [this] { clickFriend(); });
+  ScreenKit::wireClick(open_, *one_harvests_bt_, [this] { clickHarvestAll(); });
+  ScreenKit::wireClick(open_, *one_seed_bt_, [this] { clickSeedAll(); });
+  ScreenKit::wireClick(open_, *record_bt_, [this] { clickRecord(); });
+  ScreenKit::wireClick(open_, *record_back_bt_, [this] { hideRecord(); });
+  ScreenKit::wireClick(open_, *record_close_bt_, [this] { hideRecord(); });
+  ScreenKit::wireClick(open_, *back_my_bt_, [this] { clickBackMy(); });
+  ScreenKit::wireClick(open_, *add_bt_, [this] { clickAddFriend(); });
+  ScreenKit::wireSilent(open_, *getCaiBt_, [this] { clickCao(); });
   open_.on<GameEvent>(*friendList_, GameEvent::CLICK_THIS, [this](GameEvent& e) { clickFriendRow(e.data); });
   record_bt_->gotoAndStop(1);
   record_mc_->visible = false;
@@ -248,7 +232,7 @@ void ZhongCaiXiTong::show(rt::DisplayObjectContainer& parent, const std::string&
 }
 
 void ZhongCaiXiTong::clickHelp() {
-  GameSound::playOnceSound("sound_dj1", 0.5);
+  ScreenKit::clickSound();
   DianJiBangZhu::getInstance().show(GameGlobals::top, kHelpPage);
   helpShown_ = true;
 }
@@ -428,11 +412,10 @@ void ZhongCaiXiTong::drawOwnHead() {
 void ZhongCaiXiTong::slideStrip(bool open) {
   const double bottomY = GameGlobals::bottomY;
   auto slide = [this](rt::DisplayObject* o, std::optional<double> x, std::optional<double> y) {
-    rt::TweenVars v;
-    v.x = x;
-    v.y = y;
-    v.ease = rt::Ease::StrongOut;
-    open_.tween(o->ptr(), 0.5, v);
+    rt::TweenOptions move = rt::tween(o->ptr());
+    if (x) move.x(*x);
+    if (y) move.y(*y);
+    move.ease(rt::Ease::StrongOut).in(open_).over(0.5);
   };
   slide(friend_mc_, std::nullopt, open ? bottomY - stripHeight_ + 20 : bottomY + 40);
   slide(record_bt_, std::nullopt, open ? bottomY - stripHeight_ - 80 : recordY_);
@@ -512,11 +495,7 @@ void ZhongCaiXiTong::clickRecord() {
   record_mc_->visible = true;
   double restY = record_mc_->y;
   rt::Tween::killTweensOf(record_mc_);
-  record_mc_->y = restY - 20;
-  rt::TweenVars v;
-  v.y = restY;
-  v.ease = rt::Ease::StrongOut;
-  open_.tween(record_mc_->ptr(), 0.5, v);
+  ScreenKit::slideIn(open_, *record_mc_, restY);
 }
 
 void ZhongCaiXiTong::hideRecord() { record_mc_->visible = false; }
@@ -530,7 +509,7 @@ void ZhongCaiXiTong::clickCombine() { breeding_->open(); }
 void ZhongCaiXiTong::clickCao() {
   if (isClickCao_) return;
   isClickCao_ = true;
-  GameSound::playOnceSound("sound_dj1", 0.5);
+  ScreenKit::clickSound();
   cao_->gotoAndPlay(2);
   bool own = isMy_;
   // Kept for the run rather than the opening: the lock clears only with this reply.
@@ -554,9 +533,7 @@ void ZhongCaiXiTong::GardenFruitTree(const rt::Json& data, bool own) {
   yu_txt_->setText(k < kBushCommon.size() ? kBushCommon[k] : extra[k - kBushCommon.size()]);
   yu_speak_->visible = true;
   yu_speak_->alpha = 0;
-  rt::TweenVars fade;
-  fade.alpha = 1;
-  life_.tween(yu_speak_->ptr(), 0.6, fade);
+  rt::tween(yu_speak_->ptr()).alpha(1).in(life_).over(0.6);
   life_.delay(2000, [this] {
     yu_speak_->visible = false;
     isClickCao_ = false;

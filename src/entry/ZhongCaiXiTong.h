@@ -70,7 +70,6 @@ class ZhongCaiXiTong : public rt::Sprite {
     long long secondsLeft;
   };
 
-  void wire(rt::Sprite* bt, void (ZhongCaiXiTong::*handler)(), bool sound = true);
   void requestInit(const std::string& friendKey);
   void GardenInit(const rt::Json& data, bool own);
   void drawPlots(long long farmland, const rt::Json& sow, bool own);

@@ -4,6 +4,8 @@
 #include "core/HttpQQ.h"
 #include "core/LoadSwf.h"
 #include "core/QingLuo.h"
+#include "core/ScreenKit.h"
+#include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "entry/XuanFu.h"
 #include "gdata/LocalData.h"
@@ -73,10 +75,7 @@ void ZhuCheZhangHao::make() {
   qd_ = rt::child<rt::Sprite>(xm_mc_, "qd");
   addChild(mc_);
 
-  if (GameGlobals::myScale > 1.8) {
-    bg_->scaleY = GameGlobals::fullHeight / 1138;
-    bg_->y -= GameGlobals::gapHeight / 2;
-  }
+  ScreenKit::stretchTall(*bg_);
   chen_1_->alpha = 1;
   chen_2_->alpha = 0;
   nan_->gotoAndStop(1);
@@ -90,22 +89,18 @@ void ZhuCheZhangHao::make() {
   chooser.show(*mmc_);
   open_.on<GameEvent>(chooser, GameEvent::CLICK_THIS, [this](GameEvent& e) { clickServer(e.data); });
 
-  open_.listen(*chen_1_, rt::MouseEvent::CLICK, [this](rt::Event&) { clickParent(1); });
-  open_.listen(*chen_2_, rt::MouseEvent::CLICK, [this](rt::Event&) { clickParent(2); });
-  open_.listen(*xb1_, rt::MouseEvent::CLICK, [this](rt::Event&) { clickChild(1); });
-  open_.listen(*xb2_, rt::MouseEvent::CLICK, [this](rt::Event&) { clickChild(2); });
-  tapOn(yes_bt_, &ZhuCheZhangHao::clickYes);
-  tapOn(xb_back_bt_, &ZhuCheZhangHao::clickXbBack);
-  tapOn(xb_rn_bt_, &ZhuCheZhangHao::drawLabel);
-  tapOn(xm_rn_bt_, &ZhuCheZhangHao::clickRandomName);
-  tapOn(xm_back_bt_, &ZhuCheZhangHao::clickXmBack);
-  tapOn(qd_, &ZhuCheZhangHao::clickQd);
+  ScreenKit::wireClick(open_, *chen_1_, [this] { clickParent(1); });
+  ScreenKit::wireClick(open_, *chen_2_, [this] { clickParent(2); });
+  ScreenKit::wireSilent(open_, *xb1_, [this] { clickChild(1); });
+  ScreenKit::wireSilent(open_, *xb2_, [this] { clickChild(2); });
+  ScreenKit::wireClick(open_, *yes_bt_, [this] { clickYes(); });
+  ScreenKit::wireClick(open_, *xb_back_bt_, [this] { clickXbBack(); });
+  ScreenKit::wireClick(open_, *xb_rn_bt_, [this] { drawLabel(); });
+  ScreenKit::wireClick(open_, *xm_rn_bt_, [this] { clickRandomName(); });
+  ScreenKit::wireClick(open_, *xm_back_bt_, [this] { clickXmBack(); });
+  ScreenKit::wireClick(open_, *qd_, [this] { clickQd(); });
 
   drawLabel();
-}
-
-void ZhuCheZhangHao::tapOn(rt::DisplayObject* bt, void (ZhuCheZhangHao::*handler)()) {
-  open_.listen(*bt, rt::MouseEvent::CLICK, [this, handler](rt::Event&) { (this->*handler)(); });
 }
 
 void ZhuCheZhangHao::setStart() {
@@ -119,7 +114,7 @@ void ZhuCheZhangHao::setStart() {
 
 void ZhuCheZhangHao::showCreate() {
   setStart();
-  serverId_ = QingLuo::data ? rt::jint(rt::Json(rt::jstr(QingLuo::data->data, "sid"))) : 0;
+  serverId_ = rt::jint(rt::Json(rt::jstr(SignedIn::record(), "sid")));
   clearEarlierGame();
   if (QingLuo::_main) QingLuo::_main->isFrist = true;
   server_mc_->x = kOffLeft;
@@ -130,7 +125,7 @@ std::string ZhuCheZhangHao::traitLabel() const { return label_txt_->text(); }
 
 void ZhuCheZhangHao::slide(rt::DisplayObject* panel, double x) {
   rt::Tween::killTweensOf(panel);
-  open_.tween(panel->ptr(), kPanelSeconds, {.x = x, .ease = rt::Ease::StrongOut});
+  rt::tween(panel->ptr()).x(x).ease(rt::Ease::StrongOut).in(open_).over(kPanelSeconds);
 }
 
 // ----- server panel -----
@@ -182,7 +177,6 @@ void ZhuCheZhangHao::clearEarlierGame() {
 // ----- parent and child panel -----
 
 void ZhuCheZhangHao::clickParent(int mySex) {
-  GameSound::playOnceSound("sound_dj1", 0.5);
   chen_1_->alpha = mySex == 1 ? 1 : 0;
   chen_2_->alpha = mySex == 2 ? 1 : 0;
   if (QingLuo::data) QingLuo::data->setMySex(mySex);
@@ -202,7 +196,6 @@ void ZhuCheZhangHao::clickChild(int childSex) {
 }
 
 void ZhuCheZhangHao::clickYes() {
-  GameSound::playOnceSound("sound_dj1", 0.5);
   if (nan_->currentFrame() != 1 || nv_->currentFrame() != 1) toNamePanel();
   else TiShi::getInstance().show("请先选择娃的性别哦！", true, false);
 }
@@ -231,7 +224,6 @@ void ZhuCheZhangHao::toNamePanel() {
 // ----- name panel -----
 
 void ZhuCheZhangHao::clickRandomName() {
-  GameSound::playOnceSound("sound_dj1", 0.5);
   name_txt_->setText(NameRandom::getName(sex_));
 }
 
@@ -241,7 +233,6 @@ void ZhuCheZhangHao::clickXmBack() {
 }
 
 void ZhuCheZhangHao::clickQd() {
-  GameSound::playOnceSound("sound_dj1", 0.5);
   const std::string nickname = name_txt_->text();
   if (rt::utf8::length(nickname) < 2) {
     TiShi::getInstance().show("昵称不能少于2个汉字", true, false);
@@ -253,7 +244,7 @@ void ZhuCheZhangHao::clickQd() {
     TiShi::getInstance().show("邀请码错误", true, false);
     return;
   }
-  const long long mySex = QingLuo::data ? rt::jint(QingLuo::data->data, "mySex") : 1;
+  const long long mySex = SignedIn::hasStore() ? rt::jint(SignedIn::record(), "mySex") : 1;
   nickname_ = nickname;
   HttpQQ::toRequest(HttpQQ::UserCreate, open_.guard([this](const rt::Json& d) { UserCreate(d); }),
                     rt::Json{{"sex", sex_}, {"psex", mySex}, {"name", nickname}, {"yqid", code}});

@@ -52,7 +52,6 @@ class ZhuCheZhangHao : public rt::Sprite {
   void UserCreate(const rt::Json& data);
 
   void slide(rt::DisplayObject* panel, double x);
-  void tapOn(rt::DisplayObject* bt, void (ZhuCheZhangHao::*handler)());
 
   std::shared_ptr<rt::MovieClip> mc_;
   rt::DisplayObject* bg_ = nullptr;

@@ -7,6 +7,7 @@
 #include "core/HttpQQ.h"
 #include "core/QingLuo.h"
 #include "core/ShengJi.h"
+#include "core/SignedIn.h"
 #include "entry/FangJian.h"
 #include "entry/HouShanChangJing.h"
 #include "entry/YuanZiChangJing.h"
@@ -22,7 +23,7 @@ using rt::Json;
 
 namespace {
 
-Json& store() { return QingLuo::data->data; }
+Json& store() { return SignedIn::store("GamePlayerEvent").data; }
 
 // The record under `key` of the store, made a record when it is anything else.
 Json& storeRecord(const char* key) {
@@ -183,7 +184,7 @@ void GamePlayerEvent::setData(const Json& reply) {
   if (m && m->mountain) m->mountain->setState();
   if (m && rt::jint(store(), "luck_time") > 0) m->setLuckSpeed();
   if (m) m->setCoin();
-  QingLuo::data->saveData();
+  SignedIn::store("GamePlayerEvent").saveData();
 }
 
 bool GamePlayerEvent::childStates(const Json& babys) {

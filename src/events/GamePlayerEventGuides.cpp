@@ -8,6 +8,7 @@
 #include "core/DuiHua.h"
 #include "core/PingJia.h"
 #include "core/QingLuo.h"
+#include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "entry/FangJian.h"
 #include "entry/XinShouRenWu.h"
@@ -141,7 +142,7 @@ void GamePlayerEvent::afterGuide23() {
 
 void GamePlayerEvent::firstOuting(bool travelling) {
   // Once for the whole store, set before the tip shows.
-  QingLuo::data->setNewPlayer(1);
+  SignedIn::store("GamePlayerEvent::firstOuting").setNewPlayer(1);
   std::weak_ptr<int> alive = life_;
   rt::Runtime::get().schedule(kHintDelayMs, [this, alive, travelling] {
     if (!alive.lock()) return;

@@ -2,6 +2,7 @@
 
 #include "core/HttpQQ.h"
 #include "core/LoadSwf.h"
+#include "core/ScreenKit.h"
 #include "gevent/GameEvent.h"
 #include "platform/Timer.h"
 #include "utils/GameGlobals.h"
@@ -46,10 +47,7 @@ PiKi::PiKi() {
   tiaoguo_mc_ = rt::child<rt::Sprite>(mc_.get(), "tiaoguo_mc");
   over_mc_ = rt::child<rt::Sprite>(mc_.get(), "over_mc");
   back_bt_ = rt::child<rt::Sprite>(over_mc_, "back_bt");
-  if (auto* bg = mc_->getChildByName("bg"); bg && GameGlobals::myScale > 1.8) {
-    bg->scaleY = GameGlobals::fullHeight / 1138;
-    bg->y -= GameGlobals::gapHeight / 2;
-  }
+  if (auto* bg = mc_->getChildByName("bg")) ScreenKit::stretchTall(*bg);
   addChild(mc_);
 }
 
@@ -73,8 +71,8 @@ void PiKi::show(rt::DisplayObjectContainer& parent, const rt::Json& obj, bool sk
   const rt::Json& u1 = rt::jget(record_, "user1");
   const rt::Json& u2 = rt::jget(record_, "user2");
   setLives(rt::jint(u1, "life"), rt::jint(u2, "life"));
-  open_.listen(*tiaoguo_mc_, rt::MouseEvent::CLICK, [this](rt::Event&) { clickSkip(); });
-  open_.listen(*back_bt_, rt::MouseEvent::CLICK, [this](rt::Event&) { clickBack(); });
+  ScreenKit::wireClick(open_, *tiaoguo_mc_, [this] { clickSkip(); });
+  ScreenKit::wireSilent(open_, *back_bt_, [this] { clickBack(); });
   if (skip) {
     end();
     return;
@@ -145,7 +143,6 @@ void PiKi::onTick() {
 }
 
 void PiKi::clickSkip() {
-  GameSound::playOnceSound("sound_dj1", 0.5);
   end();
 }
 
@@ -162,7 +159,7 @@ void PiKi::end() {
   log_ += "---------------------\n胜者：" + w + "  败者：" + l;
   txt_->setText(log_);
   GameSound::playOnceSound(leftWon ? "sound_sl" : "sound_sb", 0.8);
-  open_.listen(*back_bt_, rt::MouseEvent::CLICK, [this](rt::Event&) { clickBack(); });
+  ScreenKit::wireSilent(open_, *back_bt_, [this] { clickBack(); });
   open_.delay(kEndMs, [this] {
     if (skip_) close();
     else over_mc_->visible = true;
@@ -175,7 +172,7 @@ void PiKi::clickBack() {
 }
 
 void PiKi::close() {
-  GameSound::playOnceSound("sound_dj1", 0.5);
+  ScreenKit::clickSound();
   open_.clear();
   if (!music_.empty()) GameSound::playLoopSound(music_, 0.3);
   removeFromParent();

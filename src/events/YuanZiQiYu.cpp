@@ -6,26 +6,20 @@
 #include "core/HttpQQ.h"
 #include "core/LoadSwf.h"
 #include "core/QingLuo.h"
+#include "core/ScreenKit.h"
+#include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "gdata/LocalData.h"
 #include "social/ShangCheng.h"
 #include "utils/GameGlobals.h"
-#include "utils/GameSound.h"
 
 namespace {
 
-constexpr double kSlideSeconds = 0.5;
-
-const rt::Json& store() {
-  static const rt::Json none;
-  return QingLuo::data ? QingLuo::data->data : none;
-}
+const rt::Json& store() { return SignedIn::record(); }
 
 void poll(bool withVisitor) {
   if (QingLuo::_main) QingLuo::_main->loadUserEvent(withVisitor);
 }
-
-void click() { GameSound::playOnceSound("sound_dj1", 0.5); }
 
 int draw(int n) {
   // floor(n * random) for a random number in [0, 1), kept inside 0..n-1.
@@ -117,19 +111,15 @@ void YuanZiQiYu::show(rt::DisplayObjectContainer& parent) {
   resultPending_ = false;
   HttpQQ::closeYuanZiQiYu = [] { YuanZiQiYu::getInstance().closeThis(); };
 
-  y = -20;
-  rt::TweenVars slide;
-  slide.y = 0;
-  slide.ease = rt::Ease::StrongOut;
-  open_.tween(ptr(), kSlideSeconds, slide);
+  ScreenKit::slideIn(open_, *this, 0);
   parent.addChild(ptr());
   tip_mc_->visible = false;
-  open_.listen(*close_mc_, rt::MouseEvent::CLICK, [this](rt::Event&) { clickBack(); });
-  open_.listen(*back_, rt::MouseEvent::CLICK, [this](rt::Event&) { clickBack(); });
-  open_.listen(*tip_yes_bt_, rt::MouseEvent::CLICK, [this](rt::Event&) { clickTipYes(); });
-  open_.listen(*tip_no_bt_, rt::MouseEvent::CLICK, [this](rt::Event&) { clickTipClose(); });
-  open_.listen(*tip_close_mc_, rt::MouseEvent::CLICK, [this](rt::Event&) { clickTipClose(); });
-  open_.listen(*tip_qd_bt_, rt::MouseEvent::CLICK, [this](rt::Event&) { clickTipClose(); });
+  ScreenKit::wireClick(open_, *close_mc_, [this] { clickBack(); });
+  ScreenKit::wireClick(open_, *back_, [this] { clickBack(); });
+  ScreenKit::wireSilent(open_, *tip_yes_bt_, [this] { clickTipYes(); });
+  ScreenKit::wireClick(open_, *tip_no_bt_, [this] { clickTipClose(); });
+  ScreenKit::wireClick(open_, *tip_close_mc_, [this] { clickTipClose(); });
+  ScreenKit::wireClick(open_, *tip_qd_bt_, [this] { clickTipClose(); });
 
   npc_ = rt::jobj(store(), "appearNpc");
   time_txt_->setText("NPC离开时间：" + GameGlobals::getTimeStr(rt::jnum(npc_, "endTime") * 1000, 2));
@@ -164,7 +154,6 @@ void YuanZiQiYu::closeThis() {
 }
 
 void YuanZiQiYu::clickBack() {
-  click();
   if (npcId() != Fortune) {
     closeThis();
     return;
@@ -182,11 +171,7 @@ void YuanZiQiYu::sendNpc(rt::Json fields, void (YuanZiQiYu::*handler)(const rt::
 
 void YuanZiQiYu::slideTip() {
   tip_mc_->visible = true;
-  tip_mc_->y = tipY_ - 20;
-  rt::TweenVars slide;
-  slide.y = tipY_;
-  slide.ease = rt::Ease::StrongOut;
-  open_.tween(tip_mc_->ptr(), kSlideSeconds, slide);
+  ScreenKit::slideIn(open_, *tip_mc_, tipY_);
 }
 
 // ----- buyer and seller -----
@@ -201,7 +186,7 @@ void YuanZiQiYu::setupShop() {
   }
   key_.clear();
   for (int i = 0; i < kSlots; ++i)
-    open_.listen(*slots_[i].mc, rt::MouseEvent::CLICK, [this, i](rt::Event&) { clickSlot(i); });
+    ScreenKit::wireSilent(open_, *slots_[i].mc, [this, i] { clickSlot(i); });
   fillSlots();
 }
 
@@ -231,7 +216,7 @@ void YuanZiQiYu::fillSlots() {
 void YuanZiQiYu::clickSlot(int index) {
   std::string key = std::to_string(index);
   if (!offer_.contains(key)) return;  // an empty or traded slot
-  click();
+  ScreenKit::clickSound();
   bool buyer = npcId() == Buyer;
   tip_mc_->gotoAndStop(1);
   tip_title_txt_->setText(buyer ? "获得" : "花费");
@@ -244,7 +229,7 @@ void YuanZiQiYu::clickSlot(int index) {
 
 void YuanZiQiYu::clickTipYes() {
   if (tip_mc_->currentFrame() != 1 || key_.empty()) return;
-  click();
+  ScreenKit::clickSound();
   std::string key = key_;
   HttpQQ::toRequest(HttpQQ::ForecourtNpc, open_.guard([this, key](const rt::Json&) { ForecourtNpcTrade(key); }),
                     {{"npc_id", npcId()}, {"obj_id", key}});
@@ -260,7 +245,6 @@ void YuanZiQiYu::ForecourtNpcTrade(const std::string& key) {
 }
 
 void YuanZiQiYu::clickTipClose() {
-  click();
   tip_mc_->visible = false;
   // The result panel of the dice ends the visit.
   if (tip_mc_->currentFrame() == 2) closeThis();
@@ -289,12 +273,11 @@ void YuanZiQiYu::setupDice() {
   sai_mc1_->gotoAndStop(1);
   sai_mc2_->gotoAndStop(1);
   dice_coin_txt_->setText("赌注金额：" + rt::jstr(rt::jget(npc_, "data"), "rule"));
-  buttons_.listen(*da_bt_, rt::MouseEvent::CLICK, [this](rt::Event&) { clickDice(true); });
-  buttons_.listen(*xiao_bt_, rt::MouseEvent::CLICK, [this](rt::Event&) { clickDice(false); });
+  ScreenKit::wireClick(buttons_, *da_bt_, [this] { clickDice(true); });
+  ScreenKit::wireClick(buttons_, *xiao_bt_, [this] { clickDice(false); });
 }
 
 void YuanZiQiYu::clickDice(bool big) {
-  click();
   big_ = big;
   sendNpc({{"npc_id", npcId()}}, &YuanZiQiYu::ForecourtNpcDice);
 }
@@ -347,13 +330,12 @@ void YuanZiQiYu::setupFortune() {
   show_txt_->setText("");
   show_txt2_->setText("");
   dh_mc_->gotoAndStop(1);
-  buttons_.listen(*sg_bt_, rt::MouseEvent::CLICK, [this](rt::Event&) { clickSuanGua(); });
+  ScreenKit::wireClick(buttons_, *sg_bt_, [this] { clickSuanGua(); });
 }
 
 void YuanZiQiYu::clickSuanGua() {
-  click();
-  rt::Json* info = QingLuo::data ? &QingLuo::data->data["playerInfo"] : nullptr;
-  if (!info || rt::jint(*info, "coin") < kReadingCost) {
+  // Read without making the section: a store without one has no coin either.
+  if (rt::jint(rt::jget(store(), "playerInfo"), "coin") < kReadingCost) {
     TiShi::getInstance().show("铜钱不足，前往购买吗？", true, true,
                               [] { ShangCheng::getInstance().show(*GameGlobals::top); });
     return;
@@ -366,7 +348,8 @@ void YuanZiQiYu::clickSuanGua() {
   dh_mc_->gotoAndPlay(2);
   sendNpc({{"npc_id", npcId()}}, &YuanZiQiYu::ForecourtNpcFortune);
   buttons_.clear();
-  rt::jset(*info, "coin", rt::jint(*info, "coin") - kReadingCost);
+  rt::Json& info = SignedIn::store("YuanZiQiYu::clickSuanGua").data["playerInfo"];
+  rt::jset(info, "coin", rt::jint(info, "coin") - kReadingCost);
   if (QingLuo::_main) QingLuo::_main->setCoin();
 }
 
@@ -378,7 +361,7 @@ void YuanZiQiYu::ForecourtNpcFortune(const rt::Json& data) {
     auto [headline, lines] = fortuneTexts(fortune);
     show_txt_->setText(headline);
     show_txt2_->setText(lines);
-    buttons_.listen(*sg_bt_, rt::MouseEvent::CLICK, [this](rt::Event&) { clickSuanGua(); });
+    ScreenKit::wireClick(buttons_, *sg_bt_, [this] { clickSuanGua(); });
   });
 }
 
@@ -397,15 +380,11 @@ const std::vector<std::string>& YuanZiQiYu::cheatLines() {
 
 void YuanZiQiYu::setupStranger() {
   stranger_coin_txt_->setText("赠予铜钱：" + rt::jstr(rt::jget(npc_, "data"), "rule"));
-  buttons_.listen(*give_bt_, rt::MouseEvent::CLICK, [this](rt::Event&) { clickGive(); });
-  buttons_.listen(*no_txt_, rt::MouseEvent::CLICK, [this](rt::Event&) {
-    click();
-    closeThis();
-  });
+  ScreenKit::wireClick(buttons_, *give_bt_, [this] { clickGive(); });
+  ScreenKit::wireClick(buttons_, *no_txt_, [this] { closeThis(); });
 }
 
 void YuanZiQiYu::clickGive() {
-  click();
   buttons_.clear();
   sendNpc({{"npc_id", npcId()}}, &YuanZiQiYu::ForecourtNpcStranger);
 }

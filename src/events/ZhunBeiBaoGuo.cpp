@@ -2,6 +2,7 @@
 
 #include "core/HttpQQ.h"
 #include "core/QingLuo.h"
+#include "core/SignedIn.h"
 #include "gdata/LocalData.h"
 #include "gevent/GameEvent.h"
 #include "utils/GameGlobals.h"
@@ -14,7 +15,7 @@ ZhunBeiBaoGuo& ZhunBeiBaoGuo::getInstance() { return rt::instanceOf<ZhunBeiBaoGu
 
 void ZhunBeiBaoGuo::show(rt::DisplayObjectContainer& parent) {
   GameGlobals::isString = false;
-  const rt::Json& bag = QingLuo::data ? rt::jget(QingLuo::data->data, "playerBag") : rt::Json();
+  const rt::Json& bag = rt::jget(SignedIn::record(), "playerBag");
   slots = rt::Json::object();
   for (const char* k : kSlots) slots[k] = rt::jint(bag, k);
   loaded_ = slots;

@@ -4,16 +4,17 @@
 
 #include "core/LoadSwf.h"
 #include "core/QingLuo.h"
+#include "core/ScreenKit.h"
+#include "core/SignedIn.h"
 #include "gdata/LocalData.h"
 #include "gevent/GameEvent.h"
 #include "utils/GameGlobals.h"
-#include "utils/GameSound.h"
 
 namespace {
 
 // The store's `info` map `key`, made when the server sent an empty list or nothing.
 rt::Json& infoMap(const char* key) {
-  rt::Json& info = QingLuo::data->data["info"];
+  rt::Json& info = SignedIn::store("CangKu").data["info"];
   if (!info.is_object()) info = rt::Json::object();
   rt::Json& m = info[key];
   if (!m.is_object()) m = rt::Json::object();
@@ -51,7 +52,7 @@ void CangKu::changeItem(long long id, long long count, bool refresh) {
 
 namespace {
 void changeStack(const char* key, long long id, long long count, bool add) {
-  rt::Json& list = QingLuo::data->data[key];
+  rt::Json& list = SignedIn::store("CangKu").data[key];
   if (!list.is_array()) list = rt::Json::array();
   for (size_t i = 0; i < list.size(); ++i) {
     if (!list[i].is_object() || rt::jint(list[i], "id") != id) continue;
@@ -99,11 +100,7 @@ void CangKu::show(rt::DisplayObjectContainer& parent) { open(parent, kFruits, fa
 
 void CangKu::showAndNoSelect(rt::DisplayObjectContainer& parent, int category, int, bool clickBT, bool, int) {
   open(parent, category, !clickBT);
-  y = -20;
-  rt::TweenVars slide;
-  slide.y = 0;
-  slide.ease = rt::Ease::StrongOut;
-  open_.tween(ptr(), 0.5, slide);
+  ScreenKit::slideIn(open_, *this, 0);
 }
 
 void CangKu::open(rt::DisplayObjectContainer& parent, int category, bool picker) {
@@ -121,7 +118,7 @@ void CangKu::open(rt::DisplayObjectContainer& parent, int category, bool picker)
   picker_ = picker;
   y = 0;
   parent.addChild(ptr());
-  open_.listen(*rt::child<rt::Sprite>(mc_.get(), "close_bt"), rt::MouseEvent::CLICK, [this](rt::Event&) { clickClose(); });
+  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(mc_.get(), "close_bt"), [this] { clickClose(); });
   fill();
 }
 
@@ -179,12 +176,11 @@ void CangKu::fill() {
 
 void CangKu::clickRow(size_t i) {
   if (!picker_ || !isOpen() || i >= rows_.size()) return;
-  GameSound::playOnceSound("sound_dj1", 0.5);
+  ScreenKit::clickSound();
   dispatchEvent(GameEvent(GameEvent::SELECK_THING, rows_[i]));
 }
 
 void CangKu::clickClose() {
-  GameSound::playOnceSound("sound_dj1", 0.5);
   close();
   dispatchEvent(GameEvent(GameEvent::CLOSE));
 }

@@ -2,6 +2,7 @@
 
 #include "core/LoadSwf.h"
 #include "core/QingLuo.h"
+#include "core/ScreenKit.h"
 #include "inventory/CangKu.h"
 #include "inventory/WuPingShuoMing.h"
 #include "martial/WuGongMc.h"
@@ -40,10 +41,10 @@ void HuoDeWuPing::show(rt::DisplayObjectContainer& parent, const std::string& te
   mcc_->scaleX = mcc_->scaleY = 0.8;
   mcc_->x = home_.x + cx * 0.2;
   mcc_->y = home_.y + cy * 0.2;
-  open_.tween(mcc_->ptr(), 0.3, {.x = home_.x, .y = home_.y, .scaleX = 1, .scaleY = 1, .ease = rt::Ease::BackOut});
+  rt::tween(mcc_->ptr()).x(home_.x).y(home_.y).scaleX(1).scaleY(1).ease(rt::Ease::BackOut).in(open_).over(0.3);
   GameSound::playOnceSound("sound_ddwp", 0.5);
-  open_.listen(*close_bt_, rt::MouseEvent::CLICK, [this](rt::Event&) { clickClose(); });
-  open_.listen(*icon_, rt::MouseEvent::CLICK, [this](rt::Event&) { clickIcon(); });
+  ScreenKit::wireClick(open_, *close_bt_, [this] { clickClose(); });
+  ScreenKit::wireClick(open_, *icon_, [this] { clickIcon(); });
   book(award);
 }
 
@@ -74,7 +75,6 @@ void HuoDeWuPing::book(const AwardRecord& a) {
 }
 
 void HuoDeWuPing::clickIcon() {
-  GameSound::playOnceSound("sound_dj1", 0.5);
   if (!GameGlobals::top) return;
   WuPingShuoMing::getInstance().show(*GameGlobals::top, rt::Json{{"type", award_.award}, {"id", award_.id}});
 }

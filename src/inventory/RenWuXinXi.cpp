@@ -1,25 +1,13 @@
 #include "inventory/RenWuXinXi.h"
 
-#include "core/LoadSwf.h"
 #include "core/QingLuo.h"
 
 RenWuXinXi& RenWuXinXi::getInstance() { return rt::instanceOf<RenWuXinXi>(); }
 
-RenWuXinXi::RenWuXinXi() {
-  name = "RenWuXinXi";
-  mc_ = LoadSwf::Instance().getSwfElement("GYMB_MC");
-  rt::child<rt::TextField>(mc_.get(), "title_txt")->setText("人物信息");
-  rt::child<rt::TextField>(mc_.get(), "show_txt")->setText("");
-  rt::child<rt::DisplayObject>(mc_.get(), "icon")->visible = false;
-  rt::child<rt::DisplayObject>(mc_.get(), "tab_mc")->visible = false;
-  addChild(mc_);
-}
+RenWuXinXi::RenWuXinXi() : PlaceholderPanel("RenWuXinXi", "人物信息") {}
 
 void RenWuXinXi::show(rt::DisplayObjectContainer& parent) {
-  open_.clear();
-  parent.addChild(ptr());
-  open_.listen(*rt::child<rt::Sprite>(mc_.get(), "close_bt"), rt::MouseEvent::CLICK, [this](rt::Event&) { close(); });
-  open_.listen(*rt::child<rt::Sprite>(mc_.get(), "yes_bt"), rt::MouseEvent::CLICK, [this](rt::Event&) { close(); });
+  open(parent);
 }
 
 void RenWuXinXi::setState() {
@@ -32,9 +20,4 @@ void RenWuXinXi::setState() {
   } else {
     stateText_ = "家中休息";
   }
-}
-
-void RenWuXinXi::close() {
-  open_.clear();
-  removeFromParent();
 }

@@ -1,6 +1,7 @@
 #include "martial/HuoDeCanJuan.h"
 
 #include "core/LoadSwf.h"
+#include "core/ScreenKit.h"
 #include "utils/GameGlobals.h"
 #include "utils/GameSound.h"
 
@@ -21,7 +22,7 @@ void HuoDeCanJuan::show(rt::DisplayObjectContainer& parent, long long grade) {
   txt_->setText("获得" + GameGlobals::returnDX(static_cast<double>(grade)) + "阶残卷");
   GameSound::playOnceSound("sound_dd");
   open_.delay(1500, [this] {
-    open_.listen(*close_mc_, rt::MouseEvent::CLICK, [this](rt::Event&) { clickClose(); });
+    ScreenKit::wireClick(open_, *close_mc_, [this] { clickClose(); });
   });
 }
 

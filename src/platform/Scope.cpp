@@ -27,6 +27,10 @@ TweenId Scope::tween(const DisplayObjectPtr& obj, double seconds, TweenVars vars
   return id;
 }
 
+void Scope::ownTween(TweenId id) {
+  if (id) tweens_.push_back(id);
+}
+
 void Scope::clear() {
   for (auto& [w, id] : listeners_)
     if (auto d = w.lock()) d->removeEventListener(id);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Runtime.h"
+#include "platform/Scope.h"
 
 namespace rt {
 
@@ -160,6 +161,12 @@ TweenId Tween::from(const DisplayObjectPtr& obj, double seconds, TweenVars vars)
     }
   }
   return to(obj, seconds, std::move(back));
+}
+
+TweenId TweenOptions::over(double seconds) {
+  TweenId id = from_ ? Tween::from(target_, seconds, std::move(vars_)) : Tween::to(target_, seconds, std::move(vars_));
+  if (scope_) scope_->ownTween(id);
+  return id;
 }
 
 void Tween::kill(TweenId id) {

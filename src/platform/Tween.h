@@ -57,4 +57,38 @@ class Tween {
   static size_t activeCount();
 };
 
+class Scope;
+
+// A tween's options built by name, then started by over(seconds):
+//   rt::tween(obj).y(0).alpha(1).ease(rt::Ease::StrongOut).then(done).over(0.5);
+// in(scope) makes the tween part of an open, so that the scope's clear() cancels it;
+// fromValues() sets the named values now and tweens back to the current ones.
+class TweenOptions {
+ public:
+  explicit TweenOptions(DisplayObjectPtr target) : target_(std::move(target)) {}
+  TweenOptions& x(double v) { vars_.x = v; return *this; }
+  TweenOptions& y(double v) { vars_.y = v; return *this; }
+  TweenOptions& alpha(double v) { vars_.alpha = v; return *this; }
+  TweenOptions& scaleX(double v) { vars_.scaleX = v; return *this; }
+  TweenOptions& scaleY(double v) { vars_.scaleY = v; return *this; }
+  TweenOptions& scale(double v) { vars_.scaleX = v; vars_.scaleY = v; return *this; }
+  TweenOptions& rotation(double v) { vars_.rotation = v; return *this; }
+  TweenOptions& ease(Ease e) { vars_.ease = e; return *this; }
+  TweenOptions& delay(double seconds) { vars_.delay = seconds; return *this; }
+  TweenOptions& onUpdate(std::function<void()> fn) { vars_.onUpdate = std::move(fn); return *this; }
+  TweenOptions& then(std::function<void()> fn) { vars_.onComplete = std::move(fn); return *this; }
+  TweenOptions& in(Scope& scope) { scope_ = &scope; return *this; }
+  TweenOptions& fromValues() { from_ = true; return *this; }
+  // Starts the tween; 0 (and nothing runs) for a missing target.
+  TweenId over(double seconds);
+
+ private:
+  DisplayObjectPtr target_;
+  TweenVars vars_;
+  Scope* scope_ = nullptr;
+  bool from_ = false;
+};
+
+inline TweenOptions tween(DisplayObjectPtr target) { return TweenOptions(std::move(target)); }
+
 }  // namespace rt

@@ -2,33 +2,20 @@
 
 #include "core/DianJiBangZhu.h"
 #include "core/HttpQQ.h"
-#include "core/LoadSwf.h"
 #include "utils/GameGlobals.h"
 
 MenPaiZJ& MenPaiZJ::getInstance() { return rt::instanceOf<MenPaiZJ>(); }
 
-MenPaiZJ::MenPaiZJ() {
-  name = "MenPaiZJ";
-  mc_ = LoadSwf::Instance().getSwfElement("GYMB_MC");
-  rt::child<rt::TextField>(mc_.get(), "title_txt")->setText("门派驻地");
-  rt::child<rt::TextField>(mc_.get(), "show_txt")->setText("");
-  rt::child<rt::DisplayObject>(mc_.get(), "icon")->visible = false;
-  rt::child<rt::DisplayObject>(mc_.get(), "tab_mc")->visible = false;
-  addChild(mc_);
-}
+MenPaiZJ::MenPaiZJ() : PlaceholderPanel("MenPaiZJ", "门派驻地") {}
 
 void MenPaiZJ::show(rt::DisplayObjectContainer& parent) {
-  open_.clear();
-  parent.addChild(ptr());
+  open(parent);
   GameGlobals::isString = false;
   HttpQQ::toRequest(HttpQQ::SectBuildInfo, open_.guard([](const rt::Json&) {}));
   DianJiBangZhu::getInstance().show(GameGlobals::top, 28);
-  open_.listen(*rt::child<rt::Sprite>(mc_.get(), "close_bt"), rt::MouseEvent::CLICK, [this](rt::Event&) { close(); });
-  open_.listen(*rt::child<rt::Sprite>(mc_.get(), "yes_bt"), rt::MouseEvent::CLICK, [this](rt::Event&) { close(); });
 }
 
 void MenPaiZJ::close() {
-  open_.clear();
-  removeFromParent();
+  PlaceholderPanel::close();
   GameGlobals::isString = true;
 }

@@ -5,21 +5,17 @@
 #include <memory>
 #include <string>
 
+#include "core/PlaceholderPanel.h"
 #include "platform/Display.h"
 #include "platform/Runtime.h"
-#include "platform/Scope.h"
 
-class MenPaiZJ : public rt::Sprite {
+class MenPaiZJ : public PlaceholderPanel {
  public:
   static MenPaiZJ& getInstance();
   void show(rt::DisplayObjectContainer& parent);
-  void close();
-  bool isOpen() const { return parent() != nullptr; }
+  void close() override;
  private:
   MenPaiZJ();
   template <class T>
   friend T& rt::instanceOf();
-
-  std::shared_ptr<rt::MovieClip> mc_;
-  rt::Scope open_;
 };

@@ -1,27 +1,10 @@
 #include "sects/ShiJia.h"
 
-#include "core/LoadSwf.h"
 
 ShiJia& ShiJia::getInstance() { return rt::instanceOf<ShiJia>(); }
 
-ShiJia::ShiJia() {
-  name = "ShiJia";
-  mc_ = LoadSwf::Instance().getSwfElement("GYMB_MC");
-  rt::child<rt::TextField>(mc_.get(), "title_txt")->setText("世家");
-  rt::child<rt::TextField>(mc_.get(), "show_txt")->setText("");
-  rt::child<rt::DisplayObject>(mc_.get(), "icon")->visible = false;
-  rt::child<rt::DisplayObject>(mc_.get(), "tab_mc")->visible = false;
-  addChild(mc_);
-}
+ShiJia::ShiJia() : PlaceholderPanel("ShiJia", "世家") {}
 
 void ShiJia::show(rt::DisplayObjectContainer& parent) {
-  open_.clear();
-  parent.addChild(ptr());
-  open_.listen(*rt::child<rt::Sprite>(mc_.get(), "close_bt"), rt::MouseEvent::CLICK, [this](rt::Event&) { close(); });
-  open_.listen(*rt::child<rt::Sprite>(mc_.get(), "yes_bt"), rt::MouseEvent::CLICK, [this](rt::Event&) { close(); });
-}
-
-void ShiJia::close() {
-  open_.clear();
-  removeFromParent();
+  open(parent);
 }

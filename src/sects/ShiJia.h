@@ -4,21 +4,16 @@
 #include <memory>
 #include <string>
 
+#include "core/PlaceholderPanel.h"
 #include "platform/Display.h"
 #include "platform/Runtime.h"
-#include "platform/Scope.h"
 
-class ShiJia : public rt::Sprite {
+class ShiJia : public PlaceholderPanel {
  public:
   static ShiJia& getInstance();
   void show(rt::DisplayObjectContainer& parent);
-  void close();
-  bool isOpen() const { return parent() != nullptr; }
  private:
   ShiJia();
   template <class T>
   friend T& rt::instanceOf();
-
-  std::shared_ptr<rt::MovieClip> mc_;
-  rt::Scope open_;
 };

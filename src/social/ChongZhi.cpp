@@ -1,8 +1,8 @@
 #include "social/ChongZhi.h"
 
 #include "core/LoadSwf.h"
-#include "core/QingLuo.h"
-#include "gdata/LocalData.h"
+#include "core/ScreenKit.h"
+#include "core/SignedIn.h"
 #include "utils/GameGlobals.h"
 
 ChongZhi& ChongZhi::getInstance() { return rt::instanceOf<ChongZhi>(); }
@@ -19,10 +19,10 @@ void ChongZhi::show(rt::DisplayObjectContainer& parent) {
   // Called while open, it comes to the front again.
   parent.addChild(ptr());
   GameGlobals::isString = false;
-  const rt::Json& info = QingLuo::data ? rt::jget(QingLuo::data->data, "info") : rt::Json();
+  const rt::Json& info = rt::jget(SignedIn::record(), "info");
   yb_txt_->setText(rt::jstr(info, "yb_num"));
   open_.clear();
-  open_.listen(*close_bt_, rt::MouseEvent::CLICK, [this](rt::Event&) { close(); });
+  ScreenKit::wireClick(open_, *close_bt_, [this] { close(); });
 }
 
 void ChongZhi::close() {

@@ -6,21 +6,19 @@
 #include <memory>
 #include <string>
 
+#include "core/PlaceholderPanel.h"
 #include "platform/Display.h"
 #include "platform/Json.h"
 #include "platform/Runtime.h"
-#include "platform/Scope.h"
 
-class HaoYou : public rt::Sprite {
+class HaoYou : public PlaceholderPanel {
  public:
   static HaoYou& getInstance();
   void show(rt::DisplayObjectContainer& parent);
-  void close();
+  void close() override;
   // Opens the recommended-players dialog over the friends screen.
   void clickShare();
-  bool isOpen() const { return parent() != nullptr; }
   bool isShareOpen() const { return shareOpen_; }
-  std::string title() const;
 
  private:
   HaoYou();
@@ -28,7 +26,5 @@ class HaoYou : public rt::Sprite {
   friend T& rt::instanceOf();
   void FriendList(const rt::Json& data);
 
-  std::shared_ptr<rt::MovieClip> mc_;
-  rt::Scope open_;
   bool shareOpen_ = false;
 };

@@ -4,21 +4,16 @@
 #include <memory>
 #include <string>
 
+#include "core/PlaceholderPanel.h"
 #include "platform/Display.h"
 #include "platform/Runtime.h"
-#include "platform/Scope.h"
 
-class LiaoTian : public rt::Sprite {
+class LiaoTian : public PlaceholderPanel {
  public:
   static LiaoTian& getInstance();
   void show(rt::DisplayObjectContainer& parent);
-  void close();
-  bool isOpen() const { return parent() != nullptr; }
  private:
   LiaoTian();
   template <class T>
   friend T& rt::instanceOf();
-
-  std::shared_ptr<rt::MovieClip> mc_;
-  rt::Scope open_;
 };

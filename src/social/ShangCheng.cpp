@@ -1,6 +1,7 @@
 #include "social/ShangCheng.h"
 
 #include "core/LoadSwf.h"
+#include "core/ScreenKit.h"
 #include "utils/GameGlobals.h"
 
 ShangCheng& ShangCheng::getInstance() { return rt::instanceOf<ShangCheng>(); }
@@ -25,7 +26,7 @@ void ShangCheng::show(rt::DisplayObjectContainer& parent, bool vip, bool ad, boo
   parent.addChild(ptr());
   GameGlobals::isString = false;
   open_.clear();
-  open_.listen(*close_bt_, rt::MouseEvent::CLICK, [this](rt::Event&) { close(); });
+  ScreenKit::wireClick(open_, *close_bt_, [this] { close(); });
 }
 
 void ShangCheng::close() {

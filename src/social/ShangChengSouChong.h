@@ -4,21 +4,17 @@
 #include <memory>
 #include <string>
 
+#include "core/PlaceholderPanel.h"
 #include "platform/Display.h"
 #include "platform/Runtime.h"
-#include "platform/Scope.h"
 
-class ShangChengSouChong : public rt::Sprite {
+class ShangChengSouChong : public PlaceholderPanel {
  public:
   static ShangChengSouChong& getInstance();
   void show(rt::DisplayObjectContainer& parent);
-  void close();
-  bool isOpen() const { return parent() != nullptr; }
+  void close() override;
  private:
   ShangChengSouChong();
   template <class T>
   friend T& rt::instanceOf();
-
-  std::shared_ptr<rt::MovieClip> mc_;
-  rt::Scope open_;
 };

@@ -4,16 +4,15 @@
 #include <memory>
 #include <string>
 
+#include "core/PlaceholderPanel.h"
 #include "platform/Display.h"
 #include "platform/Runtime.h"
-#include "platform/Scope.h"
 
-class ShiJi : public rt::Sprite {
+class ShiJi : public PlaceholderPanel {
  public:
   static ShiJi& getInstance();
   void show(rt::DisplayObjectContainer& parent, int page = 1);
-  void close();
-  bool isOpen() const { return parent() != nullptr; }
+  void close() override;
   int page() const { return page_; }
 
  private:
@@ -21,7 +20,5 @@ class ShiJi : public rt::Sprite {
   template <class T>
   friend T& rt::instanceOf();
 
-  std::shared_ptr<rt::MovieClip> mc_;
-  rt::Scope open_;
   int page_ = 1;
 };

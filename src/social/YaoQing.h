@@ -5,23 +5,18 @@
 #include <memory>
 #include <string>
 
+#include "core/PlaceholderPanel.h"
 #include "platform/Display.h"
 #include "platform/Runtime.h"
-#include "platform/Scope.h"
 
-class YaoQing : public rt::Sprite {
+class YaoQing : public PlaceholderPanel {
  public:
   static YaoQing& getInstance();
   void show(rt::DisplayObjectContainer& parent, bool isShowTip = false);
-  void close();
-  bool isOpen() const { return parent() != nullptr; }
   std::string inviteCode() const;
 
  private:
   YaoQing();
   template <class T>
   friend T& rt::instanceOf();
-
-  std::shared_ptr<rt::MovieClip> mc_;
-  rt::Scope open_;
 };

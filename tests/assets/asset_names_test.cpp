@@ -163,7 +163,7 @@ TEST_F(AssetNamesTest, EverySoundOfTheSoundTableExists) {
     ASSERT_TRUE(lib.hasSound(n)) << n;
     double len = lib.sound(n)->lengthMs;
     bool loop = std::string(n) == "sound_pk" || std::string(n).ends_with("bg");
-    if (loop) EXPECT_NEAR(len, 2000, 50) << n;
+    if (loop) { EXPECT_NEAR(len, 2000, 50) << n; }
     else EXPECT_TRUE(len >= 50 && len <= 500) << n << " " << len;
   }
 }

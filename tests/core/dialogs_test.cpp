@@ -138,10 +138,10 @@ TEST_F(PingJiaTest, ButtonsCloseWithAnEventAndAFreshPromptFollows) {
     EXPECT_EQ(seenInHandler, &prompt);
     EXPECT_EQ(app.find("top/PJJM_MC"), nullptr);
     EXPECT_EQ(TiShi::getInstance().isOpen(), c.message);
-    if (c.message) EXPECT_EQ(TiShi::getInstance().text(), "好评功能暂未开启");
+    if (c.message) { EXPECT_EQ(TiShi::getInstance().text(), "好评功能暂未开启"); }
     EXPECT_NE(app.audio().log.back().find("sound_dj2"), std::string::npos);
     app.frame();
-    if (TiShi::getInstance().isOpen()) ASSERT_TRUE(app.tap(tishi("yes_bt")));
+    if (TiShi::getInstance().isOpen()) { ASSERT_TRUE(app.tap(tishi("yes_bt"))); }
   }
 }
 

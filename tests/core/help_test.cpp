@@ -110,7 +110,7 @@ TEST_F(HelpTest, OnlyPagesTallerThanTheWindowDrag) {
     app.drag(320, 700, 320, 200, 10);
     app.drag(320, 700, 320, 200, 10);
     EXPECT_DOUBLE_EQ(pages()->x, 88);
-    if (c.drags) EXPECT_DOUBLE_EQ(pages()->y, 798 - 900);
+    if (c.drags) { EXPECT_DOUBLE_EQ(pages()->y, 798 - 900); }
     else EXPECT_DOUBLE_EQ(pages()->y, 200);
     app.drag(320, 250, 320, 850, 10);
     EXPECT_DOUBLE_EQ(pages()->y, 200);

@@ -104,8 +104,8 @@ TEST_F(NamingTest, EachKindOfNamingOpensWithItsTexts) {
     EXPECT_EQ(text("xh_txt"), c.price);
     EXPECT_EQ(part("rn_bt")->visible, c.random);
     size_t len = rt::utf8::length(dialog().name());
-    if (c.fieldChars == 0) EXPECT_EQ(len, 0u);
-    else if (c.fieldChars == -1) EXPECT_TRUE(len == 1 || len == 2) << dialog().name();
+    if (c.fieldChars == 0) { EXPECT_EQ(len, 0u); }
+    else if (c.fieldChars == -1) { EXPECT_TRUE(len == 1 || len == 2) << dialog().name(); }
     else EXPECT_TRUE(len >= 2 && len <= 4) << dialog().name();
     dialog().clickClose();
   }

@@ -93,7 +93,9 @@ TEST_F(PollTest, OddRepliesAreApplied) {
   for (const Json& info : {odd, Json::object(), Json::array({1})}) {
     main->loadUserEvent(true);
     ASSERT_TRUE(http().ok("UserEvent", {{"info", info}}));
-    if (http().count("Event")) ASSERT_TRUE(http().ok("Event", {{"info", "nothing"}}));
+    if (http().count("Event")) {
+      ASSERT_TRUE(http().ok("Event", {{"info", "nothing"}}));
+    }
   }
   EXPECT_TRUE(main->timer->running());
 }

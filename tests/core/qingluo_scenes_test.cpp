@@ -72,7 +72,7 @@ TEST_F(SceneTest, MovesBetweenScenes) {
     EXPECT_EQ(left->parent(), nullptr);
     ASSERT_NE(scene(m.to), nullptr);
     EXPECT_EQ(scene(m.to)->parent(), m.layer);
-    if (!std::isnan(m.x)) EXPECT_DOUBLE_EQ(scene(m.to)->x, m.x);
+    if (!std::isnan(m.x)) { EXPECT_DOUBLE_EQ(scene(m.to)->x, m.x); }
     EXPECT_EQ(lastLoop(), m.music);
   }
   EXPECT_EQ(main->refinRoom->parent(), nullptr);

@@ -156,7 +156,7 @@ TEST_P(SignInPurchaseTest, ConfirmsTheStoredOrder) {
   sdkSignedIn();
   answerLogin();
   ASSERT_EQ(sent("QuickPayVerifyPay"), c.sent ? 1u : 0u);
-  if (c.sent) EXPECT_EQ(http().find("QuickPayVerifyPay")->field("orderId"), c.order);
+  if (c.sent) { EXPECT_EQ(http().find("QuickPayVerifyPay")->field("orderId"), c.order); }
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, SignInPurchaseTest,
@@ -233,7 +233,7 @@ TEST_P(FirstSceneTest, FollowsTheRoomGuideFlag) {
   answerLogin();
   answerSnapshot(info);
   EXPECT_EQ(GameGlobals::nowPage, c.page);
-  if (c.lv > 8) EXPECT_EQ(store()["isNewPlayers"], Json(std::vector<int>(11, 1)));
+  if (c.lv > 8) { EXPECT_EQ(store()["isNewPlayers"], Json(std::vector<int>(11, 1))); }
 }
 
 INSTANTIATE_TEST_SUITE_P(Flags, FirstSceneTest,
@@ -259,7 +259,7 @@ TEST_F(QingLuoTest, MonthCardCheck) {
     main->loadUserInfo();
     answerSnapshot(info);
     EXPECT_EQ(ShangCheng::getInstance().parent() == GameGlobals::top.get(), c.opens);
-    if (c.opens) EXPECT_TRUE(ShangCheng::getInstance().isShowVip);
+    if (c.opens) { EXPECT_TRUE(ShangCheng::getInstance().isShowVip); }
     http().pending.clear();
   }
 }

@@ -164,7 +164,7 @@ class FirstLoginE2E : public ::testing::Test {
     while (!PiKi::getInstance().isOpen()) {
       ASSERT_TRUE(until([&] { return waitingAt(first) != 0 || PiKi::getInstance().isOpen(); }, "the first clip waits"));
       if (PiKi::getInstance().isOpen()) break;
-      if (first.currentFrame() == YinDao::kChoiceFrame) ASSERT_TRUE(tap(in(&first, "selectMc/select_mc3")));
+      if (first.currentFrame() == YinDao::kChoiceFrame) { ASSERT_TRUE(tap(in(&first, "selectMc/select_mc3"))); }
       if (first.currentFrame() == first.totalFrames()) {
         app.frame();
         continue;

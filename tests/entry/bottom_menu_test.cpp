@@ -129,7 +129,7 @@ TEST_F(MenuTest, SectButtonFollowsTheCurrentChildsMembership) {
     for (rt::DisplayObject* s : {static_cast<rt::DisplayObject*>(&MenPaiXZ::getInstance()),
                                  static_cast<rt::DisplayObject*>(&MenPaiZJ::getInstance()),
                                  static_cast<rt::DisplayObject*>(&MenPaiXT::getInstance())}) {
-      if (s != c.screen) EXPECT_EQ(s->parent(), nullptr);
+      if (s != c.screen) { EXPECT_EQ(s->parent(), nullptr); }
     }
     if (c.screen == &MenPaiZJ::getInstance()) {
       EXPECT_EQ(http().sentCount("SectBuildInfo"), 1u);

@@ -350,7 +350,7 @@ TEST_P(GardenGateTest, OpensFromLevel4OrWithASecondChild) {
   ASSERT_TRUE(tapIn(yard(), "garden_bt"));
   EXPECT_EQ(ZhongCaiXiTong::getInstance().parent() == GameGlobals::top.get(), c.opens);
   EXPECT_EQ(boxOpen(), !c.opens);
-  if (!c.opens) EXPECT_EQ(boxText(), "菜园子将于4级后开启");
+  if (!c.opens) { EXPECT_EQ(boxText(), "菜园子将于4级后开启"); }
 }
 
 INSTANTIATE_TEST_SUITE_P(Gate, GardenGateTest,

@@ -42,7 +42,7 @@ TEST_F(GardenTest, PlotsAreDrawnByTheirStateAndCountDown) {
     EXPECT_EQ(p.stage(), r.stage);
     EXPECT_EQ(p.name_txt()->text(), r.label);
     EXPECT_EQ(p.time_mc()->visible, *r.time != 0);
-    if (*r.time) EXPECT_EQ(p.time_txt()->text(), r.time);
+    if (*r.time) { EXPECT_EQ(p.time_txt()->text(), r.time); }
   }
   // The grown plant's time label sits 36 higher than the young one's, and both stay on
   // their own plot, below the row of plots above.

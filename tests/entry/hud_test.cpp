@@ -119,7 +119,7 @@ TEST_F(HudTest, DigButtonCountsDownInsideTheWindowOnly) {
     hud().addFace();
     EXPECT_EQ(hud().digBt()->visible, c.shown);
     EXPECT_EQ(hud().dig_timer->running(), c.shown);
-    if (c.shown) EXPECT_EQ(rt::child<rt::TextField>(hud().digBt(), "txt")->text(), c.label);
+    if (c.shown) { EXPECT_EQ(rt::child<rt::TextField>(hud().digBt(), "txt")->text(), c.label); }
   }
   // Each second takes one off; the last one hides the button.
   main->nowDate = end - 2500;
@@ -179,9 +179,9 @@ TEST_F(HudTest, BadgesFollowTheDeviceCalendar) {
     hud().serverDate = c.server;
     hud().addFace();
     EXPECT_EQ(hud().weekMc()->visible, c.week != 0);
-    if (c.week) EXPECT_EQ(hud().weekMc()->currentFrame(), c.week);
+    if (c.week) { EXPECT_EQ(hud().weekMc()->currentFrame(), c.week); }
     EXPECT_EQ(hud().monthMc()->visible, c.month != 0);
-    if (c.month) EXPECT_EQ(hud().monthMc()->currentFrame(), c.month);
+    if (c.month) { EXPECT_EQ(hud().monthMc()->currentFrame(), c.month); }
   }
 }
 

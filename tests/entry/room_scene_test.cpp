@@ -42,8 +42,8 @@ TEST_F(RoomSceneTest, DoorsMoveToTheirScenesWithTheirSounds) {
     EXPECT_EQ(room().parent(), nullptr);
     EXPECT_TRUE(played(c.sound));
     // Back to the room for the next door.
-    if (GameGlobals::nowPage == "refinRoom") ASSERT_TRUE(app.tapObject(rt::findByPath(&refine(), "HGF_MC/room_mc/room_bt")));
-    else if (GameGlobals::nowPage == "mountain") ASSERT_TRUE(tapIn(mountain(), "room_bt"));
+    if (GameGlobals::nowPage == "refinRoom") { ASSERT_TRUE(app.tapObject(rt::findByPath(&refine(), "HGF_MC/room_mc/room_bt"))); }
+    else if (GameGlobals::nowPage == "mountain") { ASSERT_TRUE(tapIn(mountain(), "room_bt")); }
   }
 }
 
@@ -355,7 +355,7 @@ TEST_P(RoomHiddenScrollTest, OnlyTodaysUnfoundSpotInTheRoomTakesTaps) {
   toRoom();
   ASSERT_TRUE(tapIn(room(), c.spot));
   EXPECT_EQ(sent("FindFragment"), c.sends ? 1u : 0u);
-  if (c.sends) EXPECT_EQ(http().find("FindFragment")->field("pos"), "13");
+  if (c.sends) { EXPECT_EQ(http().find("FindFragment")->field("pos"), "13"); }
 }
 
 INSTANTIATE_TEST_SUITE_P(Spots, RoomHiddenScrollTest,

@@ -60,7 +60,7 @@ class HomeSceneTest : public qingluo_test::QingLuoTest {
 
   // Moves from the courtyard to the room, then on to the back mountain or refine room.
   void toRoom() {
-    if (GameGlobals::nowPage == "forecourt") ASSERT_TRUE(tapIn(yard(), "room_bt"));
+    if (GameGlobals::nowPage == "forecourt") { ASSERT_TRUE(tapIn(yard(), "room_bt")); }
     ASSERT_EQ(GameGlobals::nowPage, "room");
   }
   void toMountain() {

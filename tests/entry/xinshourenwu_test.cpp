@@ -54,7 +54,7 @@ class TaskTabTest : public ScreenTest {
              const Json& next = {{"id", 1}, {"finish", 0}}) {
     ASSERT_TRUE(tap("content_mc/this_bt"));
     ASSERT_TRUE(app.http().ok("GuideTaskAward", awards));
-    if (!next.is_null() && app.http().find("GuideTaskInfo")) ASSERT_TRUE(app.http().ok("GuideTaskInfo", next));
+    if (!next.is_null() && app.http().find("GuideTaskInfo")) { ASSERT_TRUE(app.http().ok("GuideTaskInfo", next)); }
   }
   double x(const std::string& p) { return app.find(path(p))->x; }
   std::string box() { return TiShi::getInstance().isOpen() ? TiShi::getInstance().text() : ""; }
@@ -125,6 +125,24 @@ TEST_F(TaskTabTest, WhereATapCollapsesTheTab) {
   const size_t sent = app.http().sent.size();
   app.tapAt(320, 200);
   EXPECT_EQ(app.http().sent.size(), sent);
+}
+
+TEST_F(TaskTabTest, TheTabsButtonsClickAsEveryButtonDoes) {
+  app.audio().lengths["sound_dj1"] = 100;
+  auto clicks = [&] {
+    int n = 0;
+    for (auto& l : app.audio().log)
+      if (l.rfind("play sound_dj1@0 0.5", 0) == 0) ++n;
+    return n;
+  };
+  fetch({{"id", 1}, {"finish", 0}});
+  EXPECT_EQ(clicks(), 1) << "tip_mc";
+  ASSERT_TRUE(tap("content_mc/back_bt"));
+  EXPECT_EQ(clicks(), 2) << "back_bt";
+  run(600);
+  fetch({{"id", 1}, {"finish", 0}});
+  ASSERT_TRUE(tap("content_mc/this_bt"));
+  EXPECT_EQ(clicks(), 4) << "this_bt";
 }
 
 TEST_F(TaskTabTest, AListMeansNoTaskIsLeft) {

@@ -55,7 +55,7 @@ class StoryTest : public ScreenTest {
   void playTo(rt::MovieClip& clip, int frame) {
     for (int i = 0; i < 2000; ++i) {
       if (!clip.isPlaying() && clip.currentFrame() == frame) return;
-      if (!clip.isPlaying()) ASSERT_TRUE(tapClip(clip)) << "at frame " << clip.currentFrame();
+      if (!clip.isPlaying()) { ASSERT_TRUE(tapClip(clip)) << "at frame " << clip.currentFrame(); }
       app.frame();
     }
     FAIL() << "the clip never waited at frame " << frame;
@@ -94,14 +94,14 @@ TEST_F(StoryTest, TextsAndFacesFollowTheChildAndTheParent) {
     open("萧青萝", c.sex, c.mySex);
     for (int f = 1; f <= first().totalFrames(); ++f) {
       first().gotoAndStop(f);
-      if (auto* t = in<rt::TextField>(first(), "d1/txt")) EXPECT_EQ(t->text(), c.line) << c.sex << c.mySex;
+      if (auto* t = in<rt::TextField>(first(), "d1/txt")) { EXPECT_EQ(t->text(), c.line) << c.sex << c.mySex; }
       for (const char* card : {"d1", "d3"})
-        if (rt::findByPath(&first(), card)) EXPECT_EQ(head(first(), card), c.sex) << card;
+        if (rt::findByPath(&first(), card)) { EXPECT_EQ(head(first(), card), c.sex) << card; }
       for (const char* card : {"d2", "d4"})
-        if (rt::findByPath(&first(), card)) EXPECT_EQ(head(first(), card), c.mySex) << card;
-      if (rt::findByPath(&first(), "cjbTs")) EXPECT_EQ(text(first(), "cjbTs"), "恭喜萧青萝获得传家之宝:");
-      if (rt::findByPath(&first(), "tiao")) EXPECT_EQ(text(first(), "tiao"), "萧青萝出游了");
-      if (rt::findByPath(&first(), "tiao2")) EXPECT_EQ(text(first(), "tiao2"), "萧青萝回家了");
+        if (rt::findByPath(&first(), card)) { EXPECT_EQ(head(first(), card), c.mySex) << card; }
+      if (rt::findByPath(&first(), "cjbTs")) { EXPECT_EQ(text(first(), "cjbTs"), "恭喜萧青萝获得传家之宝:"); }
+      if (rt::findByPath(&first(), "tiao")) { EXPECT_EQ(text(first(), "tiao"), "萧青萝出游了"); }
+      if (rt::findByPath(&first(), "tiao2")) { EXPECT_EQ(text(first(), "tiao2"), "萧青萝回家了"); }
     }
     story->removeFromParent();
   }
@@ -247,7 +247,7 @@ TEST(StorySampleData, TheSampleArtTableHasEveryArtOfTheDemoFights) {
   for (const Json& fight : {YinDao::fight1("萧青萝", 1, "10001"), YinDao::fight2("10001")}) {
     for (const Json& turn : rt::jarr(rt::jget(rt::jget(fight, "info"), "pk"))) {
       long long art = rt::jint(rt::jat(turn, 1));
-      if (art != 0) EXPECT_TRUE(ids.count(art)) << art;
+      if (art != 0) { EXPECT_TRUE(ids.count(art)) << art; }
     }
   }
 }

@@ -168,7 +168,7 @@ TEST_F(PollApplicationTest, StateChangesOfAChild) {
                         Case{1, 4, "回家了", false}, Case{0, 5, "回家了", false}}) {
     SCOPED_TRACE(std::to_string(c.before) + " -> " + std::to_string(c.after));
     app.advance(10000);  // banners and tips of the case before are gone
-    if (TiShi::getInstance().isOpen()) ASSERT_TRUE(app.tap("YXTS_MC/mcc/yes_bt", GameGlobals::top.get()));
+    if (TiShi::getInstance().isOpen()) { ASSERT_TRUE(app.tap("YXTS_MC/mcc/yes_bt", GameGlobals::top.get())); }
     store()["isNewPlayers"] = Json::array({1});
     store()["babysInfo"]["1"]["state"] = c.before;
     poll(pollWith(states(c.after, 3)));
@@ -302,7 +302,7 @@ TEST_F(PollApplicationTest, WhatFollowsTheLevelCardOfAnOnlyChildByLevel) {
     // Leave the screen clean for the next level.
     if (DuiHua::getInstance().isPlaying()) playDialogue();
     app.advance(1000);
-    if (TiShi::getInstance().isOpen()) ASSERT_TRUE(app.tap("YXTS_MC/mcc/yes_bt", GameGlobals::top.get()));
+    if (TiShi::getInstance().isOpen()) { ASSERT_TRUE(app.tap("YXTS_MC/mcc/yes_bt", GameGlobals::top.get())); }
     app.advance(1000);  // a jump to another scene shows its guide step after 500 ms
     if (YinDao2::getInstance().isShowing()) YinDao2::getInstance().view()->removeFromParent();
     if (PingJia::getInstance().isOpen()) PingJia::getInstance().view()->removeFromParent();

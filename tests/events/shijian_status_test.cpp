@@ -56,7 +56,7 @@ TEST_F(EventsTest, EachStatusShowsItsCardAndItsCloseGoesOn) {
     play();
     ASSERT_TRUE(card().isOpen());
     EXPECT_EQ(card().kind(), c.kind);
-    if (c.frame) EXPECT_EQ(frame(), c.frame);
+    if (c.frame) { EXPECT_EQ(frame(), c.frame); }
     ASSERT_TRUE(closeCard());
     EXPECT_EQ(frame(), 1) << "the next record follows";
     ASSERT_TRUE(closeCard());

@@ -193,7 +193,7 @@ TEST_F(YuanZiQiYuTest, DiceFacesFallOnTheSideOfTheResult) {
       EXPECT_LE(a, 6);
       EXPECT_GE(b, 1);
       EXPECT_LE(b, 6);
-      if (c.bigFaces) EXPECT_GE(a + b, 7);
+      if (c.bigFaces) { EXPECT_GE(a + b, 7); }
       else EXPECT_LE(a + b, 6);
       EXPECT_TRUE(clip("wan_mc")->isPlaying());
 

@@ -82,7 +82,7 @@ TEST_F(Tweens, ReachTheTargetAndCallBack) {
   s->y = 200;
   s->alpha = 0;
   int updates = 0, done = 0;
-  Tween::to(s, 0.5, {.y = 240, .alpha = 1, .ease = Ease::StrongOut, .onUpdate = [&] { ++updates; }, .onComplete = [&] { ++done; }});
+  tween(s).y(240).alpha(1).ease(Ease::StrongOut).onUpdate([&] { ++updates; }).then([&] { ++done; }).over(0.5);
   app.advance(250);
   EXPECT_GT(s->y, 220);  // a strong ease-out covers most of the way early
   EXPECT_LT(s->y, 240);
@@ -97,33 +97,48 @@ TEST_F(Tweens, ReachTheTargetAndCallBack) {
 TEST_F(Tweens, DelayKillAndOverwrite) {
   auto s = std::make_shared<Sprite>();
   bool done = false;
-  Tween::to(s, 1, {.x = 100, .delay = 0.5, .onComplete = [&] { done = true; }});
+  tween(s).x(100).delay(0.5).then([&] { done = true; }).over(1);
   app.advance(400);
   EXPECT_EQ(s->x, 0);
-  Tween::to(s, 0.1, {.alpha = 0.5});  // another property: both run
+  tween(s).alpha(0.5).over(0.1);  // another property: both run
   app.advance(1200);
   EXPECT_DOUBLE_EQ(s->x, 100);
   EXPECT_DOUBLE_EQ(s->alpha, 0.5);
   EXPECT_TRUE(done);
 
-  Tween::to(s, 1, {.x = 0});
-  Tween::to(s, 1, {.x = 50});  // a newer tween of x takes it over
+  tween(s).x(0).over(1);
+  tween(s).x(50).over(1);  // a newer tween of x takes it over
   app.advance(1100);
   EXPECT_DOUBLE_EQ(s->x, 50);
 
   bool killed = false;
-  Tween::to(s, 1, {.y = 100, .onComplete = [&] { killed = true; }});
+  tween(s).y(100).then([&] { killed = true; }).over(1);
   Tween::killTweensOf(s.get());
   app.advance(2000);
   EXPECT_EQ(s->y, 0);
   EXPECT_FALSE(killed);
 }
 
+TEST_F(Tweens, FromValuesSetNowAndTweenBack) {
+  auto s = std::make_shared<Sprite>();
+  s->x = 30;
+  TweenId id = tween(s).x(0).scale(2).fromValues().over(0.5);
+  EXPECT_NE(id, 0u);
+  EXPECT_EQ(s->x, 0);
+  EXPECT_EQ(s->scaleX, 2);
+  EXPECT_EQ(s->scaleY, 2);
+  app.advance(600);
+  EXPECT_DOUBLE_EQ(s->x, 30);
+  EXPECT_DOUBLE_EQ(s->scaleX, 1);
+  EXPECT_DOUBLE_EQ(s->scaleY, 1);
+  EXPECT_EQ(tween(nullptr).x(1).over(1), 0u);  // a missing object starts nothing
+}
+
 TEST_F(Tweens, EndSilentlyWithTheirObject) {
   bool done = false;
   {
     auto s = std::make_shared<Sprite>();
-    Tween::to(s, 1, {.x = 10, .onComplete = [&] { done = true; }});
+    tween(s).x(10).then([&] { done = true; }).over(1);
   }
   app.advance(2000);
   EXPECT_FALSE(done);
@@ -205,7 +220,7 @@ TEST_F(Scopes, ClearReleasesEverythingAnOpenStarted) {
   t->addEventListener(Event::TIMER, [&](Event&) { ++ticks; });
   t->start();
   scope.own(t);
-  scope.tween(target, 1, {.x = 100});
+  tween(target).x(100).in(scope).over(1);
   auto reply = scope.guard([&](int n) { replies += n; });
   scope.clear();
   target->dispatchEvent(Event("x"));

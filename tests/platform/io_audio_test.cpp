@@ -91,8 +91,8 @@ TEST(WavHeader, LengthComesFromTheFormatAndDataSize) {
     WavShape shape;
     double wantMs;
   } cases[] = {
-      {"16-bit stereo", {22050, 2, 16, 1000}, 1000},
-      {"8-bit mono 8 kHz", {8000, 1, 8, 250}, 250},
+      {"16-bit stereo", {22050, 2, 16, 1000, {}}, 1000},
+      {"8-bit mono 8 kHz", {8000, 1, 8, 250, {}}, 250},
       {"extra chunk before the samples", {44100, 2, 16, 500, chunk("LIST", "INFOISFT\x03\0\0\0abc")}, 500},
       {"data size of zero as streamed writers leave it", {8000, 1, 8, 250, "", 0}, 250},
       {"data size larger than the file", {8000, 1, 8, 250, "", 1 << 30}, 250},
@@ -130,8 +130,8 @@ TEST(WavHeader, FilesThatAreNotUsableWavsAreRejected) {
 
 TEST(WavHeader, SoundFolderListsReadableWavsByName) {
   SoundDir dir;
-  dir.add("sound_dj1.wav", makeWav({22050, 2, 16, 120}));
-  dir.add("sound_fjbg.wav", makeWav({44100, 2, 16, 3000}));
+  dir.add("sound_dj1.wav", makeWav({22050, 2, 16, 120, {}}));
+  dir.add("sound_fjbg.wav", makeWav({44100, 2, 16, 3000, {}}));
   dir.add("broken.wav", "RIFF....nope");
   dir.add("readme.txt", "not a sound");
   // Metadata ahead of the samples pushes the data chunk far into the file.
@@ -151,9 +151,9 @@ class AudioTest : public ::testing::Test {
  protected:
   void SetUp() override {
     rt::Runtime::reset();
-    dir.add("sound_dj1.wav", makeWav({22050, 2, 16, 150}));
-    dir.add("sound_fjbg.wav", makeWav({22050, 2, 16, 1000}));
-    dir.add("sound_long.wav", makeWav({22050, 1, 16, 8000}));
+    dir.add("sound_dj1.wav", makeWav({22050, 2, 16, 150, {}}));
+    dir.add("sound_fjbg.wav", makeWav({22050, 2, 16, 1000, {}}));
+    dir.add("sound_long.wav", makeWav({22050, 1, 16, 8000, {}}));
   }
   void TearDown() override { rt::Runtime::reset(); }
 

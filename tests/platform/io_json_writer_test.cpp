@@ -34,7 +34,7 @@ TEST(StoreJsonWriter, ReadsBackAsTheSameValue) {
     ASSERT_TRUE(back.has_value()) << written(v);
     EXPECT_EQ(*back, v);
     EXPECT_EQ(back->is_number_float(), v.is_number_float());  // 3.0 stays a float
-    if (v.is_number_float()) EXPECT_EQ(std::signbit(back->get<double>()), std::signbit(v.get<double>()));
+    if (v.is_number_float()) { EXPECT_EQ(std::signbit(back->get<double>()), std::signbit(v.get<double>())); }
     EXPECT_EQ(*back, rt::parseJson(rt::toJsonText(v)).value());
   }
   // Object keys keep their order.

@@ -16,7 +16,7 @@ namespace rt::sdk {
 
 struct PublisherSdkSettings {
   double splashMs = 1500;      // how long the splash stays before "finishSplash"
-  std::string user;            // the device user id; empty = generated once and kept in the app folder
+  std::string user = {};       // the device user id; empty = generated once and kept in the app folder
   double signOutAfterMs = 0;   // > 0: the user signs out of the SDK that long after each sign-in
   // QL_SPLASH_MS, QL_SDK_USER, QL_SDK_SIGN_OUT_AFTER.
   static PublisherSdkSettings fromEnvironment();

@@ -978,7 +978,9 @@ void Renderer::boxSpans(const PixBox& outer, const PixBox* inner, const Rect& li
   int cuts[8] = {j0, j1};
   int nCuts = 2;
   for (int i = 0; i < nEdges; ++i) cuts[nCuts++] = std::clamp(firstPixel(edges[i]), j0, j1);
-  std::sort(cuts, cuts + nCuts);
+  // At most eight: sorted by insertion (GCC misreads std::sort's bounds on so short an array).
+  for (int i = 1; i < nCuts; ++i)
+    for (int k = i; k > 0 && cuts[k - 1] > cuts[k]; --k) std::swap(cuts[k - 1], cuts[k]);
   auto curved = [](const PixBox& b, double yc) {
     return b.rx > 0 && b.ry > 0 && (yc < b.t + b.ry || yc > b.b - b.ry) && yc >= b.t && yc < b.b;
   };
