@@ -247,7 +247,7 @@ void QingLuo::guideTaskAward() {
 
 rt::EventDispatcher& QingLuo::guideOverlay() { return YinDao2::getInstance(); }
 
-void QingLuo::showGuideStep(int step, bool half) {
+void QingLuo::showGuide(int step, bool half) {
   YinDao2& guide = YinDao2::getInstance();
   if (half) guide.setY(GameGlobals::gapHeight / 2);
   guide.show(GameGlobals::top, step);

@@ -97,7 +97,7 @@ class QingLuo : public rt::Sprite {
   // The guide overlay on the top layer (`half`: half the tall screen's gap lower);
   // it dispatches GameEvent CLOSE when closed.
   static rt::EventDispatcher& guideOverlay();
-  static void showGuideStep(int step, bool half);
+  static void showGuide(int step, bool half);
   static void showNotices(int page);  // the notice board
   static void showGuideBook();        // the strategy guide
 

@@ -99,7 +99,7 @@ void GamePlayerEvent::showGuideStep(int step, bool half, void (GamePlayerEvent::
     guide_.clear();
     (this->*then)();
   });
-  QingLuo::showGuideStep(step, half);
+  QingLuo::showGuide(step, half);
 }
 
 void GamePlayerEvent::afterGuide9() {

@@ -33,7 +33,7 @@ std::string topFolder(const std::string& path) { return path.substr(0, path.find
 // Every project include ("folder/..." between quotes) of every source under src/.
 std::vector<Include> projectIncludes() {
   const fs::path src = fs::path(QL_RESOURCE_DIR) / "src";
-  const std::regex include(R"(^\s*#\s*include\s*"([^"]+)")");
+  const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
   std::vector<Include> out;
   for (const auto& entry : fs::recursive_directory_iterator(src)) {
     const std::string ext = entry.path().extension().string();

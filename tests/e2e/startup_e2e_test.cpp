@@ -200,7 +200,8 @@ TEST_F(StartupE2E, FreshFolderStopsAtTheFirstLoginThenAStoredAccountSignsInAndPo
   ASSERT_TRUE(manifest && manifest->is_array());
   runClientUntil(
       [&] {
-        const Json& versions = rt::jobj(store(), "versions");
+        const Json stored = store();
+        const Json& versions = rt::jobj(stored, "versions");
         for (const Json& table : *manifest)
           if (!versions.contains(rt::jstr(table))) return false;
         return readFile(dataDir / "sdk" / "reports.jsonl").find("\"InitPay\"") != std::string::npos &&

@@ -137,7 +137,7 @@ TEST_F(CraftCardsTest, ForgingAndUpStarReplaceTheStoredPiece) {
 
 TEST_F(CraftCardsTest, ItemAndPieceCards) {
   struct Case {
-    std::function<void(ShiJian&)> open;
+    std::function<void()> open;
     int frame;
     std::map<std::string, std::string> texts;
   };

@@ -158,7 +158,7 @@ TEST_F(YardCardsTest, ThanksCardByGift) {
     if (c.frame == 14) {
       EXPECT_EQ(rt::jint(*art(101), "lv"), 4) << "one layer up";
     }
-    EXPECT_EQ(card().yardCardArgs()Item().is_null(), c.frame != 12);
+    EXPECT_EQ(card().shownItem().is_null(), c.frame != 12);
     ASSERT_TRUE(closeCard());
   }
   EXPECT_EQ(closes, static_cast<int>(std::size(cases)));
@@ -226,7 +226,7 @@ TEST_F(YardCardsTest, WishCardByGrant) {
     if (c.frame == 32 && c.type == 1) {
       EXPECT_EQ(rt::jint(*art(101), "lv"), 4);
     }
-    EXPECT_TRUE(card().yardCardArgs()Item().is_null()) << "the wish card has no icon touch";
+    EXPECT_TRUE(card().shownItem().is_null()) << "the wish card has no icon touch";
     ASSERT_TRUE(closeCard());
   }
 }
