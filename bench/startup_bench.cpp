@@ -2,7 +2,8 @@
 //  - cold start to the first scene with a warm configuration cache, against the stand-in
 //    server over loopback (real HTTP, real store and cache files, packaged libraries),
 //    the splash taking no time; the frame loop runs on the real clock at 30 frames a
-//    second as the app's does; phases as counters;
+//    second and delivers replies and files between frames, as the app's does; phases as
+//    counters;
 //  - one `UserEvent` reply of the sample's size applied by the main object.
 #include "platform/SourceTree.h"
 #include <benchmark/benchmark.h>
@@ -90,6 +91,8 @@ bool runUntil(const std::function<bool()>& done, double limitMs, Clock::time_poi
     double elapsed = msSince(t0);
     if (elapsed > limitMs) return false;
     r.advanceTo(start + elapsed);
+    // Between frames the app's loop delivers replies and files as soon as they are in.
+    r.pumpIo();
     std::this_thread::sleep_for(std::chrono::microseconds(200));
   }
   atMs = msSince(t0);

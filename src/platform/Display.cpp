@@ -13,9 +13,12 @@ namespace {
 long long g_liveDisplay = 0;
 std::uint64_t g_nextSerial = 1;
 
-void dispatchStageChange(DisplayObject* obj, const char* type) {
-  Event e(type);
-  obj->dispatchEvent(e);
+void dispatchStageChange(DisplayObject* obj, const std::string& type) {
+  // The event does not bubble: an object that does not listen for it has nothing to hear.
+  if (obj->hasEventListener(type)) {
+    Event e(type);
+    obj->dispatchEvent(e);
+  }
   if (obj->isContainer()) {
     auto kids = static_cast<DisplayObjectContainer*>(obj)->children();  // copy: handlers may edit
     for (auto& k : kids) dispatchStageChange(k.get(), type);

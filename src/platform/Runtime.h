@@ -95,6 +95,8 @@ class Runtime {
   // nothing due sleeps until input or until the backends (busy()) deliver something.
   double nextWakeAt() const;
   bool backendsBusy() const;
+  // Work pumpIo would do at once: posted work, or packaged files asked for.
+  bool hasReadyWork() const { return !posted_.empty() || (resources && resources->busy()); }
 
   // ----- tweens -----
   struct TweenRegistry {

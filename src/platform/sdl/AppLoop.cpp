@@ -416,14 +416,18 @@ int runLoop(const AppOptions& o, const std::function<void()>& start) {
     // input. Replies and socket data are polled for every 2 ms while any are awaited
     // (they are delivered between frames, as soon as they are in), sound ends every 50.
     const double interval = 1000.0 / std::max(1.0, stage.frameRate);
+    bool delivered = false;  // what pumpIo delivered is drawn at the next frame
     for (;;) {
+      // A step that is ready follows the one before at once (a file read, then the next).
+      for (int i = 0; i < 16 && rt.hasReadyWork(); ++i) {
+        rt.pumpIo();
+        delivered = true;
+      }
       double now = clock();
       double until = std::min(rt.nextWakeAt() - base, limitMs);
       double poll = rt.backendsBusy() ? 2.0 : soundsPlaying() ? 50.0 : INFINITY;
-      if (std::isfinite(poll)) {
-        // Whatever arrives is drawn at the next frame.
+      if (std::isfinite(poll) || delivered)
         until = std::min(until, (std::floor((rt.now() - base) / interval) + 1) * interval);
-      }
       if (until - now < 1) break;
       double wait = std::min({until - now, poll, 250.0});
       bool event = false;
@@ -436,8 +440,10 @@ int runLoop(const AppOptions& o, const std::function<void()>& start) {
         event = SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
       }
       if (event) break;
-      if (std::isfinite(poll)) rt.pumpIo();
-      if (std::isfinite(poll)) continue;
+      if (std::isfinite(poll)) {
+        rt.pumpIo();
+        delivered = true;
+      }
     }
   }
 

@@ -9,6 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
+#include <memory>
+#include <utility>
 
 #include "platform/Utf8.h"
 
@@ -56,6 +59,10 @@ FontLocation findFontPath() {
 std::shared_ptr<FontSet> FontSet::open(const FontLocation& where, std::string& error) {
   auto set = std::shared_ptr<FontSet>(new FontSet());
   set->where_ = where;
+  static std::map<std::pair<std::string, long>, std::shared_ptr<std::unordered_map<std::uint64_t, float>>> byFace;
+  auto& shared = byFace[{where.path, where.faceIndex}];
+  if (!shared) shared = std::make_shared<std::unordered_map<std::uint64_t, float>>();
+  set->advances_ = shared;
   if (where.path.empty()) {
     error = "no font found: install fonts-wqy-microhei or set QL_FONT to a .ttf/.ttc file";
     return set;
@@ -110,8 +117,9 @@ TTF_Font* FontSet::face(int px, bool bold) {
 double FontSet::advance(char32_t c, int px, bool bold) {
   std::uint64_t key = (static_cast<std::uint64_t>(c) << 20) | (static_cast<std::uint64_t>(px & 0x7FFFF) << 1) |
                       (bold ? 1u : 0u);
-  auto it = advances_.find(key);
-  if (it != advances_.end()) return it->second;
+  auto& advances = *advances_;
+  auto it = advances.find(key);
+  if (it != advances.end()) return it->second;
   TTF_Font* f = face(px, bold);
   float adv = 0;
   if (f) {
@@ -119,7 +127,7 @@ double FontSet::advance(char32_t c, int px, bool bold) {
     if (TTF_GlyphMetrics32(f, static_cast<Uint32>(c), &minx, &maxx, &miny, &maxy, &a) == 0)
       adv = static_cast<float>(a);
   }
-  advances_[key] = adv;
+  advances[key] = adv;
   return adv;
 }
 

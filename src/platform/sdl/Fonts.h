@@ -50,7 +50,9 @@ class FontSet {
   FontLocation where_;
   bool usable_ = false;
   std::map<int, TTF_Font*> faces_;  // key: px * 2 + bold
-  std::unordered_map<std::uint64_t, float> advances_;
+  // Shared by every set opened on the same face for the whole run: a new set (a new
+  // window, a new start) measures without reading the font file again.
+  std::shared_ptr<std::unordered_map<std::uint64_t, float>> advances_;
   int facesOpened_ = 0;
 };
 

@@ -512,9 +512,19 @@ void Renderer::gatherMasks(const DisplayObject* o) {
 // met on the way, as the walk it replaces would.
 Rect Renderer::cullBounds(const DisplayObject* o) {
   if (o->mask) masks_.push_back(o->mask.get());
-  if (!o->isContainer()) return o->localBounds();
+  ObjCache& cache = cacheOf(const_cast<DisplayObject*>(o));
+  const Graphics* g = cache.kind == Kind::Shape    ? &static_cast<const Shape*>(o)->graphics
+                      : cache.kind == Kind::Sprite ? &static_cast<const Sprite*>(o)->graphics
+                                                   : nullptr;
   Rect r;
-  if (auto* sp = dynamic_cast<const Sprite*>(o)) r = sp->graphics.bounds();
+  if (g) {
+    if (cache.boundsVersion != g->version()) {
+      cache.localBounds = g->bounds();
+      cache.boundsVersion = g->version();
+    }
+    r = cache.localBounds;
+  }
+  if (!o->isContainer()) return g ? r : o->localBounds();
   for (auto& c : static_cast<const DisplayObjectContainer*>(o)->children()) {
     if (!c->visible) {
       gatherMasks(c.get());
