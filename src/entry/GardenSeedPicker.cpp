@@ -31,10 +31,7 @@ GardenSeedPicker::GardenSeedPicker(rt::Sprite* view) : view_(view) {
 std::string GardenSeedPicker::coinFigure(const std::string& lvCoin, long long g) {
   size_t at = 2 + static_cast<size_t>(g - 1) * 7;
   if (g < 1 || at >= lvCoin.size()) return "";
-  std::string figure = lvCoin.substr(at, 4);
-  // Shown as a number: "0100" reads 100.
-  return figure.find_first_not_of("0123456789") == std::string::npos ? std::to_string(rt::jint(rt::Json(figure)))
-                                                                      : figure;
+  return lvCoin.substr(at, 4);
 }
 
 void GardenSeedPicker::open(int pos, std::function<void(int)> sown) {

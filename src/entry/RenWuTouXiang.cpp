@@ -43,8 +43,8 @@ std::shared_ptr<RenWuTouXiang> RenWuTouXiang::create() {
   return s;
 }
 
-void RenWuTouXiang::drawHead(rt::MovieClip& head, const std::string& key) {
-  head.gotoAndStop(rt::jint(baby(key), "sex") == 2 ? 2 : 1);
+void RenWuTouXiang::drawHead(rt::MovieClip& head, const std::string& key, std::optional<long long> sex) {
+  head.gotoAndStop(sex.value_or(rt::jint(baby(key), "sex")) == 2 ? 2 : 1);
   auto* man = rt::child<rt::MovieClip>(&head, "man");
   man->gotoAndStop(static_cast<int>(look("dressID", key, 1)));
   long long emoji = look("emojiID", key, 0);

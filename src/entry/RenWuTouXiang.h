@@ -4,6 +4,7 @@
 // that head makes that child the current one (`BabySet`, then a full account reload).
 // A tap on the portrait's own head opens the character info.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,9 @@ class RenWuTouXiang : public rt::Sprite {
   void setData();
 
   // Shows the look of child `key` ("1" or "2") on a head shaped like the portrait's:
-  // sex frame, costume frame and at most one emoji face.
-  static void drawHead(rt::MovieClip& head, const std::string& key);
+  // sex frame, costume frame and at most one emoji face. The sex is the child's own
+  // unless `sex` names one (2 a girl, anything else a boy).
+  static void drawHead(rt::MovieClip& head, const std::string& key, std::optional<long long> sex = std::nullopt);
 
   bool isShow() const { return isShow_; }
   int maxInt() const { return max_int_; }

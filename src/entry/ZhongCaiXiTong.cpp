@@ -424,7 +424,9 @@ void ZhongCaiXiTong::FriendList(const rt::Json& data) {
 }
 
 void ZhongCaiXiTong::drawOwnHead() {
-  RenWuTouXiang::drawHead(*friend_head_, rt::jstr(rt::jget(store(), "info"), "curBaby"));
+  // The strip's head: the current child's looks, the sex from the player record.
+  RenWuTouXiang::drawHead(*friend_head_, rt::jstr(rt::jget(store(), "info"), "curBaby"),
+                          rt::jint(rt::jget(store(), "playerInfo"), "sex"));
 }
 
 void ZhongCaiXiTong::slideStrip(bool open) {

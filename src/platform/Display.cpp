@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/LineBreak.h"
 #include "platform/Runtime.h"
 #include "platform/Utf8.h"
 
@@ -10,6 +11,7 @@ namespace rt {
 
 namespace {
 long long g_liveDisplay = 0;
+std::uint64_t g_nextSerial = 1;
 
 void dispatchStageChange(DisplayObject* obj, const char* type) {
   Event e(type);
@@ -23,7 +25,7 @@ void dispatchStageChange(DisplayObject* obj, const char* type) {
 
 // ---------------- DisplayObject ----------------
 
-DisplayObject::DisplayObject() { ++g_liveDisplay; }
+DisplayObject::DisplayObject() : serial_(g_nextSerial++) { ++g_liveDisplay; }
 DisplayObject::~DisplayObject() { --g_liveDisplay; }
 long long DisplayObject::liveCount() { return g_liveDisplay; }
 
@@ -536,38 +538,75 @@ void TextField::relayout() const {
     lines_.push_back(line);
     line = LaidLine{};
   };
-  for (auto& r : src) {
-    auto cps = utf8::decode(r.text);
-    std::string piece;
-    double pieceW = 0;
-    auto pushPiece = [&] {
-      if (piece.empty()) return;
-      line.runs.push_back({piece, r.color, r.size, r.bold});
-      line.width += pieceW;
-      piece.clear();
-      pieceW = 0;
-    };
-    for (size_t i = 0; i < cps.size(); ++i) {
-      char32_t c = cps[i];
-      if (c == '\r' && i + 1 < cps.size() && cps[i + 1] == '\n') continue;
-      if (c == '\n' || c == '\r') {
-        pushPiece();
-        endLine();
-        continue;
-      }
-      std::string ch = utf8::encode(c);
-      double cw = m.width(ch, r.size, r.bold);
-      if (wordWrap_ && line.width + pieceW + cw > maxW && (line.width + pieceW) > 0) {
-        // Break before this character; for Latin words, back up to the last space.
-        pushPiece();
-        endLine();
-        if (c == ' ') continue;
-      }
-      piece += ch;
-      pieceW += cw;
+  // The text of all runs as one sequence of characters, so that the breaking rules see
+  // across style changes ("<font>数值</font>。" keeps its full stop on the line).
+  struct Glyph {
+    char32_t c;
+    size_t run;
+    double w;
+  };
+  std::vector<Glyph> glyphs;
+  std::vector<char32_t> chars;
+  for (size_t ri = 0; ri < src.size(); ++ri) {
+    const TextRun& r = src[ri];
+    for (char32_t c : utf8::decode(r.text)) {
+      bool hard = c == '\n' || c == '\r';
+      glyphs.push_back({c, ri, hard ? 0 : m.width(utf8::encode(c), r.size, r.bold)});
+      chars.push_back(c);
     }
-    pushPiece();
   }
+  std::vector<bool> breakBefore = wordWrap_ ? lineBreaksBefore(chars) : std::vector<bool>(chars.size(), false);
+  // Lays glyphs [from, to) out as one line's runs, dropping the spaces a wrap leaves at its end.
+  auto emit = [&](size_t from, size_t to, bool wrapped) {
+    while (wrapped && to > from && glyphs[to - 1].c == ' ') --to;
+    for (size_t i = from; i < to;) {
+      size_t run = glyphs[i].run;
+      TextRun piece{"", src[run].color, src[run].size, src[run].bold};
+      double w = 0;
+      for (; i < to && glyphs[i].run == run; ++i) {
+        piece.text += utf8::encode(glyphs[i].c);
+        w += glyphs[i].w;
+      }
+      line.runs.push_back(std::move(piece));
+      line.width += w;
+    }
+  };
+  size_t start = 0, lastBreak = 0;  // lastBreak: the latest place in this line where it may wrap
+  double width = 0;
+  for (size_t i = 0; i < glyphs.size(); ++i) {
+    char32_t c = glyphs[i].c;
+    if (c == '\r' && i + 1 < glyphs.size() && glyphs[i + 1].c == '\n') {
+      emit(start, i, false);
+      endLine();
+      start = i + 2;
+      ++i;
+      width = 0;
+      lastBreak = start;
+      continue;
+    }
+    if (c == '\n' || c == '\r') {
+      emit(start, i, false);
+      endLine();
+      start = i + 1;
+      width = 0;
+      lastBreak = start;
+      continue;
+    }
+    if (i > start && breakBefore[i]) lastBreak = i;
+    // A space past the edge hangs there: the line breaks after it.
+    while (wordWrap_ && c != ' ' && width + glyphs[i].w > maxW && i > start) {
+      // Wrap at the latest break the rules allow; a word wider than the line is cut here.
+      size_t at = lastBreak > start ? lastBreak : i;
+      emit(start, at, true);
+      endLine();
+      start = at;
+      lastBreak = start;
+      width = 0;
+      for (size_t k = start; k < i; ++k) width += glyphs[k].w;
+    }
+    width += glyphs[i].w;
+  }
+  emit(start, glyphs.size(), false);
   endLine();
   textW_ = 0;
   textH_ = 0;
@@ -681,8 +720,9 @@ DisplayObjectPtr DisplayObjectContainer::removeChildAt(int index) {
   c->dispatchEvent(removed);
   bool wasOnStage = onStage();
   if (wasOnStage) dispatchStageChange(c.get(), Event::REMOVED_FROM_STAGE);
-  // Handlers may already have moved it.
-  int now = getChildIndex(c.get());
+  // Handlers may already have moved it; mostly it is still where it was, and looking
+  // there first keeps emptying a big container linear.
+  int now = index < numChildren() && children_[index] == c ? index : getChildIndex(c.get());
   if (now >= 0) eraseChildRaw(now);
   childRemovedByCode(c.get());
   return c;
@@ -908,15 +948,35 @@ struct Pick {
   bool hit = false;  // geometry hit (the target may be null: a non-interactive shape)
 };
 
+// A container with a mask or with many children tests a child only when the point lies
+// within the child's bounds: whatever a child can be hit at lies within them, so a long
+// list asks only the rows under the finger.
+constexpr size_t kBoundsFirst = 16;
+
+// Edges included, with room for rounding: a shape's own test counts its outline in.
+bool mayHold(const Rect& b, Point p) {
+  if (b.isEmpty()) return false;
+  const double e = 1e-6 * (1 + std::fabs(p.x) + std::fabs(p.y));
+  return p.x >= b.x - e && p.x <= b.right() + e && p.y >= b.y - e && p.y <= b.bottom() + e;
+}
+
 Pick pick(DisplayObject* o, Point stagePt) {
   if (!o->visible) return {};
   if (o->mask && !o->mask->hitTestPoint(stagePt.x, stagePt.y)) return {};
   if (o->isContainer()) {
     auto* c = static_cast<DisplayObjectContainer*>(o);
     const auto& kids = c->children();
+    bool boundsFirst = o->mask || kids.size() >= kBoundsFirst;
+    Point inside;
+    if (boundsFirst) {
+      Matrix toStage = o->concatenatedMatrix();
+      boundsFirst = toStage.a * toStage.d - toStage.b * toStage.c != 0;
+      inside = toStage.inverted().apply(stagePt);
+    }
     for (int i = static_cast<int>(kids.size()) - 1; i >= 0; --i) {
       DisplayObject* k = kids[i].get();
       if (k == o->mask.get()) continue;
+      if (boundsFirst && k->visible && !mayHold(k->localMatrix().applyRect(k->localBounds()), inside)) continue;
       Pick p = pick(k, stagePt);
       if (!p.hit) continue;
       if (!c->mouseChildren || !p.target) {

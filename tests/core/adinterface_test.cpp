@@ -296,14 +296,23 @@ class DesktopSdkTest : public testing_support::HarnessTest {
   std::vector<std::pair<std::string, std::string>> heard;
 };
 
-TEST_F(DesktopSdkTest, SplashFinishesAfterItsTime) {
-  install({.splashMs = 300});
+TEST_F(DesktopSdkTest, SplashShowsItsPictureUntilItFinishes) {
+  auto& sdk = install({.splashMs = 300});
   ASSERT_TRUE(bridge->callJavaTest("showSplash"));
+  // What the app puts on the stage meanwhile stays under the picture.
+  app.stage().addChild(std::make_shared<rt::Sprite>());
   app.advance(250);
   EXPECT_TRUE(heard.empty());
+  ASSERT_NE(sdk.splash(), nullptr);
+  EXPECT_EQ(app.stage().getChildAt(app.stage().numChildren() - 1), sdk.splash());
+  EXPECT_TRUE(testing_support::TestApp::shown(sdk.splash()));
+  rt::Rect covered = sdk.splash()->getBounds(nullptr);
+  EXPECT_TRUE(covered.contains(0, -480) && covered.contains(640, 1440));
+  EXPECT_GT(testing_support::TestApp::texts(sdk.splash()).size(), 0u);
   app.advance(100);
   ASSERT_EQ(heard.size(), 1u);
   EXPECT_EQ(heard[0].first, "finishSplash");
+  EXPECT_EQ(sdk.splash(), nullptr);
 }
 
 TEST_F(DesktopSdkTest, SignInCarriesAKeptDeviceUserFirst) {

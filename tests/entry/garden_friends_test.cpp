@@ -53,6 +53,20 @@ TEST_F(GardenFriendsTest, StripDropsTheFixedFriendAndSortsByLevel) {
   EXPECT_TRUE(HaoYou::getInstance().isShareOpen());
 }
 
+TEST_F(GardenFriendsTest, StripsOwnHeadTakesThePlayersSex) {
+  // The player record's sex decides the head, whatever the child record says.
+  struct Case {
+    int playerSex, childSex, frame;
+  };
+  for (const Case& c : {Case{2, 1, 2}, Case{1, 2, 1}, Case{2, 2, 2}}) {
+    SCOPED_TRACE(c.playerSex);
+    store()["playerInfo"]["sex"] = c.playerSex;
+    info()["babysInfo"]["1"]["sex"] = c.childSex;
+    open(own(3, Json::object()), "1", "", friends());
+    EXPECT_EQ(static_cast<rt::MovieClip*>(app.find(path("friend_mc/head_mc")))->currentFrame(), c.frame);
+  }
+}
+
 TEST_F(GardenFriendsTest, FriendsButtonSlidesTheStripInAndBackToOwnOut) {
   open(own(3, Json::object()), "1", "", friends());
   const double bottomY = GameGlobals::bottomY;

@@ -44,8 +44,14 @@ TEST_F(GardenTest, PlotsAreDrawnByTheirStateAndCountDown) {
     EXPECT_EQ(p.time_mc()->visible, *r.time != 0);
     if (*r.time) EXPECT_EQ(p.time_txt()->text(), r.time);
   }
-  // The grown plant's time label sits 36 higher than the young one's.
+  // The grown plant's time label sits 36 higher than the young one's, and both stay on
+  // their own plot, below the row of plots above.
   EXPECT_DOUBLE_EQ(garden().plot(2).time_mc()->y - garden().plot(1).time_mc()->y, 36);
+  for (int i : {1, 2}) {
+    SCOPED_TRACE(i);
+    GardenPlotItem& p = garden().plot(i);
+    EXPECT_GE(p.time_mc()->getBounds(nullptr).y, p.view()->localToGlobal({0, 0}).y);
+  }
   EXPECT_EQ(garden().counting(), 2u);
 
   // One second later the young plant has grown; two hours after that both are ripe.
@@ -141,8 +147,8 @@ TEST_F(GardenTest, SeedPickerShowsSowableAndLockedKinds) {
     const char* name;
     const char* coin;
   };
-  for (const Row& r : {Row{1, 1, 1, false, "人参[普通]", "100"}, Row{3, 1, 2, false, "何首乌[珍品]", "600"},
-                       Row{2, 2, 1, true, "灵芝", "200"}, Row{11, 2, 1, true, "甘草", "1100"}}) {
+  for (const Row& r : {Row{1, 1, 1, false, "人参[普通]", "0100"}, Row{3, 1, 2, false, "何首乌[珍品]", "0600"},
+                       Row{2, 2, 1, true, "灵芝", "0200"}, Row{11, 2, 1, true, "甘草", "1100"}}) {
     SCOPED_TRACE(r.herb);
     rt::MovieClip* e = picker.entry(r.herb);
     EXPECT_EQ(e->currentFrame(), r.frame);

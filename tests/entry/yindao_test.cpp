@@ -2,6 +2,10 @@
 // played by the replay and the close at the end of the second clip.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <set>
+#include <sstream>
+
 #include "core/HttpQQ.h"
 #include "core/QingLuo.h"
 #include "core/TiShi.h"
@@ -223,6 +227,28 @@ TEST_F(StoryTest, TheHeirloomIsItsOnlyRequest) {
   ASSERT_TRUE(tapClip(second()));
   EXPECT_EQ(closes, 1);
   EXPECT_EQ(app.http().sent.size(), 1u) << "both fights are built here";
+}
+
+}  // namespace
+
+namespace {
+
+// The stand-in server's sample art table names every art the demo fights use, so the
+// replay of a local run reads each move by its name.
+TEST(StorySampleData, TheSampleArtTableHasEveryArtOfTheDemoFights) {
+  std::ifstream in(std::string(QL_RESOURCE_DIR) + "/tools/replies/config/skill.json", std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  auto table = rt::parseJson(text.str());
+  ASSERT_TRUE(table.has_value());
+  std::set<long long> ids;
+  for (const Json& row : rt::jarr(*table)) ids.insert(rt::jint(row, "id"));
+  for (const Json& fight : {YinDao::fight1("萧青萝", 1, "10001"), YinDao::fight2("10001")}) {
+    for (const Json& turn : rt::jarr(rt::jget(rt::jget(fight, "info"), "pk"))) {
+      long long art = rt::jint(rt::jat(turn, 1));
+      if (art != 0) EXPECT_TRUE(ids.count(art)) << art;
+    }
+  }
 }
 
 }  // namespace

@@ -244,6 +244,41 @@ TEST_F(DisplayTree, TextLayoutWrapsAndAutoSizes) {
   EXPECT_DOUBLE_EQ(one->x, 38);
 }
 
+TEST_F(DisplayTree, WrappedTextBreaksWhereChineseTypesettingAllows) {
+  // 100 units of room at size 20: five ideographs or ten Latin letters a line.
+  struct Case {
+    const char* html;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"一二三四五六七八九十", {"一二三四五", "六七八九十"}},
+      {"一二三四五，六七", {"一二三四", "五，六七"}},       // no line starts with a comma
+      {"一二三四五。", {"一二三四", "五。"}},               // nor with a full stop
+      {"一二三四五）", {"一二三四", "五）"}},               // nor with a closing bracket
+      {"一二三四（五）", {"一二三四", "（五）"}},           // no line ends with an opening one
+      {"一二三 hello", {"一二三", "hello"}},                // a Latin word stays whole
+      {"一二三四12345", {"一二三四", "12345"}},             // and so does a number
+      {"abcdefghijkl", {"abcdefghij", "kl"}},               // a word wider than the line is cut
+      {"一二<br>三四", {"一二", "三四"}},                   // a forced break
+      {"<font color='#ff0000'>一二三四五</font>。", {"一二三四", "五。"}},  // across styles
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.html);
+    auto tf = std::make_shared<TextField>();
+    tf->setSize(20);
+    tf->setWidth(104);
+    tf->setWordWrap(true);
+    tf->setHtmlText(c.html);
+    std::vector<std::string> lines;
+    for (const auto& line : tf->lines()) {
+      std::string text;
+      for (const auto& run : line.runs) text += run.text;
+      lines.push_back(text);
+    }
+    EXPECT_EQ(lines, c.lines);
+  }
+}
+
 TEST_F(DisplayTree, StyledTextRunsAndEscaping) {
   auto tf = std::make_shared<TextField>();
   tf->setHtmlText("<font color='#FF0000'>红</font>字<br>下一行 &lt;b&gt;");

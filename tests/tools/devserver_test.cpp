@@ -273,6 +273,84 @@ TEST_F(DevServerTest, LogRecordsEachRequestWithTokenMasked) {
     EXPECT_EQ(all.str().find("13800138000"), std::string::npos);
 }
 
+TEST_F(DevServerTest, TheAccountMadeInTheRunAnswersTheSnapshotAndPollsAcrossRestarts) {
+    write("commands/UserInfo.json",
+          R"({"code":0,"msg":"","data":{"info":{"curBaby":2,"babysNum":2,"masterBaby":2,"psex":1,"familyName":"萧氏",)"
+          R"("playerInfo":{"nickname":"萧紫烟","sex":2,"coin":10},"playerItems":[{"id":1101,"num":2}],)"
+          R"("babysInfo":{"1":{"nickname":"萧青萝","sex":1,"lv":6},"2":{"nickname":"萧紫烟","sex":2,"lv":3}}}}})");
+    write("commands/UserEvent.json",
+          R"({"code":0,"msg":"","data":{"info":{"babysInfo":{"1":{"nickname":"萧青萝","sex":1,"state":2},"2":{"nickname":"萧紫烟"}}}}})");
+    write("commands/UserCreate.json", R"({"code":0,"msg":"","data":{"uid":"7"}})");
+    write("commands/SelectHeirloom.json", R"({"code":0,"msg":"","data":{}})");
+    const fs::path accountFile = root_ / "account.json";
+    server_ = std::make_unique<DevServer>(root_, fs::path(), accountFile);
+    client_ = std::make_unique<httplib::Client>("127.0.0.1", server_->start(0));
+    auto info = [&] { return json::parse(postForm("/UserInfo", "token=t")->body)["data"]["info"]; };
+
+    // Before an account is made the sample family answers.
+    EXPECT_EQ(info()["babysNum"], 2);
+
+    ASSERT_TRUE(postForm("/UserCreate", "token=t&sex=2&psex=2&name=%E6%9E%97%E5%B0%8F%E6%9C%88&yqid="));
+    ASSERT_TRUE(postForm("/SelectHeirloom", "token=t&id=3"));
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        json snapshot = info();
+        EXPECT_EQ(snapshot["babysInfo"], json({{"1", {{"nickname", "林小月"}, {"sex", 2}, {"lv", 6}}}}));
+        EXPECT_EQ(snapshot["babysNum"], 1);
+        EXPECT_EQ(snapshot["curBaby"], 1);
+        EXPECT_EQ(snapshot["masterBaby"], 1);
+        EXPECT_EQ(snapshot["psex"], 2);
+        EXPECT_EQ(snapshot["familyName"], "林氏");
+        EXPECT_EQ(snapshot["playerInfo"]["nickname"], "林小月");
+        EXPECT_EQ(snapshot["playerInfo"]["sex"], 2);
+        EXPECT_EQ(snapshot["playerItems"], json::parse(R"([{"id":1101,"num":2},{"id":5049,"num":1}])"));
+        json poll = json::parse(postForm("/UserEvent", "token=t")->body)["data"]["info"];
+        EXPECT_EQ(poll["babysInfo"], json({{"1", {{"nickname", "林小月"}, {"sex", 2}, {"state", 2}}}}));
+        // A restarted server over the same account file remembers it.
+        server_ = std::make_unique<DevServer>(root_, fs::path(), accountFile);
+        client_ = std::make_unique<httplib::Client>("127.0.0.1", server_->start(0));
+    }
+
+    // Without the file the account goes with the server.
+    server_ = std::make_unique<DevServer>(root_);
+    client_ = std::make_unique<httplib::Client>("127.0.0.1", server_->start(0));
+    EXPECT_EQ(info()["babysNum"], 2);
+}
+
+TEST_F(DevServerTest, TheCoinFollowsTheSnapshotThePollsAndTheSweeps) {
+    write("commands/UserInfo.json", R"({"code":0,"msg":"","data":{"info":{"playerInfo":{"coin":5000,"madeCoin":460}}}})");
+    write("commands/UserEvent.json",
+          R"({"sequence":[{"code":0,"msg":"","data":{"info":{"playerInfo":{"coin":5000,"madeCoin":460}}}},)"
+          R"({"code":0,"msg":"","data":{"info":{"playerInfo":{"coin":5600,"madeCoin":460}}}}]})");
+    write("commands/ReapCoin.json", R"({"code":0,"msg":"","data":{"playerInfo":{"modeCoin":0,"coin":1}}})");
+    write("commands/GardenInit.json", R"({"code":0,"msg":"","data":{"coin":1,"farmland_num":3}})");
+    startServer();
+    auto coin = [&](const std::string& command, const std::string& form) {
+        json data = json::parse(postForm("/" + command, "token=t" + form)->body)["data"];
+        if (command == "GardenInit") return data["coin"];
+        return (data.contains("info") ? data["info"] : data)["playerInfo"]["coin"];
+    };
+    struct Step {
+        const char* command;
+        const char* form;
+        long long coin;
+    };
+    const Step steps[] = {
+        {"UserInfo", "", 5000},
+        {"ReapCoin", "&coin=300", 5300},    // swept coins are added
+        {"UserEvent", "", 5300},            // a poll keeps them
+        {"UserEvent", "", 5900},            // and adds what its sample gains
+        {"ReapCoin", "&coin=999", 6360},    // no more than the tree holds
+        {"GardenInit", "", 6360},           // the own garden tells the same coin
+        {"GardenInit", "&f_uidk=2_1", 1},   // a friend's garden is the sample's
+        {"UserInfo", "", 6360},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(std::string(s.command) + s.form);
+        EXPECT_EQ(coin(s.command, s.form), s.coin);
+    }
+}
+
 TEST_F(DevServerTest, StartAndStop) {
     startServer();
     const int port = server_->port();

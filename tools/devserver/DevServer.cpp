@@ -122,8 +122,8 @@ void refuse(httplib::Response& res, const std::string& msg) {
 
 }  // namespace
 
-DevServer::DevServer(fs::path repliesDir, fs::path logFile)
-    : repliesDir_(std::move(repliesDir)), logPath_(std::move(logFile)) {}
+DevServer::DevServer(fs::path repliesDir, fs::path logFile, fs::path accountFile)
+    : repliesDir_(std::move(repliesDir)), logPath_(std::move(logFile)), account_(std::move(accountFile)) {}
 
 DevServer::~DevServer() { stop(); }
 
@@ -176,7 +176,7 @@ void DevServer::handle(const httplib::Request& req, httplib::Response& res) {
     } else if (req.path == "/Config") {
         serveConfig(req, res);
     } else {
-        serveCommand(req.path.substr(1), res);
+        serveCommand(req.path.substr(1), req, res);
     }
 }
 
@@ -231,24 +231,49 @@ void DevServer::serveConfig(const httplib::Request& req, httplib::Response& res)
     replyJson(res, manifest.dump(-1, ' ', false, json::error_handler_t::replace));
 }
 
-void DevServer::serveCommand(const std::string& command, httplib::Response& res) {
+// The commands whose replies follow what the server keeps of the player.
+static bool followsAccount(const std::string& command) {
+    return command == "UserInfo" || command == "UserEvent" || command == "ReapCoin" || command == "GardenInit";
+}
+
+void DevServer::serveCommand(const std::string& command, const httplib::Request& req, httplib::Response& res) {
+    const std::size_t q = req.target.find('?');
+    ordered form = decodeFields(q == std::string::npos ? "" : req.target.substr(q + 1));
+    const ordered body = decodeFields(req.body);
+    for (auto it = body.begin(); it != body.end(); ++it) form[it.key()] = it.value();
+    {
+        std::lock_guard lock(mutex_);
+        account_.request(command, form);
+    }
+
     const std::string fileName = "commands/" + command + ".json";
     auto text = isLookupName(command) ? readFile(repliesDir_ / fileName) : std::nullopt;
     if (!text) return refuse(res, "没有该命令的示例回复：" + command);
 
-    json reply = json::parse(*text, nullptr, false);
+    ordered reply = ordered::parse(*text, nullptr, false);
     if (reply.is_discarded()) return refuse(res, "示例回复文件无法解析：" + fileName);
-    if (!reply.is_object() || !reply.contains("sequence")) return replyJson(res, *text);
+    const bool isSequence = reply.is_object() && reply.contains("sequence");
+    if (!isSequence && !followsAccount(command)) return replyJson(res, *text);
 
-    const json& sequence = reply["sequence"];
-    if (!sequence.is_array() || sequence.empty())
-        return refuse(res, "示例回复文件的 sequence 应为非空数组：" + fileName);
-    std::size_t index;
-    {
+    if (isSequence) {
+        const ordered& sequence = reply["sequence"];
+        if (!sequence.is_array() || sequence.empty())
+            return refuse(res, "示例回复文件的 sequence 应为非空数组：" + fileName);
         std::lock_guard lock(mutex_);
-        index = std::min(served_[command]++, sequence.size() - 1);
+        const std::size_t index = std::min(served_[command]++, sequence.size() - 1);
+        reply = ordered(sequence[index]);
     }
-    replyJson(res, sequence[index].dump(-1, ' ', false, json::error_handler_t::replace));
+    if (followsAccount(command)) {
+        ordered kept;
+        {
+            std::lock_guard lock(mutex_);
+            kept = account_.reply(command, form, reply);
+        }
+        // A single reply the account leaves as it is still goes out byte for byte.
+        if (!isSequence && kept == reply) return replyJson(res, *text);
+        reply = std::move(kept);
+    }
+    replyJson(res, reply.dump(-1, ' ', false, ordered::error_handler_t::replace));
 }
 
 void DevServer::logRequest(const httplib::Request& req) {

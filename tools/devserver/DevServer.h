@@ -12,6 +12,8 @@
 #include <string>
 #include <thread>
 
+#include "devserver/Account.h"
+
 namespace httplib {
 class Server;
 struct Request;
@@ -24,7 +26,10 @@ class DevServer {
 public:
     // `logFile` empty means nothing is logged. The replies folder is read on
     // every request, so sample files can be edited while the server runs.
-    explicit DevServer(std::filesystem::path repliesDir, std::filesystem::path logFile = {});
+    // `accountFile` keeps the account made by the client across restarts; empty,
+    // the server keeps it only while it runs.
+    explicit DevServer(std::filesystem::path repliesDir, std::filesystem::path logFile = {},
+                       std::filesystem::path accountFile = {});
     ~DevServer();  // stops the server if it still runs
 
     DevServer(const DevServer&) = delete;
@@ -41,7 +46,7 @@ public:
 private:
     void handle(const httplib::Request& req, httplib::Response& res);
     void serveConfig(const httplib::Request& req, httplib::Response& res);
-    void serveCommand(const std::string& command, httplib::Response& res);
+    void serveCommand(const std::string& command, const httplib::Request& req, httplib::Response& res);
     void logRequest(const httplib::Request& req);
 
     std::filesystem::path repliesDir_;
@@ -50,9 +55,10 @@ private:
     std::thread thread_;
     int port_ = 0;
 
-    std::mutex mutex_;  // guards the two members below
+    std::mutex mutex_;  // guards the three members below
     std::ofstream log_;
     std::map<std::string, std::size_t> served_;  // replies served so far, per command
+    Account account_;
 };
 
 }  // namespace ql::devserver

@@ -15,7 +15,7 @@
 namespace {
 
 int usage(const char* argv0) {
-    std::cerr << "usage: " << argv0 << " --port N [--replies DIR] [--log FILE]\n";
+    std::cerr << "usage: " << argv0 << " --port N [--replies DIR] [--log FILE] [--account FILE]\n";
     return 2;
 }
 
@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
     int port = 0;
     std::string replies = QL_DEVSERVER_REPLIES_DIR;
     std::string log;
+    std::string account;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (i + 1 >= argc) return usage(argv[0]);
@@ -38,6 +39,8 @@ int main(int argc, char** argv) {
             replies = value;
         } else if (arg == "--log") {
             log = value;
+        } else if (arg == "--account") {
+            account = value;
         } else {
             return usage(argv[0]);
         }
@@ -52,7 +55,7 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
 
-    ql::devserver::DevServer server(replies, log);
+    ql::devserver::DevServer server(replies, log, account);
     try {
         server.start(port);
     } catch (const std::exception& e) {

@@ -99,6 +99,48 @@ void DesktopPublisherSdk::signIn() {
 
 void DesktopPublisherSdk::signOut() { notify("outLogin", ""); }
 
+// The phone SDK covers the app with the publisher's picture while the app starts; this
+// one draws its own over the whole stage (tall screens included) until "finishSplash".
+void DesktopPublisherSdk::showSplash() {
+  if (!splash_) {
+    splash_ = std::make_shared<Sprite>();
+    splash_->name = "sdkSplash";
+    Graphics& g = splash_->graphics;
+    g.beginFill(0xF3E2C0);
+    g.drawRect(-320, -960, 1280, 2880);
+    g.beginFill(0x3C8D5A);
+    g.drawCircle(320, 400, 120);
+    g.beginFill(0xF3E2C0);
+    g.drawCircle(320, 400, 96);
+    g.beginFill(0x5FB26A);
+    g.drawEllipse(250, 340, 90, 50);
+    g.drawEllipse(300, 400, 90, 50);
+    g.endFill();
+    auto title = std::make_shared<TextField>();
+    title->setWidth(640);
+    title->setHeight(80);
+    title->y = 560;
+    title->defaultTextFormat.align = "center";
+    title->defaultTextFormat.bold = true;
+    title->setSize(56);
+    title->setTextColor(0x4A2C10);
+    title->setText("青萝");
+    splash_->addChild(title);
+    // Whatever the app adds to the stage meanwhile stays under the splash.
+    std::weak_ptr<Sprite> weak = splash_;
+    Runtime::get().stage().addEventListener(
+        Event::ENTER_FRAME,
+        [weak](Event&) {
+          auto s = weak.lock();
+          if (!s || !s->parent()) return;
+          Stage& st = Runtime::get().stage();
+          if (st.getChildAt(st.numChildren() - 1) != s.get()) st.addChild(s);
+        },
+        splash_);
+  }
+  Runtime::get().stage().addChild(splash_);
+}
+
 void DesktopPublisherSdk::record(const std::string& code, const std::vector<NativeArg>& args) {
   Report r;
   r.code = code;
@@ -114,7 +156,11 @@ Json DesktopPublisherSdk::call(const std::string& function, const std::vector<Na
   if (args.empty()) return Json{{"error", "totast needs a code"}};
   const std::string code = argText(args[0]);
   if (code == "showSplash") {
-    later(settings_.splashMs, [this] { notify("finishSplash", ""); });
+    showSplash();
+    later(settings_.splashMs, [this] {
+      if (splash_) splash_->removeFromParent();
+      notify("finishSplash", "");
+    });
   } else if (code == "InitPay" || code == "onlyLogin") {
     record(code, args);
     signIn();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Display.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
 
@@ -45,8 +46,11 @@ class DesktopPublisherSdk : public NativeExtension {
   // The "_"-joined user record sent with "userLoginSuccess", the user id first.
   std::string userRecord();
   int signIns() const { return signIns_; }
+  // The splash picture while it shows, front-most on the stage; nullptr otherwise.
+  const DisplayObject* splash() const { return splash_ && splash_->parent() ? splash_.get() : nullptr; }
 
  private:
+  void showSplash();
   void signIn();
   void record(const std::string& code, const std::vector<NativeArg>& args);
   void later(double ms, std::function<void()> fn);
@@ -55,6 +59,7 @@ class DesktopPublisherSdk : public NativeExtension {
   std::string userId_;
   std::vector<Report> reports_;
   int signIns_ = 0;
+  std::shared_ptr<Sprite> splash_;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
