@@ -1,8 +1,8 @@
 #include "core/QingLuo.h"
 
 #include <algorithm>
-#include <optional>
 #include <cstdio>
+#include <optional>
 
 #include "adventures/GuMuTanXian.h"
 #include "arenas/ZhenYingZhan.h"
