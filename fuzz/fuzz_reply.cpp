@@ -67,5 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::check(calls <= 1, "one callback at most");
   fuzz::check(HttpQQ::inFlight() == 0, "nothing in flight");
   fuzz::check(!HttpQQ::isLoadingShown(), "the overlay is gone");
+  // What the harness records for the tests would pile up over millions of inputs.
+  a.http().sent.clear();
+  a.http().cancelled.clear();
   return 0;
 }
