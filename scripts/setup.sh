@@ -9,6 +9,7 @@ pkgs=(
   libcurl4-openssl-dev nlohmann-json3-dev libpugixml-dev libasio-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev xdg-utils
   xvfb xauth
+  clang libclang-rt-dev
 )
 missing=()
 for p in "${pkgs[@]}"; do

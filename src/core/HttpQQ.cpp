@@ -61,7 +61,8 @@ State& state() {
 }
 
 bool isSecretField(const std::string& name) {
-  return name == "token" || name == "pass" || name == "pwd" || name == "code";  // code: the SMS code
+  // code: the SMS code; mobile: the phone number, personal data
+  return name == "token" || name == "pass" || name == "pwd" || name == "code" || name == "mobile";
 }
 
 bool debugWanted() { return HttpQQ::logSink || std::getenv("QL_HTTP_DEBUG") != nullptr; }
@@ -207,7 +208,9 @@ void onResult(const RequestPtr& r, unsigned epoch, const rt::HttpResult& res) {
     return;
   }
   auto reply = rt::parseJson(res.body);
-  if (reply && !r->isAddTime) {
+  // The version check's reply is a plain object, not an envelope, whether it was sent
+  // first (without the timestamp) or again from the resend box (with it).
+  if (reply && (!r->isAddTime || r->command == HttpQQ::Env)) {
     runCallback(*r, *reply);
     return;
   }

@@ -71,7 +71,7 @@ class HttpQQ : public HttpQQCommands {
   // ----- debug output -----
   // Request lines go to `logSink` when one is set, else to stderr when the environment
   // variable QL_HTTP_DEBUG is set, else nowhere. The token and the values of fields
-  // named token, pass or pwd are never written.
+  // named token, pass, pwd, code (the SMS code) or mobile are never written.
   static std::function<void(const std::string&)> logSink;
 
   // ----- state, for the main class and tests -----

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "adventures/GuMuTanXian.h"
 #include "arenas/ZhenYingZhan.h"
@@ -60,6 +61,18 @@ void resetAddresses() {
   QingLuo::productionUrl = std::string("http://") + QingLuo::PRODUCTION_HOST + "/";
   QingLuo::testUrl = std::string("http://") + QingLuo::TEST_HOST + "/";
   QingLuo::updatePageUrl = QingLuo::UPDATE_PAGE;
+}
+
+// The poll's period.
+constexpr double kPollMs = 30000;
+
+// The server clock a reply carries, in epoch ms. Nothing when it carries none, or a time
+// that reads as empty (0: absent, a text that is no number, a number beyond the readers'
+// range) or lies outside the calendar: the clock then stays where it was.
+std::optional<double> serverClock(const rt::Json& info) {
+  double ms = rt::jnum(info, "serverTime") * 1000;
+  if (ms == 0 || !rt::Runtime::isCalendarTime(ms)) return std::nullopt;
+  return ms;
 }
 
 // The store and the main object belong to one run: a fresh runtime starts them again.
@@ -189,7 +202,7 @@ void QingLuo::init() {
   addChild(GameGlobals::middle);
   addChild(GameGlobals::top);
 
-  timer = rt::Timer::create(30000);
+  timer = rt::Timer::create(kPollMs);
   timer->addEventListener(rt::Event::TIMER, [this](rt::Event&) { onTick(); }, weak_from_this());
   speed_timer = rt::Timer::create(1000);
   speed_timer->addEventListener(rt::Event::TIMER, [this](rt::Event&) { onSpeedTick(); }, weak_from_this());
@@ -476,7 +489,7 @@ void QingLuo::userInfo(const rt::Json& d) {
   if (info.contains("month_card")) GameGlobals::month_card = info["month_card"];
 
   // 2. The server clock and the day mark.
-  if (info.contains("serverTime")) nowDate = rt::jnum(info, "serverTime") * 1000;
+  if (auto t = serverClock(info)) nowDate = *t;
   oldDay = rt::Runtime::get().localDate(nowDate).date;
 
   // 3. The worn looks.
@@ -517,6 +530,7 @@ void QingLuo::userInfo(const rt::Json& d) {
     loadUserEvent(true);
     loadAward();
   }
+  reloadingForDay_ = false;  // taken by that poll, or no poll follows
 
   // 8. - 10.
   setRenWu();
@@ -596,6 +610,9 @@ void QingLuo::onTick() {
 
 void QingLuo::loadUserEvent(bool flag) {
   isLoadEvent = flag;
+  // As with the flag, the latest poll decides for the replies.
+  pollFollowsDayReload_ = reloadingForDay_;
+  reloadingForDay_ = false;
   timer->stop();
   auto w = self();
   HttpQQ::toRequest(HttpQQ::UserEvent, [w](const rt::Json& d) {
@@ -606,15 +623,19 @@ void QingLuo::loadUserEvent(bool flag) {
 void QingLuo::userEvent(const rt::Json& d) {
   const rt::Json& info = rt::jobj(d, "info");
   // A reply without a server time keeps the clock where it was.
-  if (info.contains("serverTime")) {
-    nowDate = rt::jnum(info, "serverTime") * 1000;
+  if (auto t = serverClock(info)) {
+    nowDate = *t;
     rt::Json& stored = data->data["info"];
     if (!stored.is_object()) stored = rt::Json::object();
     stored["serverTime"] = info["serverTime"];
   }
+  // A new day reloads the account, which polls again at once. The reply to that poll
+  // reloads nothing, whatever day it says: a change then waits for the next tick, so
+  // replies cannot drive the poll faster than its timer.
   int day = rt::Runtime::get().localDate(nowDate).date;
-  if (day != oldDay) {
+  if (day != oldDay && !pollFollowsDayReload_) {
     oldDay = day;
+    reloadingForDay_ = true;
     loadUserInfo();
     return;
   }

@@ -153,6 +153,10 @@ class QingLuo : public rt::Sprite {
   void getIncentive(const rt::Json& data);
   void onTick();
   void onSpeedTick();
+  // The account is being reloaded for a change of day / the latest poll is the one that
+  // reload sent.
+  bool reloadingForDay_ = false;
+  bool pollFollowsDayReload_ = false;
   void onDeactivate();
   void onActivate();
 

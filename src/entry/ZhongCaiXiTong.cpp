@@ -1,6 +1,7 @@
 #include "entry/ZhongCaiXiTong.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "Item/Box.h"
@@ -148,7 +149,9 @@ ZhongCaiXiTong::ZhongCaiXiTong() {
 
 // ===================== helpers =====================
 
-const rt::Json& ZhongCaiXiTong::herbRow(long long id) { return rt::jat(GameGlobals::garden_drug, id - 1); }
+const rt::Json& ZhongCaiXiTong::herbRow(long long id) {
+  return rt::jat(GameGlobals::garden_drug, id < 1 ? -1 : id - 1);  // ids count from 1
+}
 std::string ZhongCaiXiTong::herbName(long long id) { return rt::jstr(herbRow(id), "name"); }
 
 std::string ZhongCaiXiTong::plotPrice(long long open) {
@@ -262,7 +265,8 @@ void ZhongCaiXiTong::GardenInit(const rt::Json& data, bool own) {
     // A reply without the coin leaves the mirrored coin as it was.
     if (data.contains("coin")) mapAt(store(), "playerInfo")["coin"] = rt::jint(data, "coin");
     if (QingLuo::_main) QingLuo::_main->setCoin();
-    stealsLeft_ = stealCap_ - static_cast<int>(rt::jint(data, "steal_num"));
+    // In 64 bits, then within an int: both numbers come from outside.
+    stealsLeft_ = static_cast<int>(std::clamp<long long>(stealCap_ - rt::jint(data, "steal_num"), INT_MIN, INT_MAX));
     showSteals();
     steal_info_ = rt::jget(data, "steal_info");
   }

@@ -1,5 +1,8 @@
 #include "events/ShiJianCraftCards.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "core/QingLuo.h"
 #include "events/ShiJian.h"
 #include "events/ShiJianCardFrames.h"
@@ -220,7 +223,7 @@ void ShiJianCraftCards::showEquipUpStar(rt::DisplayObjectContainer& parent, cons
   rt::MovieClip* stars = card.clip("xing");
   rt::MovieClip* marker = card.clip("upDown");
   stars->visible = marker->visible = stored;
-  stars->gotoAndStop(static_cast<int>(rt::jint(piece, "star_lv")) + 1);
+  stars->gotoAndStop(static_cast<int>(std::clamp<long long>(rt::jint(piece, "star_lv") + 1, INT_MIN, INT_MAX)));
   marker->gotoAndStop(kImproved);
 }
 

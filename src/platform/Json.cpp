@@ -21,6 +21,15 @@ const Json& emptyObject() {
   return obj;
 }
 
+// The phone runtime's numbers are doubles: integers are exact within ±2^53. A value from
+// outside that range (or not finite) is no value the server meant, so the readers take
+// it as their empty value, 0; sums and differences of values read this way then stay far
+// within the range of long long.
+constexpr double kExactLimit = 9007199254740992.0;  // 2^53
+constexpr long long kExactLimitInt = 1LL << 53;
+
+double inRange(double d) { return std::isfinite(d) && std::fabs(d) <= kExactLimit ? d : 0; }
+
 std::optional<double> parseDecimal(const std::string& s) {
   if (s.empty()) return std::nullopt;
   size_t start = 0, end = s.size();
@@ -37,9 +46,44 @@ std::optional<double> parseDecimal(const std::string& s) {
 }
 }  // namespace
 
+namespace {
+// The library's own tree builder, with the depth counted: text nested deeper than
+// kMaxJsonDepth stops the parse as malformed text does.
+class DepthLimitedBuilder {
+ public:
+  using Builder = nlohmann::detail::json_sax_dom_parser<Json>;
+  explicit DepthLimitedBuilder(Json& out) : builder_(out, false) {}
+
+  bool null() { return builder_.null(); }
+  bool boolean(bool v) { return builder_.boolean(v); }
+  bool number_integer(Json::number_integer_t v) { return builder_.number_integer(v); }
+  bool number_unsigned(Json::number_unsigned_t v) { return builder_.number_unsigned(v); }
+  bool number_float(Json::number_float_t v, const Json::string_t& text) { return builder_.number_float(v, text); }
+  bool string(Json::string_t& v) { return builder_.string(v); }
+  bool binary(Json::binary_t& v) { return builder_.binary(v); }
+  bool key(Json::string_t& v) { return builder_.key(v); }
+  bool start_object(std::size_t n) { return ++depth_ <= kMaxJsonDepth && builder_.start_object(n); }
+  bool end_object() { return --depth_, builder_.end_object(); }
+  bool start_array(std::size_t n) { return ++depth_ <= kMaxJsonDepth && builder_.start_array(n); }
+  bool end_array() { return --depth_, builder_.end_array(); }
+  bool parse_error(std::size_t at, const std::string& token, const nlohmann::detail::exception& e) {
+    return builder_.parse_error(at, token, e);
+  }
+
+ private:
+  Builder builder_;
+  int depth_ = 0;
+};
+}  // namespace
+
 std::optional<Json> parseJson(std::string_view text) {
-  Json out = Json::parse(text.begin(), text.end(), nullptr, false);
-  if (out.is_discarded()) return std::nullopt;
+  Json out;
+  DepthLimitedBuilder builder(out);
+  try {
+    if (!Json::sax_parse(text.begin(), text.end(), &builder)) return std::nullopt;
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
   return out;
 }
 
@@ -74,7 +118,10 @@ const Json& jat(const Json& arr, long long index) {
   return arr[static_cast<size_t>(index)];
 }
 
-double jnum(const Json& v) {
+namespace {
+// The number as sent, before the range check: for comparisons and truth, which never
+// do arithmetic on it.
+double rawNum(const Json& v) {
   switch (v.type()) {
     case Json::value_t::number_integer: return static_cast<double>(v.get_ref<const Json::number_integer_t&>());
     case Json::value_t::number_unsigned: return static_cast<double>(v.get_ref<const Json::number_unsigned_t&>());
@@ -88,18 +135,26 @@ double jnum(const Json& v) {
   }
 }
 
-long long jint(const Json& v) {
-  switch (v.type()) {
-    case Json::value_t::number_integer: return v.get_ref<const Json::number_integer_t&>();
-    case Json::value_t::number_unsigned: return static_cast<long long>(v.get_ref<const Json::number_unsigned_t&>());
-    default: {
-      double d = jnum(v);
-      if (!std::isfinite(d)) return 0;
-      if (d > 9.2e18) return 0;
-      if (d < -9.2e18) return 0;
-      return static_cast<long long>(std::trunc(d));
-    }
+// Integers are checked as integers: 2^53 + 1 would round into the range as a double.
+long long exactInt(const Json& v) {
+  if (v.is_number_unsigned()) {
+    auto u = v.get_ref<const Json::number_unsigned_t&>();
+    return u <= static_cast<Json::number_unsigned_t>(kExactLimitInt) ? static_cast<long long>(u) : 0;
   }
+  long long i = v.get_ref<const Json::number_integer_t&>();
+  return i >= -kExactLimitInt && i <= kExactLimitInt ? i : 0;
+}
+}  // namespace
+
+double jnum(const Json& v) {
+  if (v.is_number_integer()) return static_cast<double>(exactInt(v));
+  double d = inRange(rawNum(v));
+  return d == 0 ? 0 : d;  // -0 reads as 0
+}
+
+long long jint(const Json& v) {
+  if (v.is_number_integer()) return exactInt(v);
+  return static_cast<long long>(std::trunc(jnum(v)));  // within ±2^53: exact
 }
 
 std::string jstr(const Json& v) {
@@ -118,7 +173,7 @@ bool jbool(const Json& v) {
     case Json::value_t::boolean: return v.get_ref<const Json::boolean_t&>();
     case Json::value_t::number_integer:
     case Json::value_t::number_unsigned:
-    case Json::value_t::number_float: return jnum(v) != 0;
+    case Json::value_t::number_float: return rawNum(v) != 0;
     case Json::value_t::string: {
       const auto& s = v.get_ref<const std::string&>();
       return !s.empty() && s != "0" && s != "false";
@@ -149,10 +204,10 @@ bool isEmptyValue(const Json& v) {
 
 bool looseEquals(const Json& a, const Json& b) {
   bool an = a.is_number(), bn = b.is_number();
-  if (an && bn) return jnum(a) == jnum(b);
+  if (an && bn) return rawNum(a) == rawNum(b);
   if (an && b.is_string()) {
     auto d = parseDecimal(b.get_ref<const std::string&>());
-    return d && *d == jnum(a);
+    return d && *d == rawNum(a);
   }
   if (bn && a.is_string()) return looseEquals(b, a);
   return a == b;

@@ -12,7 +12,11 @@ namespace rt {
 
 using Json = nlohmann::ordered_json;
 
-// Parses text; malformed or truncated input gives nullopt, never an exception.
+// Arrays and objects nest at most this deep; every real reply, table and the store
+// stay far below it.
+constexpr int kMaxJsonDepth = 256;
+// Parses text; malformed or truncated input, or text nested deeper than kMaxJsonDepth,
+// gives nullopt, never an exception.
 std::optional<Json> parseJson(std::string_view text);
 // Serialises without throwing (invalid UTF-8 is replaced).
 std::string toJsonText(const Json& value, int indent = -1);
@@ -28,11 +32,17 @@ const Json& jat(const Json& arr, long long index);
 
 // Scalars of any kind turned into the asked kind:
 //  numbers as numbers, decimal texts as numbers, true/false as 1/0, anything else 0.
+//  Numbers are read within the phone runtime's exact range: a value beyond ±2^53, or
+//  not finite (1e308, 2^63 - 1, "nan", "inf", a text too large for a double), reads as
+//  0 like any other value that is no number; -0 reads as 0. So a sum or difference of
+//  a few values read here never overflows a long long. jint truncates towards zero
+//  (1.5 -> 1, -1.5 -> -1).
 double jnum(const Json& v);
 long long jint(const Json& v);
 //  texts as texts, numbers as their numText, booleans "true"/"false", anything else "".
 std::string jstr(const Json& v);
-//  booleans, non-zero numbers, non-empty texts other than "0"/"false" read as true.
+//  booleans, non-zero numbers (of any size; NaN is false), non-empty texts other than
+//  "0"/"false" read as true.
 bool jbool(const Json& v);
 
 // Keyed forms of the same.
@@ -50,6 +60,7 @@ const Json& jobj(const Json& obj, std::string_view key);
 
 bool isEmptyValue(const Json& v);  // null, "", [], {}
 // A number and its decimal text compare equal ("3" == 3, "0.5" == 0.5); otherwise plain equality.
+// Numbers compare as sent, without the range check of jnum.
 bool looseEquals(const Json& a, const Json& b);
 
 // Object field write that turns a null or [] into an object first.

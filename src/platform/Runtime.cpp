@@ -77,17 +77,28 @@ Runtime::~Runtime() {
   extensions.clear();
 }
 
+bool Runtime::isCalendarTime(double epochMs) { return std::isfinite(epochMs) && std::fabs(epochMs) <= kCalendarLimitMs; }
+
 DateParts Runtime::localDate(double epochMs) const {
-  using namespace std::chrono;
+  if (!isCalendarTime(epochMs)) return DateParts{};
   long long ms = static_cast<long long>(std::floor(epochMs)) + static_cast<long long>(tzMinutes_) * 60000;
   long long days = ms >= 0 ? ms / 86400000 : -((-ms + 86399999) / 86400000);
   long long rem = ms - days * 86400000;
-  year_month_day ymd{sys_days{std::chrono::days{days}}};
+  // Civil date of a day count (proleptic Gregorian), in 64 bits: the calendar reaches
+  // years the standard library's year type cannot hold.
+  long long z = days + 719468;
+  long long era = (z >= 0 ? z : z - 146096) / 146097;
+  long long doe = z - era * 146097;
+  long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  long long mp = (5 * doy + 2) / 153;
+  long long month = mp < 10 ? mp + 3 : mp - 9;
   DateParts d;
-  d.year = static_cast<int>(ymd.year());
-  d.month = static_cast<int>(static_cast<unsigned>(ymd.month()));
-  d.date = static_cast<int>(static_cast<unsigned>(ymd.day()));
-  d.day = static_cast<int>(weekday{sys_days{std::chrono::days{days}}}.c_encoding());
+  d.year = static_cast<int>(yoe + era * 400 + (month <= 2 ? 1 : 0));
+  d.month = static_cast<int>(month);
+  d.date = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+  long long wd = (days + 4) % 7;  // 1970-01-01 was a Thursday
+  d.day = static_cast<int>(wd < 0 ? wd + 7 : wd);
   d.hours = static_cast<int>(rem / 3600000);
   d.minutes = static_cast<int>(rem / 60000 % 60);
   d.seconds = static_cast<int>(rem / 1000 % 60);

@@ -54,6 +54,11 @@ class Runtime {
   void setEpochMs(double epoch) { epochBase_ = epoch - now_; }
   int timezoneOffsetMinutes() const { return tzMinutes_; }
   void setTimezoneOffsetMinutes(int m) { tzMinutes_ = m; }
+  // The calendar's range, as the phone runtime's dates have it: ±100 000 000 days
+  // around 1970. A time outside it (or not finite) is no date: localDate gives the
+  // parts of the epoch's default, and callers take such a time as absent.
+  static constexpr double kCalendarLimitMs = 8.64e15;
+  static bool isCalendarTime(double epochMs);
   DateParts localDate(double epochMs) const;
   DateParts localNow() const { return localDate(epochMs()); }
 

@@ -217,9 +217,10 @@ std::string GameGlobals::getJueXingStr(const Json& data) {
   std::string k = rt::jstr(list[0], "k");
   size_t colon = k.find(':');
   std::string attr = colon == std::string::npos ? std::string() : k.substr(colon + 1);
-  long long sum = 0;
-  for (const Json& entry : list) sum += rt::jint(entry, "v");
-  return getAttrTxt(attr) + "+" + std::to_string(sum);
+  // Summed as the phone runtime sums (a double): a long list of large values cannot overflow.
+  double sum = 0;
+  for (const Json& entry : list) sum += static_cast<double>(rt::jint(entry, "v"));
+  return getAttrTxt(attr) + "+" + rt::numText(sum);
 }
 
 std::string GameGlobals::getQualityTxt(const Json& quality) {

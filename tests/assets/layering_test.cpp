@@ -1,6 +1,7 @@
 // The layers of the source tree, read from its includes: the runtime includes nothing
 // above it, the client core names no screen (the app shell alone assembles them), and
 // no two subsystem folders depend on each other, directly or round a longer circle.
+#include "platform/SourceTree.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>

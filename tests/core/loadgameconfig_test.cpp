@@ -261,6 +261,22 @@ TEST_F(LoadGameConfigTest, SpeakConfigFillsThePoolsAndKeepsEveryLabel) {
   EXPECT_EQ(G::speak_label, Json::array({"乐观", "乐观", "孤僻"}));
 }
 
+
+TEST_F(LoadGameConfigTest, SpeakConfigRowsWithExtremeNumbersGoNowhere) {
+  LoadGameConfig::applySpeakConfig(Json::parse(R"([
+    {"action":-9223372036854775808,"label_type":1,"type":0,"speak":"a","label":"x"},
+    {"action":9223372036854775807,"label_type":-9223372036854775808,"type":0,"speak":"b"},
+    {"action":18446744073709551616,"label_type":1,"type":0,"speak":"c"},
+    {"action":"nan","label_type":"inf","type":1e308,"speak":"d"},
+    {"action":1.5,"label_type":1.9,"type":-0.0,"speak":"kept"}])"));
+  int lines = 0;
+  for (auto& a : G::speak_config)
+    for (auto& l : a)
+      for (auto& p : l) lines += static_cast<int>(p.size());
+  EXPECT_EQ(lines, 1);
+  EXPECT_EQ(G::speak_config[0][0][0], Json::array({"kept"})) << "1.5 and 1.9 read as 1";
+  EXPECT_EQ(G::speak_label, Json::array({"x"}));
+}
 TEST_F(LoadGameConfigTest, TenthFailureAnywhereBringsUpTheNetworkBox) {
   start();
   http().answer(manifestOf({{"skill", 1}, {"dress", 1}}).dump());

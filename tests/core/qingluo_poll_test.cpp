@@ -86,6 +86,51 @@ TEST_F(PollTest, APollWithoutAServerTimeKeepsTheClock) {
   EXPECT_EQ(http().count("Event"), 1u);
 }
 
+TEST_F(PollTest, AServerTimeOutsideTheCalendarKeepsTheClock) {
+  const double clock = main->nowDate;
+  const Json stored = store()["info"]["serverTime"];
+  for (const Json& t : {Json(9.2e15), Json(-9223372036854775807LL - 1), Json(1e308), Json("nan"), Json("inf"),
+                        Json("-Infinity"), Json(8.64e12 + 1), Json(0)}) {
+    SCOPED_TRACE(t.dump());
+    main->loadUserEvent(true);
+    Json info = samplePoll();
+    info["serverTime"] = t;
+    answerPoll(info);
+    EXPECT_DOUBLE_EQ(main->nowDate, clock);
+    EXPECT_EQ(store()["info"]["serverTime"], stored);
+    EXPECT_EQ(http().count("UserInfo"), 0u) << "no change of day";
+    ASSERT_EQ(http().count("Event"), 1u);
+    answerEvent();
+  }
+}
+
+TEST_F(PollTest, ServerDaysThatKeepChangingReloadAtMostOnceAPeriod) {
+  // Every reply a day away from the last: a reload each time would poll again at once.
+  double day = 1767254400.0;
+  auto answerAll = [&] {
+    for (int guard = 0; guard < 100 && !http().pending.empty(); ++guard) {
+      if (http().count("UserEvent")) {
+        day += 86400;
+        answerPoll(pollAt(day));
+      } else if (http().count("UserInfo")) {
+        Json info = sampleInfo();
+        info["serverTime"] = day;
+        answerSnapshot(info);
+      } else {
+        answerEvent();
+      }
+    }
+  };
+  const size_t before = sent("UserEvent");
+  for (int t = 0; t < 40; ++t) {
+    app.advance(1000);
+    answerAll();
+  }
+  // 40 s: the tick at 30 s, and the poll after its one reload.
+  EXPECT_LE(sent("UserEvent") - before, 2u);
+  EXPECT_LE(sent("UserInfo"), 2u);
+}
+
 TEST_F(PollTest, OddRepliesAreApplied) {
   Json odd = samplePoll();
   odd["playerEvents"] = Json::array({{{"status", 9999}, {"baby", 7}}, {{"status", "x"}}, 5});

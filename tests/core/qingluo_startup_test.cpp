@@ -143,6 +143,28 @@ INSTANTIATE_TEST_SUITE_P(
                       EnvCase{R"({"error":"3.2.0"})", "您必须更新版本才能继续游戏哦", false, false},
                       EnvCase{"[1,2]", "", true, false}));
 
+// The check failed (false) or timed out (true), and OK in the resend box sends it again.
+class VersionCheckResendTest : public QingLuoTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(VersionCheckResendTest, TheReplyStillStartsTheConfiguration) {
+  boot();
+  finishSplash();
+  ASSERT_NE(http().find("Env?"), nullptr);
+  if (GetParam()) app.advance(15000);
+  else ASSERT_TRUE(http().fail("Env?"));
+  ASSERT_TRUE(TiShi::getInstance().isOpen());
+  app.advance(600);
+  app.tap("QingLuo/top/YXTS_MC/mcc/yes_bt");
+  ASSERT_EQ(http().count("Env?"), 1u) << "sent again";
+  answerEnv("{}");  // a plain object, not an envelope
+  app.frame();
+  auto* manifest = http().find("Config");
+  ASSERT_NE(manifest, nullptr);
+  EXPECT_EQ(manifest->req.url, QingLuo::productionUrl + "Config?name=version");
+}
+
+INSTANTIATE_TEST_SUITE_P(FailedOrTimedOut, VersionCheckResendTest, ::testing::Bool());
+
 TEST_F(QingLuoTest, LoadedConfigurationStartsTheSdkSignIn) {
   toSdkSignIn();
   EXPECT_EQ(sdk().codes(), (std::vector<std::string>{"showSplash", "onCreate", "InitPay"}));

@@ -2,6 +2,7 @@
 // support/ScreenRegistry.cpp or left out there with a reason; every screen of the table
 // opens and closes by its own control at a tall, a standard and a tablet screen and
 // leaves nothing behind: no listener, timer, tween or display object.
+#include "platform/SourceTree.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>

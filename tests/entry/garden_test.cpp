@@ -242,6 +242,20 @@ TEST_F(GardenTest, SowWaitAndHarvestBooksFruitsSeedsAndTheMagicHerb) {
   EXPECT_EQ(info()["garden_fruit"], Json({{"1", 150}}));
 }
 
+TEST_F(GardenTest, HarvestOfExtremeHerbIdsAndCountsBooksNothing) {
+  for (const char* d : {R"({"1": {"id": -9223372036854775808, "fruit_num": 9223372036854775807, "seed_num": 1}})",
+                        R"({"1": {"id": 9223372036854775807, "fruit_num": -9223372036854775808, "seed_num": 1e308}})",
+                        R"({"1": {"id": "nan", "fruit_num": "inf", "seed_num": "-inf"}})"}) {
+    SCOPED_TRACE(d);
+    open(own(3, {{"1", plot(1, 1, 0)}}));
+    ASSERT_TRUE(tapGarden(plotPath(1, "shou_mc")));
+    ASSERT_TRUE(http().ok("GardenHarvest", {{"d", Json::parse(d)}, {"m", 9223372036854775807LL}}));
+    EXPECT_TRUE(rt::isEmptyValue(rt::jget(info(), "garden_fruit")));
+    EXPECT_TRUE(rt::isEmptyValue(rt::jget(info(), "garden_seed")));
+    EXPECT_TRUE(rt::jarr(store(), "items").empty());
+  }
+}
+
 TEST_F(GardenTest, HarvestAllListsEveryPlotOnOneLine) {
   info()["garden_fruit"] = {{"2", 5}};
   open(own(3, {{"1", plot(1, 1, 0)}, {"2", plot(2, 1, 0)}}));

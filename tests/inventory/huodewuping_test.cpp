@@ -43,6 +43,22 @@ TEST_F(RewardPopup, BooksEachKindIntoTheStore) {
   }
 }
 
+TEST_F(RewardPopup, CountsBeyondThePhoneRangeBookNothing) {
+  // As an award arrives in a reply: the count is read within ±2^53, so adding it to what
+  // the store holds cannot overflow.
+  store()["items"] = rt::Json::array({{{"id", 7}, {"num", 9007199254740992LL}}});
+  for (const char* num : {"9223372036854775807", "-9223372036854775808", "1e308", "\"inf\""}) {
+    SCOPED_TRACE(num);
+    AwardRecord a = AwardRecord::fromJson(rt::Json::parse(std::string(R"({"award":"item","id":7,"num":)") + num + "}"));
+    EXPECT_EQ(a.num, 0);
+    popup().show(*GameGlobals::top, "恭喜获得", a);
+    EXPECT_EQ(rt::jint(rt::jat(store()["items"], 0), "num"), 9007199254740992LL);
+  }
+  // The largest count the readers take, on the largest the store holds: still exact.
+  popup().show(*GameGlobals::top, "恭喜获得", AwardRecord::fromJson({{"award", "item"}, {"id", 7}, {"num", 9007199254740992LL}}));
+  EXPECT_EQ(rt::jat(store()["items"], 0)["num"], 2 * 9007199254740992LL);
+}
+
 TEST_F(RewardPopup, CloseCallsTheOpenerFirstThenLeaves) {
   bool called = false, onLayerWhenCalled = false;
   popup().show(*GameGlobals::top, "恭喜获得", AwardRecord{"coin", "", 1}, [&] {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "platform/Platform.h"
 #include "platform/Scope.h"
 #include "platform/Timer.h"
@@ -65,6 +68,37 @@ TEST_F(Clock, DeviceDateInThePlayersZone) {
   EXPECT_EQ(d.hours, 19);
   app.advance(3600000);  // the device clock moves with the frame clock
   EXPECT_EQ(app.rt().localNow().hours, 20);
+}
+
+TEST_F(Clock, DatesAcrossTheWholeCalendarAndNoneOutsideIt) {
+  app.rt().setTimezoneOffsetMinutes(0);
+  struct Case {
+    double ms;
+    int year, month, date, day, hours;
+  } cases[] = {
+      {0, 1970, 1, 1, 4, 0},
+      {-1, 1969, 12, 31, 3, 23},
+      {951782400000.0, 2000, 2, 29, 2, 0},
+      {8.64e15, 275760, 9, 13, 6, 0},     // the calendar's last moment
+      {-8.64e15, -271821, 4, 20, 2, 0},   // and its first
+      // Outside it: the default parts, nothing converted.
+      {8.64e15 + 1, 1970, 1, 1, 4, 0},
+      {9.2e18, 1970, 1, 1, 4, 0},
+      {-9223372036854775808.0, 1970, 1, 1, 4, 0},
+      {1e308, 1970, 1, 1, 4, 0},
+      {std::numeric_limits<double>::quiet_NaN(), 1970, 1, 1, 4, 0},
+      {-std::numeric_limits<double>::infinity(), 1970, 1, 1, 4, 0},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.ms);
+    DateParts d = app.rt().localDate(c.ms);
+    EXPECT_EQ(d.year, c.year);
+    EXPECT_EQ(d.month, c.month);
+    EXPECT_EQ(d.date, c.date);
+    EXPECT_EQ(d.day, c.day);
+    EXPECT_EQ(d.hours, c.hours);
+    EXPECT_EQ(Runtime::isCalendarTime(c.ms), std::fabs(c.ms) <= 8.64e15);
+  }
 }
 
 TEST_F(Clock, RandomSourceCanBeFixed) {

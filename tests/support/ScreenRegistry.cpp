@@ -1,3 +1,4 @@
+#include "platform/SourceTree.h"
 #include "support/ScreenRegistry.h"
 
 #include <algorithm>

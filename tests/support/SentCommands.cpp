@@ -1,3 +1,4 @@
+#include "platform/SourceTree.h"
 #include "support/SentCommands.h"
 
 #include <filesystem>

@@ -248,7 +248,7 @@ TEST_F(DevServerTest, LogRecordsEachRequestWithTokenMasked) {
     // The note's value is an encoded "&token=x", which must stay one field.
     ASSERT_TRUE(postForm("/UserInfo?timestamp=1700000000000&",
                          "token=s3cr3t-form&version=3.1.0&note=a%26token%3Dx&name=%E9%9D%92+%E8%90%9D"
-                         "&pass=p4ss&code=123456"));
+                         "&pass=p4ss&code=123456&mobile=13800138000"));
     ASSERT_TRUE(get("/Config?name=version&token=s3cr3t-query"));
     ASSERT_TRUE(get("/Missing?token=s3cr3t-get&token=s3cr3t-again"));
 
@@ -259,7 +259,7 @@ TEST_F(DevServerTest, LogRecordsEachRequestWithTokenMasked) {
                               {"path", "/UserInfo"},
                               {"query", {{"timestamp", "1700000000000"}}},
                               {"form", {{"token", "<token>"}, {"version", "3.1.0"}, {"note", "a&token=x"}, {"name", "青 萝"},
-                                        {"pass", "<pass>"}, {"code", "<code>"}}}}));
+                                        {"pass", "<pass>"}, {"code", "<code>"}, {"mobile", "<mobile>"}}}}));
     EXPECT_EQ(lines[1]["method"], "GET");
     EXPECT_EQ(lines[1]["path"], "/Config");
     EXPECT_EQ(lines[1]["query"], json({{"name", "version"}, {"token", "<token>"}}));
@@ -270,6 +270,7 @@ TEST_F(DevServerTest, LogRecordsEachRequestWithTokenMasked) {
     std::stringstream all;
     all << in.rdbuf();
     EXPECT_EQ(all.str().find("s3cr3t"), std::string::npos);
+    EXPECT_EQ(all.str().find("13800138000"), std::string::npos);
 }
 
 TEST_F(DevServerTest, TheAccountMadeInTheRunAnswersTheSnapshotAndPollsAcrossRestarts) {

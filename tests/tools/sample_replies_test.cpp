@@ -1,5 +1,6 @@
 // Every command the client's screens send has a sample reply in the stand-in server,
 // so a walk through the client against it never meets "no sample reply".
+#include "platform/SourceTree.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>

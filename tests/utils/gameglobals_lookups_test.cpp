@@ -273,6 +273,9 @@ TEST_F(GameGlobalsLookups, AttributeRecordTexts) {
       {"awake empty", GameGlobals::getJueXingStr, R"([])", ""},
       {"awake sum", GameGlobals::getJueXingStr, R"([{"k": "attr:hp", "v": "3"}, {"k": "x", "v": 4.7}])", "体+7"},
       {"awake no colon", GameGlobals::getJueXingStr, R"([{"k": "hp", "v": 1}])", "+1"},
+      {"awake many large", GameGlobals::getJueXingStr,
+       R"([{"k": "x", "v": 9007199254740992}, {"k": "x", "v": 9007199254740992}, {"k": "x", "v": 9223372036854775807}])",
+       "+18014398509481984"},
       {"awake not a list", GameGlobals::getJueXingStr, R"({"k": "attr:hp"})", ""},
   };
   for (const auto& c : cases) {

@@ -1,0 +1,45 @@
+// The store file as the device may hold it after any damage: the client opens it (a
+// damaged one is set aside and the store opens empty), flushes, and reads back what it
+// flushed.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "FuzzSupport.h"
+#include "gdata/LocalData.h"
+#include "platform/Backends.h"
+#include "support/Harness.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+const fs::path& dir() {
+  static const fs::path d = [] {
+    fs::path p = fs::temp_directory_path() / ("ql-fuzz-store-" + std::to_string(::getpid()));
+    fs::create_directories(p);
+    return p;
+  }();
+  return d;
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::error_code ec;
+  fs::remove_all(dir(), ec);
+  fs::create_directories(dir());
+  {
+    std::ofstream out(dir() / (std::string(LocalData::kName) + ".json"), std::ios::binary);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  }
+  testing_support::TestApp app;
+  app.rt().store = rt::makeFileStore(dir().string());
+  {
+    LocalData local;
+    fuzz::readAll(local.data);
+    local.setNewPlayer(3);  // flushes
+    auto back = rt::makeFileStore(dir().string())->read(LocalData::kName);
+    fuzz::check(back && *back == local.data, "the flushed record reads back the same");
+  }
+  return 0;
+}

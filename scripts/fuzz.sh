@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang (AddressSanitizer + UBSan + libFuzzer) and runs
+# each for a given time, seeded from the sample replies and the symbol files.
+#
+#   bash scripts/fuzz.sh [SECONDS_EACH] [TARGET ...]     (default: 60 s, every target)
+#
+# Each target keeps what it found in build/fuzz/corpus/<target>/ (reused by the next
+# run) and stops at the first crash, leak or sanitizer report, leaving the input as
+# build/fuzz/crash-* or leak-*; the script then fails. Re-run one input with
+#   build/fuzz/fuzz/<target> FILE
+# FUZZ_JOBS=N runs N targets at a time (default 1); FUZZ_LOG=DIR keeps each run's
+# output there.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+seconds=${1:-60}
+shift || true
+targets=("$@")
+[ ${#targets[@]} -eq 0 ] && targets=(fuzz_json fuzz_reply fuzz_store fuzz_symbols fuzz_config fuzz_poll)
+build=build/fuzz
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
+CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQL_FUZZ=ON \
+  -DQL_BUILD_TESTS=OFF >/dev/null
+mem_gb=$(awk '/MemAvailable/ {print int($2 / 1048576)}' /proc/meminfo)
+jobs=$(( mem_gb / 2 )); [ "$jobs" -lt 1 ] && jobs=1; [ "$jobs" -gt "$(nproc)" ] && jobs=$(nproc)
+cmake --build "$build" -j"$jobs" --target "${targets[@]}"
+
+# Seeds: the stand-in server's replies and tables, the symbol files, a store record.
+seeds_of() {
+  case "$1" in
+    fuzz_json) echo tools/replies fuzz/seeds ;;
+    fuzz_reply | fuzz_poll) echo tools/replies/commands tools/replies/Env.json ;;
+    fuzz_store) echo fuzz/seeds ;;
+    fuzz_symbols) echo ui/myUI ;;
+    fuzz_config) echo tools/replies/config ;;
+  esac
+}
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+log=${FUZZ_LOG:-$build/logs}
+mkdir -p "$log"
+run_one() {
+  local t=$1 corpus=$build/corpus/$1
+  mkdir -p "$corpus"
+  local seedfiles=()
+  for s in $(seeds_of "$t"); do
+    if [ -d "$s" ]; then seedfiles+=("$s"); else mkdir -p "$build/seeds/$t" && cp "$s" "$build/seeds/$t/"; fi
+  done
+  [ -d "$build/seeds/$t" ] && seedfiles+=("$build/seeds/$t")
+  # -rss_limit_mb: a reply may be large, never unbounded; -timeout: ten seconds for one input.
+  if "$build/fuzz/$t" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -max_len=65536 \
+      -dict=fuzz/hostile.dict -artifact_prefix="$build/" -close_fd_mask=1 -print_final_stats=1 \
+      "$corpus" "${seedfiles[@]}" >"$log/$t.log" 2>&1; then
+    echo "fuzz: $t ok: $(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$log/$t.log" | grep -o '[0-9]*$') runs in ${seconds}s"
+  else
+    echo "fuzz: $t FAILED (see $log/$t.log)"
+    tail -40 "$log/$t.log" >&2
+    return 1
+  fi
+}
+export -f run_one seeds_of
+export build seconds log
+printf '%s\n' "${targets[@]}" | xargs -P "${FUZZ_JOBS:-1}" -I{} bash -c 'run_one {}'
