@@ -88,6 +88,7 @@ void ShiJianYardCards::showVisitor(ShiJian& card, rt::DisplayObjectContainer& pa
 void ShiJianYardCards::clickNo(ShiJian& card) {
   click();
   card.cardScope_.clear();
+  card.bagWait_.clear();
   card.closeWire_.clear();
   card.removeFromParent();
 }
