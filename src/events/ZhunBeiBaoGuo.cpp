@@ -1,6 +1,7 @@
 #include "events/ZhunBeiBaoGuo.h"
 
 #include "core/HttpQQ.h"
+#include "core/LoadSwf.h"
 #include "core/QingLuo.h"
 #include "gdata/LocalData.h"
 #include "gevent/GameEvent.h"
@@ -12,8 +13,21 @@ const char* const kSlots[] = {"food", "map", "horse", "amulet"};
 
 ZhunBeiBaoGuo& ZhunBeiBaoGuo::getInstance() { return rt::instanceOf<ZhunBeiBaoGuo>(); }
 
+ZhunBeiBaoGuo::ZhunBeiBaoGuo() {
+  name = "ZhunBeiBaoGuo";
+  mc_ = LoadSwf::Instance().getSwfElement("GYMB_MC");
+  rt::child<rt::TextField>(mc_.get(), "title_txt")->setText("包裹");
+  rt::child<rt::TextField>(mc_.get(), "show_txt")->setText("");
+  rt::child<rt::DisplayObject>(mc_.get(), "icon")->visible = false;
+  rt::child<rt::DisplayObject>(mc_.get(), "tab_mc")->visible = false;
+  addChild(mc_);
+}
+
 void ZhunBeiBaoGuo::show(rt::DisplayObjectContainer& parent) {
   GameGlobals::isString = false;
+  open_.clear();
+  open_.listen(*rt::child<rt::Sprite>(mc_.get(), "close_bt"), rt::MouseEvent::CLICK, [this](rt::Event&) { clickClose(); });
+  open_.listen(*rt::child<rt::Sprite>(mc_.get(), "yes_bt"), rt::MouseEvent::CLICK, [this](rt::Event&) { clickClose(); });
   const rt::Json& bag = QingLuo::data ? rt::jget(QingLuo::data->data, "playerBag") : rt::Json();
   slots = rt::Json::object();
   for (const char* k : kSlots) slots[k] = rt::jint(bag, k);
@@ -24,6 +38,7 @@ void ZhunBeiBaoGuo::show(rt::DisplayObjectContainer& parent) {
 void ZhunBeiBaoGuo::clickSetAllHigh() {}
 
 void ZhunBeiBaoGuo::clickClose() {
+  open_.clear();
   removeFromParent();
   GameGlobals::isString = true;
   if (slots == loaded_ || !QingLuo::data) return;
