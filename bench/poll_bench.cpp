@@ -15,6 +15,7 @@
 #include <sstream>
 #include <vector>
 
+#include "BenchClient.h"
 #include "core/LoadSwf.h"
 #include "core/QingLuo.h"
 #include "events/ShiJian.h"
@@ -27,46 +28,12 @@
 #include "utils/GameGlobals.h"
 
 namespace fs = std::filesystem;
+using bench_client::fonts;
+using bench_client::HeldTransport;
+using bench_client::readText;
 using rt::Json;
 
 namespace {
-
-class HeldTransport : public rt::HttpTransport {
- public:
-  rt::RequestId send(const rt::HttpRequest& req, std::function<void(const rt::HttpResult&)> done) override {
-    held.push_back({req.url, std::move(done)});
-    return held.size();
-  }
-  void cancel(rt::RequestId) override {}
-  // Answers the oldest request whose address holds `command`.
-  bool answer(const std::string& command, const std::string& body) {
-    for (size_t i = 0; i < held.size(); ++i) {
-      if (held[i].first.find("/" + command) == std::string::npos) continue;
-      auto done = std::move(held[i].second);
-      held.erase(held.begin() + static_cast<long>(i));
-      done({true, 200, body, ""});
-      return true;
-    }
-    return false;
-  }
-  std::vector<std::pair<std::string, std::function<void(const rt::HttpResult&)>>> held;
-};
-
-std::string readText(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-std::shared_ptr<rt::sdl::FontSet>& fonts() {
-  static auto f = [] {
-    auto set = rt::sdl::FontSet::openDefault();
-    rt::sdl::installTextMeasurer(set);
-    return set;
-  }();
-  return f;
-}
 
 // A client signed in with the sample snapshot, its scenes and HUD built and its first
 // poll answered; `reply` is the recorded trip home as the server sends it.
@@ -76,19 +43,9 @@ struct SignedIn {
   std::string reply, snapshot, quietPoll, event;
 
   SignedIn() {
-    rt::Runtime::reset();
+    main = bench_client::startClient(http);
     auto& r = rt::Runtime::get();
-    auto transport = std::make_unique<HeldTransport>();
-    http = transport.get();
-    r.http = std::move(transport);
-    r.store = std::make_unique<rt::MemoryStore>();
-    r.files = std::make_unique<rt::MemoryFiles>();
-    r.resources = std::make_unique<rt::DirResources>(QL_RESOURCE_DIR);
-    main = QingLuo::create();
-    r.stage().addChild(main);
-    for (int i = 0; i < 300 && (LoadSwf::Instance().loading() || !LoadSwf::Instance().hasSymbol("YXSJ_MC")); ++i)
-      r.advance(34);
-    const fs::path replies = fs::path(QL_RESOURCE_DIR) / "tools" / "replies" / "commands";
+    const fs::path replies = bench_client::sampleReplies();
     Json polls = *rt::parseJson(readText(replies / "UserEvent.json"));
     reply = polls["sequence"][3].dump();
     snapshot = readText(replies / "UserInfo.json");
