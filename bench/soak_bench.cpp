@@ -11,10 +11,10 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <string>
 
-#include "BenchClient.h"
 #include "core/QingLuo.h"
 #include "events/ShiJian.h"
 #include "gdata/LocalData.h"
@@ -22,6 +22,7 @@
 #include "platform/Runtime.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/Snapshot.h"
+#include "signed_in.h"
 #include "utils/GameGlobals.h"
 
 using rt::Json;
@@ -39,11 +40,12 @@ double residentMb() {
 
 // Every held request gets the stand-in server's sample reply (its sequence in turn).
 struct StandIn {
-  bench_client::HeldTransport* http = nullptr;
+  bench_support::HeldTransport* http = nullptr;
   std::map<std::string, size_t> served;
 
   std::string replyFor(const std::string& command) {
-    auto parsed = rt::parseJson(bench_client::readText(bench_client::sampleReplies() / (command + ".json")));
+    const auto file = std::filesystem::path(QL_RESOURCE_DIR) / "tools" / "replies" / "commands" / (command + ".json");
+    auto parsed = rt::parseJson(bench_support::readText(file));
     if (!parsed) return R"({"code":1,"msg":"no sample","data":{}})";
     const Json& seq = rt::jarr(*parsed, "sequence");
     if (seq.empty()) return parsed->dump();
@@ -72,14 +74,14 @@ void closeCards() {
 }
 
 void BM_AnHourLeftOpen(benchmark::State& state) {
-  bench_client::fonts();
+  bench_support::fonts();
   for (auto _ : state) {
-    StandIn server;
-    auto main = bench_client::startClient(server.http, 1080, 2160);
+    bench_support::SignedIn client(1080, 2160);
+    StandIn server{client.http, {}};
+    // The poll runs on the clock from here on.
+    GameGlobals::isString = true;
     auto& r = rt::Runtime::get();
-    rt::sdl::Offscreen off(1080, 2160, bench_client::fonts(), std::make_shared<rt::sdl::PictureCache>(QL_RESOURCE_DIR));
-    main->loadUserInfo(true);
-    server.answerAll();
+    rt::sdl::Offscreen off(1080, 2160, bench_support::fonts(), std::make_shared<rt::sdl::PictureCache>(QL_RESOURCE_DIR));
     double rss5 = 0, rss60 = 0;
     long long objects5 = 0, objects60 = 0;
     for (int second = 1; second <= 3600; ++second) {
@@ -102,8 +104,6 @@ void BM_AnHourLeftOpen(benchmark::State& state) {
     state.counters["objects_60min"] = static_cast<double>(objects60);
     state.counters["polls"] = static_cast<double>(server.served["UserEvent"]);
     state.counters["batches_queued"] = static_cast<double>(rt::jarr(QingLuo::data->data, "playerEvents").size());
-    main.reset();
-    rt::Runtime::reset();
   }
 }
 BENCHMARK(BM_AnHourLeftOpen)->Unit(benchmark::kSecond)->Iterations(1);

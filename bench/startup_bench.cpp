@@ -115,6 +115,38 @@ fs::path warmFolder() {
   return dir;
 }
 
+std::shared_ptr<QingLuo>& heldMain() {
+  static std::shared_ptr<QingLuo> main;
+  return main;
+}
+
+}  // namespace
+
+namespace bench_support {
+
+void installWarmDevice() {
+  fs::path warm = warmFolder();
+  fs::path dataDir = server().dir / "resting";
+  fs::remove_all(dataDir);
+  fs::copy(warm, dataDir, fs::copy_options::recursive);
+  installApp(dataDir);
+}
+
+void makeMain() {
+  heldMain() = QingLuo::create();
+  rt::Runtime::get().stage().addChild(heldMain());
+}
+
+void forgetMain() {
+  heldMain().reset();
+  rt::Runtime::reset();
+  fs::remove_all(server().dir / "resting");
+}
+
+}  // namespace bench_support
+
+namespace {
+
 void BM_ColdStartWarmCache(benchmark::State& state) {
   fs::path warm = warmFolder();
   auto fonts = rt::sdl::FontSet::openDefault();

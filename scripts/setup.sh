@@ -8,6 +8,7 @@ pkgs=(
   fonts-wqy-microhei fontconfig libfontconfig-dev libicu-dev
   libcurl4-openssl-dev nlohmann-json3-dev libpugixml-dev libasio-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev xdg-utils
+  xvfb xauth
 )
 missing=()
 for p in "${pkgs[@]}"; do

@@ -11,6 +11,7 @@ namespace rt {
 
 namespace {
 long long g_liveDisplay = 0;
+std::uint64_t g_nextSerial = 1;
 
 void dispatchStageChange(DisplayObject* obj, const char* type) {
   Event e(type);
@@ -24,7 +25,7 @@ void dispatchStageChange(DisplayObject* obj, const char* type) {
 
 // ---------------- DisplayObject ----------------
 
-DisplayObject::DisplayObject() { ++g_liveDisplay; }
+DisplayObject::DisplayObject() : serial_(g_nextSerial++) { ++g_liveDisplay; }
 DisplayObject::~DisplayObject() { --g_liveDisplay; }
 long long DisplayObject::liveCount() { return g_liveDisplay; }
 
@@ -719,8 +720,9 @@ DisplayObjectPtr DisplayObjectContainer::removeChildAt(int index) {
   c->dispatchEvent(removed);
   bool wasOnStage = onStage();
   if (wasOnStage) dispatchStageChange(c.get(), Event::REMOVED_FROM_STAGE);
-  // Handlers may already have moved it.
-  int now = getChildIndex(c.get());
+  // Handlers may already have moved it; mostly it is still where it was, and looking
+  // there first keeps emptying a big container linear.
+  int now = index < numChildren() && children_[index] == c ? index : getChildIndex(c.get());
   if (now >= 0) eraseChildRaw(now);
   childRemovedByCode(c.get());
   return c;
@@ -946,15 +948,35 @@ struct Pick {
   bool hit = false;  // geometry hit (the target may be null: a non-interactive shape)
 };
 
+// A container with a mask or with many children tests a child only when the point lies
+// within the child's bounds: whatever a child can be hit at lies within them, so a long
+// list asks only the rows under the finger.
+constexpr size_t kBoundsFirst = 16;
+
+// Edges included, with room for rounding: a shape's own test counts its outline in.
+bool mayHold(const Rect& b, Point p) {
+  if (b.isEmpty()) return false;
+  const double e = 1e-6 * (1 + std::fabs(p.x) + std::fabs(p.y));
+  return p.x >= b.x - e && p.x <= b.right() + e && p.y >= b.y - e && p.y <= b.bottom() + e;
+}
+
 Pick pick(DisplayObject* o, Point stagePt) {
   if (!o->visible) return {};
   if (o->mask && !o->mask->hitTestPoint(stagePt.x, stagePt.y)) return {};
   if (o->isContainer()) {
     auto* c = static_cast<DisplayObjectContainer*>(o);
     const auto& kids = c->children();
+    bool boundsFirst = o->mask || kids.size() >= kBoundsFirst;
+    Point inside;
+    if (boundsFirst) {
+      Matrix toStage = o->concatenatedMatrix();
+      boundsFirst = toStage.a * toStage.d - toStage.b * toStage.c != 0;
+      inside = toStage.inverted().apply(stagePt);
+    }
     for (int i = static_cast<int>(kids.size()) - 1; i >= 0; --i) {
       DisplayObject* k = kids[i].get();
       if (k == o->mask.get()) continue;
+      if (boundsFirst && k->visible && !mayHold(k->localMatrix().applyRect(k->localBounds()), inside)) continue;
       Pick p = pick(k, stagePt);
       if (!p.hit) continue;
       if (!c->mouseChildren || !p.target) {

@@ -91,6 +91,9 @@ class DisplayObject : public EventDispatcher {
   void touchContent() { ++contentVersion_; }
   // Slot for a renderer's cached data for this object.
   std::shared_ptr<void> renderCache;
+  // Unique for the process: renderers tell an object from a later one made at the same
+  // address by it.
+  std::uint64_t serial() const { return serial_; }
 
   // Live display objects in the process (the lifetime tests watch it).
   static long long liveCount();
@@ -102,6 +105,7 @@ class DisplayObject : public EventDispatcher {
   friend class DisplayObjectContainer;
   DisplayObjectContainer* parent_ = nullptr;
   std::uint64_t contentVersion_ = 1;
+  std::uint64_t serial_;
 };
 
 // A vector drawing: filled and stroked rectangles, rounded rectangles, circles,

@@ -39,6 +39,7 @@ class DirResources : public ResourceBackend {
   void load(const std::string& path, std::function<void(bool, std::string)> done) override;
   std::vector<std::string> list(const std::string& folder) override;
   void poll() override;
+  bool busy() const override { return !pending_.empty(); }
   const std::string& root() const { return root_; }
   std::vector<std::string> requested;  // every path asked for, query included
 

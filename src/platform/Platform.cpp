@@ -196,6 +196,8 @@ std::shared_ptr<SoundChannel> Sound::play(double startMs, double volume) const {
   return ch;
 }
 
+bool soundsPlaying() { return Runtime::get().audio && !SoundRegistry::get().live.empty(); }
+
 void pollSounds() {
   auto* a = Runtime::get().audio.get();
   if (!a) return;

@@ -103,6 +103,8 @@ class Sound {
 };
 // Delivers end-of-sound notices; the runtime's frame loop calls it.
 void pollSounds();
+// Sounds still playing, whose end pollSounds will report.
+bool soundsPlaying();
 
 // A native extension by id ("com.tovan.sdklib"): call its functions, hear its status notices
 // (StatusEvent, type Event::STATUS). Null when the extension is not installed.

@@ -131,6 +131,21 @@ void Runtime::advanceTo(double t) {
   if (stepped && onDraw) onDraw();
 }
 
+double Runtime::nextWakeAt() const {
+  bool frames = !tweens_.all.empty() || !playing_.empty() || !posted_.empty() || !input_.empty() || !drag_.expired();
+  for (size_t i = 0; !frames && i < frameListeners_.size(); ++i) {
+    auto sp = frameListeners_[i].lock();
+    frames = sp && sp->hasEventListener(Event::ENTER_FRAME);
+  }
+  double wake = queue_.empty() ? INFINITY : queue_.begin()->at;
+  if (frames) wake = std::min(wake, static_cast<double>(frames_ + 1) * 1000.0 / std::max(1.0, stage_->frameRate));
+  return wake;
+}
+
+bool Runtime::backendsBusy() const {
+  return (http && http->busy()) || (sockets && sockets->busy()) || (resources && resources->busy());
+}
+
 void Runtime::frameStep() {
   ++frames_;
   deliverInput();

@@ -88,6 +88,12 @@ class Runtime {
   void clearDragTarget(Sprite* s);
   // Runs at the end of each advance that stepped at least one frame (the window draws here).
   std::function<void()> onDraw;
+  // When the loop has work next, on this clock: the next frame while anything moves or
+  // waits for a frame (tweens, playing clips, frame listeners, a drag, queued input or
+  // posted work), else the next timer; INFINITY when nothing is due. A loop with
+  // nothing due sleeps until input or until the backends (busy()) deliver something.
+  double nextWakeAt() const;
+  bool backendsBusy() const;
 
   // ----- tweens -----
   struct TweenRegistry {

@@ -43,6 +43,9 @@ class HttpTransport {
   virtual RequestId send(const HttpRequest& req, std::function<void(const HttpResult&)> done) = 0;
   virtual void cancel(RequestId id) = 0;
   virtual void poll() {}
+  // True while something may arrive that only poll() finds: the frame loop then keeps
+  // polling instead of sleeping until its next timer.
+  virtual bool busy() const { return false; }
 };
 
 // Percent-encodes each key and value on its own (a value holding "&token=x" stays one field).
@@ -73,6 +76,7 @@ class SocketFactory {
   virtual ~SocketFactory() = default;
   virtual std::unique_ptr<SocketBackend> create(SocketSink& sink) = 0;
   virtual void poll() {}
+  virtual bool busy() const { return false; }  // as HttpTransport::busy
 };
 
 // ---------- Persistent store ----------
@@ -112,6 +116,7 @@ class ResourceBackend {
   // Lists packaged files under a folder, relative to it, recursively, sorted.
   virtual std::vector<std::string> list(const std::string& folder) = 0;
   virtual void poll() {}
+  virtual bool busy() const { return false; }  // as HttpTransport::busy
 };
 
 // ---------- Sound ----------

@@ -174,6 +174,8 @@ class AsioSockets : public SocketFactory {
     io_->restart();
     io_->poll();
   }
+  // A connection waiting for data keeps work in the context; a stopped one has none.
+  bool busy() const override { return !io_->stopped(); }
 
  private:
   std::shared_ptr<asio::io_context> io_;

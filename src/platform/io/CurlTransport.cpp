@@ -104,6 +104,8 @@ class CurlTransport : public HttpTransport {
     ready_.erase(id);
   }
 
+  bool busy() const override { return !live_.empty() || !ready_.empty(); }
+
   void poll() override {
     int running = 0;
     if (multi_ && !live_.empty()) curl_multi_perform(multi_, &running);

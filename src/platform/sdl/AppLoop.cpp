@@ -12,6 +12,7 @@
 
 #include "platform/App.h"
 #include "platform/LocalBackends.h"
+#include "platform/Platform.h"
 #include "platform/Runtime.h"
 #include "platform/sdl/Fonts.h"
 #include "platform/sdl/Renderer.h"
@@ -244,6 +245,11 @@ class InputPump {
           case SDL_WINDOWEVENT_RESTORED:
           case SDL_WINDOWEVENT_SHOWN:
             rt_.setActive(true);
+            exposed = true;
+            break;
+          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+            exposed = true;
             break;
           default:
             break;
@@ -260,6 +266,9 @@ class InputPump {
     }
     return true;
   }
+
+  // The window lost what it showed: it must be drawn again whole.
+  bool exposed = false;
 
   void flushMove() {
     if (!pendingMove_) return;
@@ -340,6 +349,8 @@ int runLoop(const AppOptions& o, const std::function<void()>& start) {
       return 1;
     }
     renderer = std::make_unique<sdl::Renderer>(r, fonts, pictures, true);
+    // A window's back buffer does not keep its pixels from one present to the next.
+    renderer->keepCanvas(true);
   } else {
     offscreen = std::make_unique<sdl::Offscreen>(o.screenW, o.screenH, fonts, pictures);
   }
@@ -362,15 +373,14 @@ int runLoop(const AppOptions& o, const std::function<void()>& start) {
     }
   };
 
+  // Only what changed is drawn, and nothing is presented when nothing did.
   rt.onDraw = [&] {
     placeIme();
     if (window) {
       if (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
-      renderer->drawStage(stage);
-      SDL_RenderPresent(renderer->sdl());
+      if (renderer->drawStageChanges(stage)) SDL_RenderPresent(renderer->sdl());
     } else if (offscreen && offscreen->ok()) {
-      offscreen->renderer().drawStage(stage);
-      offscreen->finish();
+      if (offscreen->renderer().drawStageChanges(stage)) offscreen->finish();
     }
   };
 
@@ -382,31 +392,55 @@ int runLoop(const AppOptions& o, const std::function<void()>& start) {
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   const double limitMs = o.quitAfter > 0 ? o.quitAfter * 1000.0 : INFINITY;
   bool running = true;
+  auto clock = [&] { return (SDL_GetPerformanceCounter() - t0) * 1000.0 / freq; };
   while (running) {
     SDL_Event e;
     while (SDL_PollEvent(&e))
       if (!input.handle(e)) running = false;
     input.flushMove();
-    double elapsed = (SDL_GetPerformanceCounter() - t0) * 1000.0 / freq;
+    double elapsed = clock();
     if (elapsed >= limitMs) {
       rt.advanceTo(base + limitMs);
       break;
     }
     rt.advanceTo(base + elapsed);
+    if (input.exposed && renderer) {
+      input.exposed = false;
+      renderer->invalidate();
+      if (rt.onDraw) rt.onDraw();
+    }
     if (!running) {
       // Closing the window is leaving the app: the client hears it go to the background
       // (and saves what it keeps) before the run ends.
       rt.setActive(false);
       break;
     }
-    double interval = 1000.0 / std::max(1.0, stage.frameRate);
-    double now = (SDL_GetPerformanceCounter() - t0) * 1000.0 / freq;
-    double next = (std::floor((rt.now() - base) / interval) + 1) * interval;
-    double until = std::min(next, limitMs);
-    while (until - now >= 1) {
-      SDL_Delay(static_cast<Uint32>(std::min(2.0, until - now)));
-      rt.pumpIo();
-      now = (SDL_GetPerformanceCounter() - t0) * 1000.0 / freq;
+    // Sleep until the next frame while something moves, else until the next timer or
+    // input. Replies and socket data are polled for every 2 ms while any are awaited
+    // (they are delivered between frames, as soon as they are in), sound ends every 50.
+    const double interval = 1000.0 / std::max(1.0, stage.frameRate);
+    for (;;) {
+      double now = clock();
+      double until = std::min(rt.nextWakeAt() - base, limitMs);
+      double poll = rt.backendsBusy() ? 2.0 : soundsPlaying() ? 50.0 : INFINITY;
+      if (std::isfinite(poll)) {
+        // Whatever arrives is drawn at the next frame.
+        until = std::min(until, (std::floor((rt.now() - base) / interval) + 1) * interval);
+      }
+      if (until - now < 1) break;
+      double wait = std::min({until - now, poll, 250.0});
+      bool event = false;
+      if (window) {
+        event = SDL_WaitEventTimeout(nullptr, static_cast<int>(wait)) == 1;
+      } else {
+        // Without a window only a signal arrives as an event: look now and then.
+        SDL_Delay(static_cast<Uint32>(wait));
+        SDL_PumpEvents();
+        event = SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+      }
+      if (event) break;
+      if (std::isfinite(poll)) rt.pumpIo();
+      if (std::isfinite(poll)) continue;
     }
   }
 

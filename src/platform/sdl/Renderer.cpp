@@ -6,8 +6,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <string>
+#include <unordered_map>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/sdl/Fonts.h"
 
@@ -64,6 +70,9 @@ struct ObjCache {
   Rect bounds;
   bool opaque = true;
   double lastScaleX = 0, lastScaleY = 0;
+  // The drawing's bounds, for culling before anything is tessellated.
+  std::uint64_t boundsVersion = 0;
+  Rect localBounds;
   std::vector<std::unique_ptr<CachedTex>> texs;
 
   CachedTex& texFor(const std::shared_ptr<RenderContext>& ctx) {
@@ -321,6 +330,28 @@ SDL_Rect toSdlRect(const Rect& r) {
 
 }  // namespace
 
+struct Renderer::Item {
+  DisplayObject* obj = nullptr;  // valid only during the frame that collected it
+  std::uint64_t serial = 0;
+  Kind kind = Kind::Other;
+  Matrix m;
+  double alpha = 1;
+  Rect clip;              // the masks' clip in output pixels
+  PixRect box;            // the pixels it may touch, within the clip and the output
+  PixRect opaque;         // pixels it covers wholly with opaque colour
+  std::uint64_t version = 0;
+  const void* data = nullptr;
+  std::uint32_t flags = 0;
+  bool clipExact = true;  // false: a scaled copy, whose pixels SDL's software blitter varies with the clip
+
+  bool sameLook(const Item& o) const {
+    return serial == o.serial && kind == o.kind && m.a == o.m.a && m.b == o.m.b && m.c == o.m.c && m.d == o.m.d &&
+           m.tx == o.m.tx && m.ty == o.m.ty && alpha == o.alpha && clip.x == o.clip.x && clip.y == o.clip.y &&
+           clip.width == o.clip.width && clip.height == o.clip.height && box == o.box && version == o.version &&
+           data == o.data && flags == o.flags;
+  }
+};
+
 // ---------------- PictureCache ----------------
 
 PictureCache::~PictureCache() {
@@ -332,6 +363,25 @@ std::string PictureCache::resolve(const std::string& path) const {
   if (path.empty() || path[0] == '/' || root_.empty()) return path;
   if (std::ifstream(path, std::ios::binary).good()) return path;
   return root_ + "/" + path;
+}
+
+bool PictureCache::opaque(const std::string& path) {
+  auto it = opaque_.find(path);
+  if (it != opaque_.end()) return it->second;
+  bool all = false;
+  if (SDL_Surface* s = get(path)) {
+    all = true;
+    for (int y = 0; y < s->h && all; ++y) {
+      auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const char*>(s->pixels) + y * s->pitch);
+      for (int x = 0; x < s->w; ++x)
+        if ((row[x] >> 24) != 0xFF) {
+          all = false;
+          break;
+        }
+    }
+  }
+  opaque_[path] = all;
+  return all;
 }
 
 SDL_Surface* PictureCache::get(const std::string& path) {
@@ -376,6 +426,7 @@ Renderer::Renderer(SDL_Renderer* r, std::shared_ptr<FontSet> fonts, std::shared_
 
 Renderer::~Renderer() {
   SDL_Renderer* r = ctx_->renderer;
+  if (canvas_) SDL_DestroyTexture(canvas_);
   for (auto& [path, tex] : pictureTextures_)
     if (tex) SDL_DestroyTexture(tex);
   // Textures cached on display objects are freed with the SDL renderer from here on.
@@ -398,91 +449,241 @@ void Renderer::drawStage(Stage& stage) {
   SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
   SDL_RenderClear(r);
   draw(stage, stageMatrix(stage, w, h));
+  // What was drawn is what a later change draw compares with.
+  prev_.swap(items_);
+  prevValid_ = true;
 }
 
 void Renderer::draw(DisplayObject& root, const Matrix& toPixels) {
-  SDL_Renderer* r = ctx_->renderer;
   ++stats_.frames;
+  collectFrame(root, toPixels);
+  paintRegion(output_, false);
+  prevValid_ = false;
+}
+
+PixRect PixRect::meet(const PixRect& o) const {
+  PixRect r{std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+  return r.empty() ? PixRect{} : r;
+}
+
+PixRect PixRect::join(const PixRect& o) const {
+  if (empty()) return o;
+  if (o.empty()) return *this;
+  return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
+}
+
+namespace {
+
+// The pixels a rectangle touches.
+PixRect pixOut(const Rect& r) {
+  if (!(r.width > 0) || !(r.height > 0)) return {};
+  SDL_Rect s = toSdlRect(r);
+  return {s.x, s.y, s.x + s.w, s.y + s.h};
+}
+
+Rect grown(const Rect& r, double by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
+
+Rect toRect(const PixRect& p) {
+  return {static_cast<double>(p.x0), static_cast<double>(p.y0), static_cast<double>(p.x1 - p.x0),
+          static_cast<double>(p.y1 - p.y0)};
+}
+
+// Pixel i is covered when its centre i + 0.5 lies in [x0, x1).
+inline int firstPixel(double x) { return toInt(std::ceil(x - 0.5)); }
+
+// Containers with a mask, or with at least this many children, look at each child's
+// bounds before walking into it: a long list walks only the rows in view.
+constexpr size_t kCullChildren = 16;
+// Regions redrawn separately before they are joined into fewer.
+constexpr size_t kMaxRegions = 6;
+// Opaque leaves looked at for what they hide.
+constexpr size_t kOccluders = 8;
+
+}  // namespace
+
+
+void Renderer::gatherMasks(const DisplayObject* o) {
+  if (o->mask) masks_.push_back(o->mask.get());
+  if (o->isContainer())
+    for (auto& c : static_cast<const DisplayObjectContainer*>(o)->children()) gatherMasks(c.get());
+}
+
+// Bounds of what `o` and its descendants can draw, in o's own space; gathers the masks
+// met on the way, as the walk it replaces would.
+Rect Renderer::cullBounds(const DisplayObject* o) {
+  if (o->mask) masks_.push_back(o->mask.get());
+  if (!o->isContainer()) return o->localBounds();
+  Rect r;
+  if (auto* sp = dynamic_cast<const Sprite*>(o)) r = sp->graphics.bounds();
+  for (auto& c : static_cast<const DisplayObjectContainer*>(o)->children()) {
+    if (!c->visible) {
+      gatherMasks(c.get());
+      continue;
+    }
+    r = r.unite(c->localMatrix().applyRect(cullBounds(c.get())));
+  }
+  return r;
+}
+
+void Renderer::collectFrame(DisplayObject& root, const Matrix& toPixels) {
+  SDL_Renderer* r = ctx_->renderer;
   int w = 0, h = 0;
-  SDL_GetRendererOutputSize(r, &w, &h);
+  if (canvasOn_ && canvas_) {
+    w = canvasW_, h = canvasH_;
+  } else {
+    SDL_GetRendererOutputSize(r, &w, &h);
+  }
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(r, &info) == 0 && info.name && std::string(info.name) == "software";
   viewport_ = {0, 0, static_cast<double>(w), static_cast<double>(h)};
-  clip_ = viewport_;
-  clipSet_ = false;
-  SDL_RenderSetClipRect(r, nullptr);
-  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+  output_ = {0, 0, w, h};
   // Masks are given in stage space; the root may sit anywhere on the stage.
   stageToPixels_ = dynamic_cast<Stage*>(&root) ? toPixels : toPixels * root.concatenatedMatrix().inverted();
   masks_.clear();
-  collectMasks(&root);
-  visit(&root, toPixels, 1.0, true);
-  flush();
-  if (clipSet_) SDL_RenderSetClipRect(r, nullptr);
-  clipSet_ = false;
-}
-
-void Renderer::collectMasks(const DisplayObject* o) {
-  if (o->mask) masks_.insert(o->mask.get());
-  if (o->isContainer())
-    for (auto& c : static_cast<const DisplayObjectContainer*>(o)->children()) collectMasks(c.get());
-}
-
-void Renderer::setClip(const Rect& px) {
-  flush();
-  clip_ = px;
-  bool whole = px.x <= viewport_.x && px.y <= viewport_.y && px.right() >= viewport_.right() &&
-               px.bottom() >= viewport_.bottom();
-  if (whole) {
-    SDL_RenderSetClipRect(ctx_->renderer, nullptr);
-    clipSet_ = false;
-  } else {
-    SDL_Rect rc = toSdlRect(px);
-    SDL_RenderSetClipRect(ctx_->renderer, &rc);
-    clipSet_ = true;
+  items_.clear();
+  collect(&root, toPixels, 1.0, true, viewport_);
+  if (!masks_.empty()) {
+    // A mask limits others and is not drawn itself, nor is anything inside it.
+    std::sort(masks_.begin(), masks_.end());
+    masks_.erase(std::unique(masks_.begin(), masks_.end()), masks_.end());
+    std::erase_if(items_, [&](const Item& it) {
+      for (const DisplayObject* p = it.obj; p; p = p->parent())
+        if (std::binary_search(masks_.begin(), masks_.end(), p)) return true;
+      return false;
+    });
+  }
+  opaqueItems_.clear();
+  for (size_t i = 0; i < items_.size(); ++i)
+    if (!items_[i].opaque.empty()) opaqueItems_.push_back(i);
+  if (opaqueItems_.size() > kOccluders) {
+    std::partial_sort(opaqueItems_.begin(), opaqueItems_.begin() + kOccluders, opaqueItems_.end(),
+                      [&](size_t a, size_t b) { return items_[a].opaque.area() > items_[b].opaque.area(); });
+    opaqueItems_.resize(kOccluders);
+    std::sort(opaqueItems_.begin(), opaqueItems_.end());
   }
 }
 
-void Renderer::visit(DisplayObject* o, const Matrix& parentM, double parentAlpha, bool isRoot) {
-  if (!o->visible) return;
+void Renderer::collect(DisplayObject* o, const Matrix& parentM, double parentAlpha, bool isRoot, const Rect& clip) {
   double alpha = parentAlpha * o->alpha;
-  if (!(alpha > 0.002)) return;  // also a transparency that is not a number
-  if (!masks_.empty() && masks_.count(o)) return;  // a mask limits others and is not drawn itself
   Matrix m = isRoot ? parentM : parentM * o->localMatrix();
-  if (!std::isfinite(m.a) || !std::isfinite(m.b) || !std::isfinite(m.c) || !std::isfinite(m.d) || !std::isfinite(m.tx) ||
-      !std::isfinite(m.ty))
+  // Not drawn: also a transparency that is not a number, or a position that is not one.
+  if (!o->visible || !(alpha > 0.002) || !std::isfinite(m.a) || !std::isfinite(m.b) || !std::isfinite(m.c) ||
+      !std::isfinite(m.d) || !std::isfinite(m.tx) || !std::isfinite(m.ty)) {
+    gatherMasks(o);
     return;
-
-  Rect savedClip = clip_;
-  bool clipped = false;
-  if (o->mask) {
-    Rect maskPx = stageToPixels_.applyRect(o->mask->getBounds(nullptr));
-    Rect next = clip_.intersect(maskPx);
-    if (next.isEmpty()) return;
-    setClip(next);
-    clipped = true;
   }
-
-  ObjCache& c = cacheOf(o);
-  switch (c.kind) {
+  Rect c = clip;
+  if (o->mask) {
+    masks_.push_back(o->mask.get());
+    c = clip.intersect(stageToPixels_.applyRect(o->mask->getBounds(nullptr)));
+    if (c.isEmpty()) {
+      gatherMasks(o);
+      return;
+    }
+  }
+  PixRect clipPx = pixOut(c).meet(output_);
+  auto leaf = [&](Kind kind, const Rect& local, double margin) -> Item* {
+    Rect px = m.applyRect(local);
+    if (local.isEmpty() || px.intersect(c).isEmpty()) {
+      ++stats_.culled;
+      return nullptr;
+    }
+    Item& it = items_.emplace_back();
+    it.obj = o;
+    it.serial = o->serial();
+    it.kind = kind;
+    it.m = m;
+    it.alpha = alpha;
+    it.clip = c;
+    it.box = pixOut(grown(px, margin)).meet(clipPx);
+    return &it;
+  };
+  ObjCache& cache = cacheOf(o);
+  auto graphicsLeaf = [&](const Graphics& g) {
+    if (g.empty()) return;
+    if (cache.boundsVersion != g.version()) {
+      cache.localBounds = g.bounds();
+      cache.boundsVersion = g.version();
+    }
+    Item* it = leaf(Kind::Shape, cache.localBounds, 1.5);
+    if (!it) return;
+    it->version = g.version();
+    it->data = &g;
+    // The biggest opaque rectangle of the look hides what lies under it.
+    if (!axisAligned(m)) return;
+    for (auto& gi : g.items()) {
+      if (gi.kind != Graphics::Kind::Rect || !gi.filled || !finiteItem(gi) || gi.w <= 0 || gi.h <= 0) continue;
+      if (colorOf(gi.fillColor, gi.fillAlpha * alpha).a != 255) continue;
+      PixRect p{firstPixel(m.a * gi.x + m.tx), firstPixel(m.d * gi.y + m.ty), firstPixel(m.a * (gi.x + gi.w) + m.tx),
+                firstPixel(m.d * (gi.y + gi.h) + m.ty)};
+      p = p.meet(clipPx);
+      if (p.area() > it->opaque.area()) it->opaque = p;
+    }
+  };
+  switch (cache.kind) {
     case Kind::Shape:
-      drawGraphics(o, static_cast<Shape*>(o)->graphics, m, alpha);
+      graphicsLeaf(static_cast<Shape*>(o)->graphics);
       break;
-    case Kind::Text:
-      drawText(static_cast<TextField*>(o), m, alpha);
+    case Kind::Text: {
+      if (!fonts_ || !fonts_->usable()) break;
+      auto* tf = static_cast<TextField*>(o);
+      Rect box = tf->localBounds();
+      bool caret = tf->type == "input" && tf->stage() && tf->stage()->focus() == tf;
+      // The caret follows the text, which may run past the box.
+      Rect reach = caret ? box.unite({0, 0, tf->textWidth() + 4, tf->textHeight() + 4}) : box;
+      Item* it = leaf(Kind::Text, reach, 1.5);
+      if (!it) break;
+      if (caret && m.applyRect(box).intersect(c).isEmpty()) it->box = {};  // the field itself is not drawn
+      const std::string& align = tf->defaultTextFormat.align;
+      it->version = tf->contentVersion();
+      it->flags = (align == "left" ? 0u : align == "center" ? 1u : align == "right" ? 2u : 3u) | (caret ? 4u : 0u);
+      it->clipExact = !software_ || !axisAligned(m) || (m.a == 1 && m.d == 1);
       break;
-    case Kind::Bitmap:
-      drawBitmap(static_cast<Bitmap*>(o), m, alpha);
+    }
+    case Kind::Bitmap: {
+      auto* b = static_cast<Bitmap*>(o);
+      const BitmapDataPtr& data = b->bitmapData();
+      if (!data || data->width() <= 0 || data->height() <= 0) break;
+      Rect local{0, 0, static_cast<double>(data->width()), static_cast<double>(data->height())};
+      Item* it = leaf(Kind::Bitmap, local, 1.5);
+      if (!it) break;
+      it->version = data->version();
+      it->data = data.get();
+      it->flags = b->smoothing ? 1u : 0u;
+      it->clipExact = !software_ || !axisAligned(m) || (m.a == 1 && m.d == 1);
+      if (axisAligned(m) && alpha >= 254.5 / 255 && data->pixels().empty() && !data->sourcePath().empty() &&
+          pictures_->opaque(data->sourcePath())) {
+        Rect px = m.applyRect(local);
+        // A pixel in from every edge: the copy's own rounding and filtering stay inside.
+        it->opaque = PixRect{toInt(std::ceil(px.x)) + 1, toInt(std::ceil(px.y)) + 1, toInt(std::floor(px.right())) - 1,
+                             toInt(std::floor(px.bottom())) - 1}
+                         .meet(clipPx);
+      }
       break;
+    }
     case Kind::Sprite:
-      drawGraphics(o, static_cast<Sprite*>(o)->graphics, m, alpha);
+      graphicsLeaf(static_cast<Sprite*>(o)->graphics);
       [[fallthrough]];
-    case Kind::Container:
-      for (auto& child : static_cast<DisplayObjectContainer*>(o)->children()) visit(child.get(), m, alpha, false);
+    case Kind::Container: {
+      const auto& kids = static_cast<DisplayObjectContainer*>(o)->children();
+      bool cull = o->mask || kids.size() >= kCullChildren;
+      for (size_t i = 0; i < kids.size(); ++i) {
+        DisplayObject* k = kids[i].get();
+        if (cull && k->visible) {
+          Rect b = grown((m * k->localMatrix()).applyRect(cullBounds(k)), 2);
+          if (!(b.intersect(c).width > 0)) {
+            ++stats_.culled;
+            continue;
+          }
+        }
+        collect(k, m, alpha, false, c);
+        if (kids.size() <= i || kids[i].get() != k) break;  // cannot happen: nothing runs while collecting
+      }
       break;
+    }
     case Kind::Other:
       break;
   }
-
-  if (clipped) setClip(savedClip);
 }
 
 bool Renderer::culled(const Rect& local, const Matrix& m) {
@@ -491,6 +692,242 @@ bool Renderer::culled(const Rect& local, const Matrix& m) {
     return true;
   }
   return false;
+}
+
+void Renderer::setSdlClip(const PixRect& rc) {
+  if (clipSet_ ? rc == sdlClip_ : rc.holds(output_)) return;
+  flush();
+  sdlClip_ = rc;
+  if (rc.holds(output_)) {
+    SDL_RenderSetClipRect(ctx_->renderer, nullptr);
+    clipSet_ = false;
+  } else {
+    SDL_Rect s{rc.x0, rc.y0, std::max(0, rc.x1 - rc.x0), std::max(0, rc.y1 - rc.y0)};
+    SDL_RenderSetClipRect(ctx_->renderer, &s);
+    clipSet_ = true;
+  }
+}
+
+void Renderer::paintRegion(const PixRect& region, bool clearFirst) {
+  SDL_Renderer* r = ctx_->renderer;
+  clipSet_ = false;
+  sdlClip_ = output_;
+  SDL_RenderSetClipRect(r, nullptr);
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+  if (region.empty()) return;
+  stats_.pixelsDrawn += static_cast<std::uint64_t>(region.area());
+  // Nothing under an opaque leaf that covers the whole region needs drawing.
+  size_t start = 0;
+  for (size_t k = opaqueItems_.size(); k-- > 0;)
+    if (items_[opaqueItems_[k]].opaque.holds(region)) {
+      start = opaqueItems_[k];
+      clearFirst = false;
+      break;
+    }
+  if (clearFirst) {
+    setSdlClip(region);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_Rect all{region.x0, region.y0, region.x1 - region.x0, region.y1 - region.y0};
+    SDL_RenderFillRect(r, &all);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+  }
+  Rect limit = grown(toRect(region), 2);
+  for (size_t i = start; i < items_.size(); ++i) {
+    const Item& it = items_[i];
+    PixRect part = it.box.meet(region);
+    if (part.empty()) continue;
+    bool hidden = false;
+    for (size_t k : opaqueItems_)
+      if (k > i && items_[k].opaque.holds(part)) {
+        hidden = true;
+        break;
+      }
+    if (hidden) {
+      ++stats_.occluded;
+      continue;
+    }
+    setSdlClip(pixOut(it.clip).meet(output_).meet(region));
+    clip_ = it.clip.intersect(limit);
+    drawItem(it);
+  }
+  flush();
+  if (clipSet_) SDL_RenderSetClipRect(r, nullptr);
+  clipSet_ = false;
+  sdlClip_ = output_;
+}
+
+void Renderer::drawItem(const Item& it) {
+  switch (it.kind) {
+    case Kind::Shape:
+      drawGraphics(it.obj, *static_cast<const Graphics*>(it.data), it.m, it.alpha);
+      break;
+    case Kind::Text:
+      drawText(static_cast<TextField*>(it.obj), it.m, it.alpha);
+      break;
+    case Kind::Bitmap:
+      drawBitmap(static_cast<Bitmap*>(it.obj), it.m, it.alpha);
+      break;
+    default:
+      break;
+  }
+}
+
+namespace {
+
+// Joins regions that touch or overlap, then the cheapest pairs, until few are left.
+void mergeRegions(std::vector<PixRect>& rs) {
+  std::erase_if(rs, [](const PixRect& p) { return p.empty(); });
+  if (rs.size() > 64) {
+    PixRect all;
+    for (auto& p : rs) all = all.join(p);
+    rs = {all};
+    return;
+  }
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (size_t i = 0; i < rs.size() && !joined; ++i)
+      for (size_t j = i + 1; j < rs.size(); ++j) {
+        PixRect a = rs[i], b = rs[j];
+        bool touch = a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1;
+        if (touch || a.join(b).area() <= a.area() + b.area()) {
+          rs[i] = a.join(b);
+          rs.erase(rs.begin() + static_cast<long>(j));
+          joined = true;
+          break;
+        }
+      }
+  }
+  while (rs.size() > kMaxRegions) {
+    size_t bi = 0, bj = 1;
+    long long best = -1;
+    for (size_t i = 0; i < rs.size(); ++i)
+      for (size_t j = i + 1; j < rs.size(); ++j) {
+        long long cost = rs[i].join(rs[j]).area() - rs[i].area() - rs[j].area();
+        if (best < 0 || cost < best) best = cost, bi = i, bj = j;
+      }
+    rs[bi] = rs[bi].join(rs[bj]);
+    rs.erase(rs.begin() + static_cast<long>(bj));
+  }
+}
+
+// Marks the entries of the longest strictly rising run of `seq` (entries equal to `none`
+// take no part).
+std::vector<char> keptInOrder(const std::vector<size_t>& seq, size_t none) {
+  std::vector<char> kept(seq.size(), 0);
+  std::vector<size_t> tails;                          // index in seq of the smallest tail of each length
+  std::vector<size_t> before(seq.size(), SIZE_MAX);  // the entry before it in its run
+  for (size_t j = 0; j < seq.size(); ++j) {
+    if (seq[j] == none) continue;
+    auto pos = std::lower_bound(tails.begin(), tails.end(), seq[j], [&](size_t t, size_t v) { return seq[t] < v; });
+    if (pos != tails.begin()) before[j] = *(pos - 1);
+    if (pos == tails.end()) tails.push_back(j);
+    else *pos = j;
+  }
+  for (size_t j = tails.empty() ? SIZE_MAX : tails.back(); j != SIZE_MAX; j = before[j]) kept[j] = 1;
+  return kept;
+}
+
+}  // namespace
+
+void Renderer::invalidate() {
+  prev_.clear();
+  prevValid_ = false;
+}
+
+void Renderer::keepCanvas(bool on) {
+  canvasOn_ = on;
+  if (!on && canvas_) {
+    SDL_DestroyTexture(canvas_);
+    canvas_ = nullptr;
+  }
+  invalidate();
+}
+
+bool Renderer::drawStageChanges(Stage& stage) {
+  SDL_Renderer* r = ctx_->renderer;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(r, &w, &h);
+  if (canvasOn_) {
+    if (!canvas_ || canvasW_ != w || canvasH_ != h) {
+      if (canvas_) SDL_DestroyTexture(canvas_);
+      canvas_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, std::max(1, w), std::max(1, h));
+      canvasW_ = w, canvasH_ = h;
+      invalidate();
+    }
+    if (canvas_) SDL_SetRenderTarget(r, canvas_);
+  }
+  ++stats_.frames;
+  collectFrame(stage, stageMatrix(stage, w, h));
+  damage_.clear();
+  if (!prevValid_ || prev_.empty() != items_.empty() || output_ != lastOutput_) {
+    damage_.push_back(output_);
+  } else {
+    // Each leaf is looked for where it was. Leaves that kept their order among
+    // themselves (the longest run of rising old places) stay; the others changed places
+    // with something and are redrawn where they were and where they are.
+    std::vector<char> seen(prev_.size(), 0);
+    std::unordered_map<std::uint64_t, size_t> where;
+    std::vector<size_t> oldAt(items_.size(), prev_.size());
+    size_t next = 0;
+    for (size_t j = 0; j < items_.size(); ++j) {
+      const Item& it = items_[j];
+      size_t k = prev_.size();
+      if (next < prev_.size() && prev_[next].serial == it.serial) {
+        k = next;
+      } else {
+        if (where.empty())
+          for (size_t i = 0; i < prev_.size(); ++i) where.emplace(prev_[i].serial, i);
+        if (auto f = where.find(it.serial); f != where.end()) k = f->second;
+      }
+      if (k == prev_.size() || seen[k]) {
+        damage_.push_back(it.box);
+        continue;
+      }
+      seen[k] = 1;
+      next = k + 1;
+      oldAt[j] = k;
+    }
+    std::vector<char> kept = keptInOrder(oldAt, prev_.size());
+    for (size_t j = 0; j < items_.size(); ++j) {
+      size_t k = oldAt[j];
+      if (k == prev_.size()) continue;
+      if (!kept[j] || !items_[j].sameLook(prev_[k])) {
+        damage_.push_back(items_[j].box);
+        damage_.push_back(prev_[k].box);
+      }
+    }
+    for (size_t k = 0; k < prev_.size(); ++k)
+      if (!seen[k]) damage_.push_back(prev_[k].box);
+    mergeRegions(damage_);
+    // A scaled copy drawn by the software blitter is redrawn whole wherever it is touched.
+    for (bool grew = true; grew;) {
+      grew = false;
+      for (const Item& it : items_) {
+        if (it.clipExact) continue;
+        for (auto& d : damage_)
+          if (!d.meet(it.box).empty() && !d.holds(it.box)) {
+            d = d.join(it.box);
+            grew = true;
+          }
+      }
+      if (grew) mergeRegions(damage_);
+    }
+  }
+  lastOutput_ = output_;
+  bool drew = !damage_.empty();
+  for (const PixRect& d : damage_) paintRegion(d, true);
+  prev_.swap(items_);
+  prevValid_ = true;
+  if (canvasOn_ && canvas_) {
+    SDL_SetRenderTarget(r, nullptr);
+    if (drew) {
+      SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
+      SDL_RenderCopy(r, canvas_, nullptr, nullptr);
+    }
+  }
+  if (drew) ++stats_.presents;
+  return drew;
 }
 
 namespace {
@@ -511,9 +948,6 @@ bool boxSpan(const PixBox& b, double yc, double& l, double& r) {
   r = b.r - inset;
   return r > l;
 }
-
-// Pixel i is covered when its centre i + 0.5 lies in [x0, x1).
-inline int firstPixel(double x) { return toInt(std::ceil(x - 0.5)); }
 
 }  // namespace
 
@@ -586,12 +1020,69 @@ void Renderer::fillSpans(SDL_Color col) {
   if (spans_.empty()) return;
   flush();
   SDL_Renderer* r = ctx_->renderer;
+  if (col.a != 255 && blendDirect(col)) {
+    spans_.clear();
+    return;
+  }
   SDL_SetRenderDrawBlendMode(r, col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(r, col.r, col.g, col.b, col.a);
   static_assert(sizeof(Span) == sizeof(SDL_Rect));
   SDL_RenderFillRects(r, reinterpret_cast<const SDL_Rect*>(spans_.data()), static_cast<int>(spans_.size()));
   ++stats_.geometryCalls;
   spans_.clear();
+}
+
+namespace {
+
+// SDL's blended fill of ARGB8888, to the bit: each channel d becomes
+// d * (255 - a) / 255 + c * a / 255 (integer divisions), the alpha d * (255 - a) / 255 + a.
+// x / 255 == (x + 1 + (x >> 8)) >> 8 for every product of two bytes.
+void blendRow(std::uint32_t* px, int n, SDL_Color col) {
+  const unsigned a = col.a, inva = 255 - a;
+  const unsigned pr = col.r * a / 255, pg = col.g * a / 255, pb = col.b * a / 255;
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i mul = _mm_set1_epi16(static_cast<short>(inva));
+  const __m128i one = _mm_set1_epi16(1);
+  // Channel order in memory: b, g, r, a.
+  const __m128i add = _mm_setr_epi16(static_cast<short>(pb), static_cast<short>(pg), static_cast<short>(pr),
+                                     static_cast<short>(a), static_cast<short>(pb), static_cast<short>(pg),
+                                     static_cast<short>(pr), static_cast<short>(a));
+  auto half = [&](__m128i v) {
+    __m128i x = _mm_mullo_epi16(v, mul);
+    x = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
+    return _mm_add_epi16(x, add);
+  };
+  for (; i + 4 <= n; i += 4) {
+    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(px + i));
+    __m128i lo = half(_mm_unpacklo_epi8(v, zero)), hi = half(_mm_unpackhi_epi8(v, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(px + i), _mm_packus_epi16(lo, hi));
+  }
+#endif
+  for (; i < n; ++i) {
+    std::uint32_t d = px[i];
+    unsigned da = d >> 24, dr = (d >> 16) & 0xFF, dg = (d >> 8) & 0xFF, db = d & 0xFF;
+    px[i] = ((inva * da / 255 + a) << 24) | ((inva * dr / 255 + pr) << 16) | ((inva * dg / 255 + pg) << 8) |
+            (inva * db / 255 + pb);
+  }
+}
+
+}  // namespace
+
+bool Renderer::blendDirect(SDL_Color col) {
+  SDL_Renderer* r = ctx_->renderer;
+  if (!direct_ || direct_->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_GetRenderTarget(r)) return false;
+  SDL_RenderFlush(r);  // what was queued lands first
+  PixRect limit = (clipSet_ ? sdlClip_ : output_).meet({0, 0, direct_->w, direct_->h});
+  for (const Span& s : spans_) {
+    PixRect p = PixRect{s.r.x, s.r.y, s.r.x + s.r.w, s.r.y + s.r.h}.meet(limit);
+    for (int y = p.y0; y < p.y1; ++y)
+      blendRow(reinterpret_cast<std::uint32_t*>(static_cast<char*>(direct_->pixels) + y * direct_->pitch) + p.x0,
+               p.x1 - p.x0, col);
+  }
+  ++stats_.geometryCalls;
+  return true;
 }
 
 void Renderer::addTriangles(const LVRange& range, const Matrix& m, double alpha) {
@@ -706,7 +1197,7 @@ void Renderer::drawGraphics(DisplayObject* o, const Graphics& g, const Matrix& m
         flush();
         SDL_SetRenderTarget(r, prev);
         if (clipSet_) {
-          SDL_Rect rc = toSdlRect(clip_);
+          SDL_Rect rc{sdlClip_.x0, sdlClip_.y0, sdlClip_.x1 - sdlClip_.x0, sdlClip_.y1 - sdlClip_.y0};
           SDL_RenderSetClipRect(r, &rc);
         }
         SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);

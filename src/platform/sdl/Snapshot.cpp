@@ -88,6 +88,7 @@ Offscreen::Offscreen(int width, int height, std::shared_ptr<FontSet> fonts, std:
   SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface_);
   if (!r) return;
   renderer_ = std::make_unique<Renderer>(r, std::move(fonts), std::move(pictures), true);
+  renderer_->setDirectSurface(surface_);
 }
 
 Offscreen::~Offscreen() {
