@@ -64,16 +64,18 @@ inline std::shared_ptr<rt::sdl::FontSet>& fonts() {
   return f;
 }
 
-// A client signed in with the sample snapshot, its scenes and HUD built and its first
-// poll answered; `reply` is the recorded trip home as the server sends it.
+// A client signed in with the sample snapshot on a screen of that size, its scenes and
+// HUD built and its first poll answered; `reply` is the recorded trip home as the server
+// sends it.
 struct SignedIn {
   HeldTransport* http = nullptr;
   std::shared_ptr<QingLuo> main;
   std::string reply, snapshot, quietPoll, event;
 
-  SignedIn() {
+  explicit SignedIn(int screenW = 640, int screenH = 960) {
     rt::Runtime::reset();
     auto& r = rt::Runtime::get();
+    r.stage().setScreenSize(screenW, screenH);
     auto transport = std::make_unique<HeldTransport>();
     http = transport.get();
     r.http = std::move(transport);

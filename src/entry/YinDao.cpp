@@ -106,6 +106,7 @@ void YinDao::make() {
   rt::MovieClip& first = *clip1_;
   c_1_ = onTimeline<rt::Sprite>(first, "c_1");
   onTimeline<rt::TextField>(first, "cjbTs")->setText("恭喜" + nickname_ + "获得传家之宝:");
+  cjb_show_ = onTimeline<rt::TextField>(first, "cjb_show");
   onTimeline<rt::TextField>(first, "tiao")->setText(nickname_ + "出游了");
   onTimeline<rt::TextField>(first, "tiao2")->setText(nickname_ + "回家了");
   onTimeline<rt::TextField>(first, "d1/txt")
@@ -118,6 +119,7 @@ void YinDao::make() {
     rt::Sprite* mark = onTimeline<rt::Sprite>(first, "selectMc/select_mc" + std::to_string(n));
     mark->alpha = 0;
     marks_[n - 1] = mark;
+    heirloomNames_[n - 1] = onTimeline<rt::TextField>(first, "selectMc/item_txt" + std::to_string(n))->text();
     ScreenKit::wireSilent(taps_, *mark, [this, n] { clickMark(n); });
   }
   ScreenKit::wireSilent(taps_, *c_1_, [this] { clickFirst(); });
@@ -132,6 +134,8 @@ void YinDao::clickFirst() {
       TiShi::getInstance().show("请先选择一个传家之宝", true, false);
       return;
     }
+    // The heirloom line names what was taken.
+    cjb_show_->setText("【" + heirloomNames_[heirloom_ - 1] + "】\n" + cjb_show_->text());
     clip1_->play();
     GameSound::playOnceSound("sound_dj2", 0.5);
     // The story goes on whatever the server answers; a refusal shows its text only.

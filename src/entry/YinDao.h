@@ -45,6 +45,8 @@ class YinDao : public rt::Sprite {
   std::shared_ptr<rt::MovieClip> clip2_;
   rt::Sprite* c_1_ = nullptr;
   rt::Sprite* marks_[kHeirlooms] = {};
+  std::string heirloomNames_[kHeirlooms];
+  rt::TextField* cjb_show_ = nullptr;  // under the heirloom line: the heirloom taken
   std::string nickname_;
   int sex_ = 1;
   int mySex_ = 1;

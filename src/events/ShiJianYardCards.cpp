@@ -84,6 +84,8 @@ void ShiJianYardCards::showVisitor(rt::DisplayObjectContainer& parent, long long
 
 void ShiJianYardCards::clickNo(ShiJian& card) {
   click();
+  // A visitor sent away no longer waits on the bag: a later pick sends no gift.
+  card.bagWait().clear();
   card.dismiss();
 }
 

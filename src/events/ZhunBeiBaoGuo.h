@@ -8,11 +8,13 @@
 #include "platform/Display.h"
 #include "platform/Json.h"
 #include "platform/Runtime.h"
+#include "platform/Scope.h"
 
 class ZhunBeiBaoGuo : public rt::Sprite {
  public:
   static ZhunBeiBaoGuo& getInstance();
-  // Opens the bag on `parent` with the slots of the store's `playerBag`; pauses the poll.
+  // Opens the bag on `parent` with the slots of the store's `playerBag`; pauses the poll
+  // until it closes. Its panel's buttons close it.
   void show(rt::DisplayObjectContainer& parent);
   // Fills the open bag's slots with the best items of its lists; nothing is sent yet.
   void clickSetAllHigh();
@@ -23,8 +25,10 @@ class ZhunBeiBaoGuo : public rt::Sprite {
   rt::Json slots = rt::Json::object();  // food, map, horse, amulet: item ids, 0 for empty
 
  private:
-  ZhunBeiBaoGuo() { name = "ZhunBeiBaoGuo"; }
+  ZhunBeiBaoGuo();
   template <class T>
   friend T& rt::instanceOf();
+  std::shared_ptr<rt::MovieClip> mc_;
+  rt::Scope open_;
   rt::Json loaded_ = rt::Json::object();
 };

@@ -156,6 +156,8 @@ TEST_F(StoryTest, TheHeirloomMustBeChosenAndTheLastChoiceIsSent) {
   app.frame();
   EXPECT_GT(first().currentFrame(), YinDao::kChoiceFrame);
   EXPECT_EQ(app.http().sentCount("SelectHeirloom"), 1u);
+  // The line "恭喜…获得传家之宝:" is followed by the heirloom taken.
+  EXPECT_EQ(rt::child<rt::TextField>(&first(), "cjb_show")->text().rfind("【灵丹】\n", 0), 0u);
 }
 
 TEST_F(StoryTest, TheEndOfTheFirstClipStartsTheFirstFight) {

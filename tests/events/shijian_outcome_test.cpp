@@ -163,6 +163,26 @@ TEST_F(OutcomeCardTest, TheIconDescribesTheItemShown) {
   }
 }
 
+TEST_F(OutcomeCardTest, AnItemFoundOnAMapWearsASmallGradeBadge) {
+  GameGlobals::itemInfo.push_back({{"id", 6013}, {"name", "布衣碎片"}});
+  queue(Json::array({trip({{"type", 2}, {"id", 20002}, {"award", {{"award", "item"}, {"id", 6013}, {"num", 1}}}})}));
+  play();
+  ASSERT_TRUE(card().isOpen());
+  auto* holder = rt::child<rt::DisplayObjectContainer>(&card().symbol(), "mcc");
+  ASSERT_EQ(holder->numChildren(), 2);
+  auto* icon = dynamic_cast<rt::Bitmap*>(holder->getChildAt(0));
+  auto* badge = dynamic_cast<rt::Bitmap*>(holder->getChildAt(1));
+  ASSERT_TRUE(icon && badge);
+  EXPECT_EQ(icon->bitmapData()->name(), "T_8100");
+  EXPECT_EQ(badge->bitmapData()->name(), "T_6003");
+  // The badge marks the icon's lower-left corner; it does not cover the icon.
+  EXPECT_LE(badge->width(), icon->width() / 3);
+  EXPECT_LE(badge->height(), icon->height() / 3);
+  EXPECT_DOUBLE_EQ(badge->x, 0);
+  EXPECT_DOUBLE_EQ(badge->y, 50);
+  endQueue();
+}
+
 TEST_F(OutcomeCardTest, AchievementForms) {
   const std::string n1 = kNick1;
   const Json coin = {{"award", "coin"}, {"num", 1000}};

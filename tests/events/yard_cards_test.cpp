@@ -119,6 +119,47 @@ TEST_F(YardCardsTest, ClosingTheBagKeepsTheCardAndEndsTheWait) {
   EXPECT_EQ(http().find("GiveGift"), nullptr);
 }
 
+TEST_F(YardCardsTest, SendingTheVisitorAwayEndsTheWaitOnTheBag) {
+  npcVisitor();
+  tapVisitor();
+  ASSERT_TRUE(tapCard("yes_bt"));
+  bag().close();  // closed from elsewhere: the bag tells nobody
+  ASSERT_TRUE(tapCard("no_bt"));
+  EXPECT_FALSE(card().isOpen());
+  bag().dispatchEvent(GameEvent(GameEvent::SELECK_THING, 1101));
+  EXPECT_EQ(http().find("GiveGift"), nullptr) << "no gift for a visitor sent away";
+}
+
+TEST_F(YardCardsTest, TheVisitorsPortraitFitsTheVisitor) {
+  // The portrait frame follows the visitor (an NPC's id, a player's look); its caption
+  // names the kind of visitor every name drawn for that frame belongs to.
+  struct Case {
+    Json visitor;
+    const char* caption;
+  };
+  const Case cases[] = {
+      {Json::array({1, 1001, 0}), "女客"},   {Json::array({1, 1002, 0}), "货郎"},
+      {Json::array({1, 1003, 0}), "云游客"}, {Json::array({1, 1004, 0}), "过路客"},
+      {Json::array({2, 20001, 0, Json::array({1, "林月如"})}), "女客"},
+      {Json::array({2, 20002, 0, Json::array({0, "李逍遥"})}), "侠客"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.visitor.dump());
+    GameGlobals::nowVisitor = c.visitor;
+    GameGlobals::isNewVisitor = true;
+    yard().showVisitor(false);
+    if (!card().isOpen()) tapVisitor();
+    app.advance(400);
+    ASSERT_TRUE(card().isOpen());
+    std::string shown;
+    auto* head = clip("head_mc");
+    for (int i = 0; i < head->numChildren(); ++i)
+      if (auto* t = dynamic_cast<rt::TextField*>(head->getChildAt(i)); t && testing_support::TestApp::shown(t)) shown += t->text();
+    EXPECT_EQ(shown, c.caption);
+    ASSERT_TRUE(tapCard("no_bt"));
+  }
+}
+
 TEST_F(YardCardsTest, ThanksCardByGift) {
   struct Case {
     Json reply;

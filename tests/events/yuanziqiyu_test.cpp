@@ -394,6 +394,22 @@ TEST_F(YuanZiQiYuTest, TheStrangersGiftIsToldAndOkClosesAndPolls) {
   }
 }
 
+TEST_F(YuanZiQiYuTest, TheStrangersFigureLeavesItsTextsClear) {
+  openKind(5, {{"rule", 888}});
+  const rt::DisplayObject* figure = rt::findByPath(npc().view().get(), "figure");
+  ASSERT_NE(figure, nullptr);
+  rt::Rect body = figure->getBounds(nullptr);
+  const auto* page = npc().view().get();
+  for (int i = 0; i < page->numChildren(); ++i) {
+    auto* text = dynamic_cast<rt::TextField*>(page->getChildAt(i));
+    if (!text || !testing_support::TestApp::shown(text) || text->text().empty()) continue;
+    SCOPED_TRACE(text->text());
+    rt::Rect box = text->getBounds(nullptr);
+    rt::Rect ink = {box.x + (box.width - text->textWidth()) / 2, box.y, text->textWidth(), text->textHeight() + 4};
+    EXPECT_TRUE(ink.intersect(body).isEmpty());
+  }
+}
+
 TEST_F(YuanZiQiYuTest, NothingFromTheStrangerIsOneOfTheCheatLines) {
   for (const Json& reply : {Json{{"type", 0}}, Json::object()}) {
     openKind(5, {{"rule", 50}});

@@ -50,7 +50,13 @@ PICTURES = {
     "T_avt": ((0xD0, 0x90, 0x30), "AVT"),
     "t_0000": ((0xE0, 0xB8, 0x30), "T00"),
 }
+# The equipment fragments' icons, one per kind (the id's third digit).
+for kind in range(10):
+    PICTURES["T_8%d00" % kind] = ((0x7A + kind * 8, 0x6A, 0x5A + kind * 6), "F%d" % kind)
 SIZE = 80
+# Grade badges lie over an icon's lower-left corner: small of their own (the id's fourth digit).
+BADGE = 24
+BADGES = {"T_600%d" % g: ((0xC8, 0x40 + g * 16, 0x30), str(g)) for g in range(10)}
 
 # A 3x5 block font: each glyph is five rows of three bits.
 FONT = {
@@ -70,19 +76,20 @@ def shade(c, f):
     return tuple(max(0, min(255, int(v * f))) for v in c)
 
 
-def render(fill, caption):
+def render(fill, caption, size=SIZE):
     frame, inner, ink = shade(fill, 0.45), shade(fill, 1.25), (0x20, 0x14, 0x08)
-    px = [[fill] * SIZE for _ in range(SIZE)]
-    for y in range(SIZE):
-        for x in range(SIZE):
-            edge = min(x, y, SIZE - 1 - x, SIZE - 1 - y)
-            if edge < 4:
+    border = max(1, size // 20)
+    px = [[fill] * size for _ in range(size)]
+    for y in range(size):
+        for x in range(size):
+            edge = min(x, y, size - 1 - x, size - 1 - y)
+            if edge < border:
                 px[y][x] = frame
-            elif edge < 8:
+            elif edge < 2 * border:
                 px[y][x] = inner
-    scale = 4 if len(caption) <= 3 else 3
+    scale = 2 if size < SIZE else (4 if len(caption) <= 3 else 3)
     width = len(caption) * 4 * scale - scale
-    x0, y0 = (SIZE - width) // 2, (SIZE - 5 * scale) // 2
+    x0, y0 = (size - width) // 2, (size - 5 * scale) // 2
     for i, ch in enumerate(caption):
         bits = FONT.get(ch, FONT["?"])
         for r in range(5):
@@ -112,7 +119,10 @@ def main():
     for name, (fill, caption) in PICTURES.items():
         with open(os.path.join(out, name + ".png"), "wb") as f:
             f.write(png(render(fill, caption)))
-    print("wrote %d pictures to %s" % (len(PICTURES), out))
+    for name, (fill, caption) in BADGES.items():
+        with open(os.path.join(out, name + ".png"), "wb") as f:
+            f.write(png(render(fill, caption, BADGE)))
+    print("wrote %d pictures to %s" % (len(PICTURES) + len(BADGES), out))
 
 
 if __name__ == "__main__":
