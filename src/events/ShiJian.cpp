@@ -3,6 +3,8 @@
 #include "core/HttpQQ.h"
 #include "core/LoadSwf.h"
 #include "core/QingLuo.h"
+#include "core/ScreenKit.h"
+#include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "events/ShiJianActivityCards.h"
 #include "events/ShiJianCardFrames.h"
@@ -171,7 +173,7 @@ void ShiJian::suspendQueue() {
 
 void ShiJian::wireClose() {
   if (closeWire_.handleCount() != 0) return;
-  closeWire_.listen(*close_mc_, rt::MouseEvent::CLICK, [this](rt::Event&) { clickClose(); });
+  ScreenKit::wireClick(closeWire_, *close_mc_, [this] { clickClose(); });
 }
 
 void ShiJian::clickClose() {
@@ -211,11 +213,11 @@ bool ShiJian::showAdoptionOffer(const Json& entry) {
   closeWire_.clear();
   close_mc_->visible = false;
   offer_.clear();
-  offer_.listen(*clip("no_child_bt"), rt::MouseEvent::CLICK, [this](rt::Event&) { clickNoChild(); });
-  offer_.listen(*clip("show_child_bt"), rt::MouseEvent::CLICK, [this](rt::Event&) { clickShowChild(); });
+  ScreenKit::wireClick(offer_, *clip("no_child_bt"), [this] { clickNoChild(); });
+  ScreenKit::wireClick(offer_, *clip("show_child_bt"), [this] { clickShowChild(); });
   offerShown_ = true;
   // A household of two children takes no more: the offer withdraws at once.
-  long long babysNum = QingLuo::data ? rt::jint(rt::jget(QingLuo::data->data, "info"), "babysNum") : 0;
+  long long babysNum = rt::jint(rt::jget(SignedIn::record(), "info"), "babysNum");
   if (babysNum > 1) {
     offer_.clear();
     offerShown_ = false;

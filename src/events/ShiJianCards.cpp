@@ -6,6 +6,7 @@
 
 #include "core/LoadSwf.h"
 #include "core/QingLuo.h"
+#include "core/SignedIn.h"
 #include "events/ShiJian.h"
 #include "events/ShiJianActivityCards.h"
 #include "events/ShiJianCardFrames.h"
@@ -24,10 +25,7 @@ namespace status = shijian::status;
 
 namespace {
 
-const Json& storeInfo() {
-  static const Json none = Json::object();
-  return QingLuo::data ? rt::jget(QingLuo::data->data, "info") : none;
-}
+const Json& storeInfo() { return rt::jget(SignedIn::record(), "info"); }
 
 std::string curBaby() { return rt::jstr(storeInfo(), "curBaby"); }
 
@@ -61,7 +59,7 @@ std::string attrLine(const Json& attr, const char* sign) {
 }
 
 Json& studyRecord() {
-  Json& study = QingLuo::data->data["Study"];
+  Json& study = SignedIn::store("ShiJian").data["Study"];
   if (!study.is_object()) study = Json::object();
   return study;
 }
@@ -104,7 +102,7 @@ void ShiJian::popIn() {
   rt::Tween::killTweensOf(this);
   alpha = 0;
   scaleX = scaleY = 0.5;
-  rt::Tween::to(ptr(), 0.3, {.alpha = 1, .scaleX = 1, .scaleY = 1, .ease = rt::Ease::BackOut});
+  rt::tween(ptr()).alpha(1).scale(1).ease(rt::Ease::BackOut).over(0.3);
 }
 
 rt::TextField* ShiJian::txt(const std::string& name) const { return rt::child<rt::TextField>(mc_.get(), name); }
@@ -409,7 +407,7 @@ void ShiJian::showArenaRank(const Json& r) {
   setFrame(frame::ArenaRank);
   const std::string rank = rt::jstr(r, "rank");
   if (status_ == status::FamilyArenaRank) {
-    std::string family = QingLuo::data ? rt::jstr(QingLuo::data->data, "familyName") : std::string();
+    std::string family = rt::jstr(SignedIn::record(), "familyName");
     txt("show_txt")->setText("恭喜" + family + "·世家竞技场排名为:" + rank);
   } else if (baby_ > 0) {
     txt("show_txt")->setText("恭喜" + nick() + "竞技场排名为:" + rank);

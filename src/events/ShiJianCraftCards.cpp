@@ -272,10 +272,7 @@ void ShiJianCraftCards::showLianHua(rt::DisplayObjectContainer& parent, const Js
     open(parent, frame::RefineArtLost);
     showArt(card, id);
     rt::MovieClip* icon = card.clip("type_mc");
-    rt::TweenVars fade;
-    fade.alpha = 0;
-    fade.ease = rt::Ease::StrongOut;
-    card.cardScope().tween(icon->ptr(), kFadeSeconds, fade);
+    rt::tween(icon->ptr()).alpha(0).ease(rt::Ease::StrongOut).in(card.cardScope()).over(kFadeSeconds);
     arts.delItem(art);
   } else {
     open(parent, frame::RefineArt);

@@ -4,6 +4,7 @@
 
 #include "core/DianJiBangZhu.h"
 #include "core/QingLuo.h"
+#include "core/ScreenKit.h"
 #include "core/TiShi.h"
 #include "events/ShiJian.h"
 #include "events/ShiJianCardFrames.h"
@@ -24,7 +25,6 @@ namespace {
 
 constexpr int kCultivationFrame = 6;  // the type icon's cultivation picture
 
-void click() { GameSound::playOnceSound("sound_dj1", 0.5); }
 
 Json* storeRecord(const char* key) {
   if (!QingLuo::data) return nullptr;
@@ -74,23 +74,20 @@ void ShiJianYardCards::showVisitor(rt::DisplayObjectContainer& parent, long long
   if (picture != 0) card.clip("head_mc")->gotoAndStop(picture);
 
   rt::Scope& wire = card.cardScope();
-  wire.listen(*card.clip("help_bt"), rt::MouseEvent::CLICK, [](rt::Event&) {
-    click();
+  ScreenKit::wireClick(wire, *card.clip("help_bt"), [] {
     DianJiBangZhu::getInstance().show(top(), kHelpPage);
   });
-  wire.listen(*card.clip("no_bt"), rt::MouseEvent::CLICK, [&card](rt::Event&) { clickNo(card); });
-  wire.listen(*card.clip("yes_bt"), rt::MouseEvent::CLICK, [&card](rt::Event&) { clickYes(card); });
+  ScreenKit::wireClick(wire, *card.clip("no_bt"), [&card] { clickNo(card); });
+  ScreenKit::wireClick(wire, *card.clip("yes_bt"), [&card] { clickYes(card); });
 }
 
 void ShiJianYardCards::clickNo(ShiJian& card) {
-  click();
   // A visitor sent away no longer waits on the bag: a later pick sends no gift.
   card.bagWait().clear();
   card.dismiss();
 }
 
 void ShiJianYardCards::clickYes(ShiJian& card) {
-  click();
   if (!top()) return;
   CangKu& bag = CangKu::getInstance();
   bag.showAndNoSelect(*top(), kGiftCategory);
@@ -249,8 +246,7 @@ void ShiJianYardCards::showFGCS(rt::DisplayObjectContainer& parent) {
 
   rt::Scope& wire = card.cardScope();
   auto on = [&wire, &card](const char* button, std::function<void()> fn) {
-    wire.listen(*card.clip(button), rt::MouseEvent::CLICK, [fn = std::move(fn)](rt::Event&) {
-      click();
+    ScreenKit::wireClick(wire, *card.clip(button), [fn = std::move(fn)] {
       if (top()) fn();
     });
   };
