@@ -56,18 +56,21 @@ TEST(Layering, TheSourceTreeIsRead) {
   // A rule that finds nothing to judge holds trivially: make sure each sees its folders.
   std::set<std::string> folders;
   for (auto& i : includes) folders.insert(i.folder);
-  for (const std::string& f : {"platform", "core", "entry", "events"}) EXPECT_TRUE(folders.count(f)) << f;
+  for (std::string f : {"platform", "core", "entry", "events"}) EXPECT_TRUE(folders.count(f)) << f;
 }
 
 TEST(Layering, TheRuntimeIncludesNothingAboveIt) {
-  for (const Include& i : projectIncludes())
+  for (const Include& i : projectIncludes()) {
     if (i.folder == "platform") EXPECT_EQ(topFolder(i.target), "platform") << i.file << " includes " << i.target;
+  }
 }
 
 TEST(Layering, OnlyTheAppShellIncludesScreensFromTheClientCore) {
-  for (const Include& i : projectIncludes())
-    if (kCore.count(i.folder) && kSubsystems.count(topFolder(i.target)))
+  for (const Include& i : projectIncludes()) {
+    if (kCore.count(i.folder) && kSubsystems.count(topFolder(i.target))) {
       EXPECT_EQ(i.file, kShell) << i.file << " includes the screen " << i.target;
+    }
+  }
 }
 
 TEST(Layering, NoSubsystemFoldersIncludeEachOtherInACircle) {
