@@ -61,7 +61,9 @@ TEST(Layering, TheSourceTreeIsRead) {
 
 TEST(Layering, TheRuntimeIncludesNothingAboveIt) {
   for (const Include& i : projectIncludes()) {
-    if (i.folder == "platform") EXPECT_EQ(topFolder(i.target), "platform") << i.file << " includes " << i.target;
+    if (i.folder == "platform") {
+      EXPECT_EQ(topFolder(i.target), "platform") << i.file << " includes " << i.target;
+    }
   }
 }
 

@@ -6,7 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
+#include <cctype>
+#include <vector>
 
 #include "platform/Runtime.h"
 #include "platform/Tween.h"
@@ -31,16 +32,31 @@ TEST(ScreenRegistry, EveryTypeMadeThroughInstanceOfIsCoveredOrLeftOut) {
   for (auto& [type, why] : leftOutTypes()) EXPECT_TRUE(types.count(type)) << type << " is left out but no longer made";
 }
 
+// The names X of every "rt::instanceOf<X>()" in a source text.
+std::vector<std::string> typesMadeIn(const std::string& text) {
+  static const std::string head = "rt::instanceOf<";
+  auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+  std::vector<std::string> out;
+  for (size_t at = text.find(head); at != std::string::npos; at = text.find(head, at + 1)) {
+    size_t p = at + head.size(), start = p;
+    while (p < text.size() && word(text[p])) ++p;
+    if (p == start || p >= text.size() || text[p] != '>') continue;
+    size_t q = p + 1;
+    while (q < text.size() && std::isspace(static_cast<unsigned char>(text[q]))) ++q;
+    if (q + 1 < text.size() && text[q] == '(' && text[q + 1] == ')') out.push_back(text.substr(start, p - start));
+  }
+  return out;
+}
+
 // The record is made when the program starts; a type whose source the test program
 // does not link would escape it, so the source tree is read as well.
 TEST(ScreenRegistry, TheRecordHoldsEveryTypeOfTheSource) {
-  const std::regex made(R"(rt::instanceOf<(\w+)>\s*\(\))");
   for (auto& entry : fs::recursive_directory_iterator(fs::path(QL_RESOURCE_DIR) / "src")) {
     if (entry.path().extension() != ".cpp") continue;
     const std::string rel = fs::relative(entry.path(), QL_RESOURCE_DIR).generic_string();
     const std::string text = sourceWithoutComments(rel);
-    for (std::sregex_iterator it(text.begin(), text.end(), made), end; it != end; ++it)
-      EXPECT_TRUE(rt::instanceTypes().count((*it)[1])) << (*it)[1] << " (" << rel << ") is not recorded";
+    for (const std::string& type : typesMadeIn(text))
+      EXPECT_TRUE(rt::instanceTypes().count(type)) << type << " (" << rel << ") is not recorded";
   }
 }
 

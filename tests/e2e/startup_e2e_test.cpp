@@ -2,6 +2,7 @@
 // a fresh data folder stops at the first-login road; a stored account signs in, loads
 // the snapshot and polls. Checked through the server's request log and the store file
 // the client leaves behind.
+#include "platform/SourceTree.h"
 #include "support/TestPaths.h"
 #include <gtest/gtest.h>
 
