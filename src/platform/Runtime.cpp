@@ -1,8 +1,11 @@
 #include "platform/Runtime.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/Platform.h"
 #include "platform/Tween.h"
@@ -20,6 +23,23 @@ std::vector<std::function<void()>>& resetHooks() {
 std::vector<std::function<void()>>& permanentHooks() {
   static std::vector<std::function<void()>> hooks;
   return hooks;
+}
+
+namespace {
+std::set<std::string>& instanceTypeSet() {
+  static std::set<std::string> types;
+  return types;
+}
+}  // namespace
+
+const std::set<std::string>& instanceTypes() { return instanceTypeSet(); }
+
+bool detail::recordInstanceType(const char* mangledName) {
+  int status = 0;
+  char* plain = abi::__cxa_demangle(mangledName, nullptr, nullptr, &status);
+  instanceTypeSet().insert(status == 0 && plain ? plain : mangledName);
+  std::free(plain);
+  return true;
 }
 
 void onRuntimeReset(std::function<void()> fn) { resetHooks().push_back(std::move(fn)); }

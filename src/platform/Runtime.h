@@ -11,6 +11,7 @@
 #include <set>
 #include <unordered_map>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/Display.h"
@@ -180,11 +181,22 @@ void onRuntimeReset(std::function<void()> fn);
 // every reset; register once, for example from a static initialiser.
 void onEveryRuntimeReset(std::function<void()> fn);
 
+// The names of every type made through instanceOf anywhere in the program, sorted.
+// Each is recorded when the program starts, whether or not it has been made yet, so
+// that a test can hold every screen of the client to the same checks.
+const std::set<std::string>& instanceTypes();
+namespace detail {
+bool recordInstanceType(const char* mangledName);
+template <class T>
+inline const bool instanceTypeRecorded = recordInstanceType(typeid(T).name());
+}  // namespace detail
+
 // A lazily made instance kept until the runtime resets. It is shared-owned, so that
 // listeners and scopes can hold it weakly. A class with a private constructor
 // befriends this function: `template <class T> friend T& rt::instanceOf();`
 template <class T>
 T& instanceOf() {
+  (void)detail::instanceTypeRecorded<T>;
   static std::shared_ptr<T> inst;
   if (!inst) {
     inst = std::shared_ptr<T>(new T());

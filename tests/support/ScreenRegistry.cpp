@@ -1,0 +1,705 @@
+#include "support/ScreenRegistry.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "adventures/JiuGuan.h"
+#include "adventures/LiLian.h"
+#include "adventures/SSFEL.h"
+#include "adventures/WaiChu.h"
+#include "arenas/HuoDong.h"
+#include "arenas/WaBao.h"
+#include "core/DianJiBangZhu.h"
+#include "core/DuiHua.h"
+#include "core/HengFuTiShi.h"
+#include "core/HttpQQ.h"
+#include "core/JiaZai.h"
+#include "core/QingLuo.h"
+#include "core/ShengJi.h"
+#include "core/TiShi.h"
+#include "core/XiuGaiMingZi.h"
+#include "entry/BangZhu.h"
+#include "entry/GongGaoPai.h"
+#include "entry/GongLue.h"
+#include "entry/JHGL.h"
+#include "entry/JKTEST.h"
+#include "entry/LianDan.h"
+#include "entry/SheZhi.h"
+#include "entry/TiShiGL.h"
+#include "entry/XuanFu.h"
+#include "entry/YinDao2.h"
+#include "entry/YongHuDengLu.h"
+#include "entry/ZhongCaiXiTong.h"
+#include "events/PiKi.h"
+#include "events/ShiJian.h"
+#include "events/ShouYangWa.h"
+#include "events/YouXiXiaoXi.h"
+#include "events/YuanZiQiYu.h"
+#include "events/ZhunBeiBaoGuo.h"
+#include "gdata/LocalData.h"
+#include "inventory/CangKu.h"
+#include "inventory/CangKuBaoShi.h"
+#include "inventory/HuoDeWuPing.h"
+#include "inventory/RenWuXinXi.h"
+#include "inventory/WuPingShuoMing.h"
+#include "martial/CangJingGe.h"
+#include "martial/HuoDeCanJuan.h"
+#include "martial/TianJi.h"
+#include "martial/WuGongMc.h"
+#include "pets/ChongWu.h"
+#include "pets/MengRuJiangHuCWRK.h"
+#include "sdklib/callJava.h"
+#include "sects/MenPaiXT.h"
+#include "sects/MenPaiXZ.h"
+#include "sects/MenPaiZJ.h"
+#include "sects/ShiJia.h"
+#include "social/ChongZhi.h"
+#include "social/DaTi.h"
+#include "social/HaoYou.h"
+#include "social/LiaoTian.h"
+#include "social/MeiRiRenWu.h"
+#include "social/MessageBoard.h"
+#include "social/ShangCheng.h"
+#include "social/ShangChengSouChong.h"
+#include "social/ShiJi.h"
+#include "social/YaoQing.h"
+#include "support/Screens.h"
+#include "utils/GameGlobals.h"
+
+namespace testing_support {
+
+namespace fs = std::filesystem;
+using rt::Json;
+
+namespace {
+
+std::string readRepliesFile(const std::string& rel) {
+  std::ifstream in(fs::path(QL_RESOURCE_DIR) / "tools" / "replies" / rel, std::ios::binary);
+  if (!in) return "";
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+Json sampleData(const std::string& command) {
+  auto j = rt::parseJson(readRepliesFile("commands/" + command + ".json"));
+  if (!j) return Json();
+  Json reply = j->contains("sequence") ? (*j)["sequence"][0] : *j;
+  return reply["data"];
+}
+
+bool closesSomething(const std::string& name) {
+  for (const char* word : {"close", "back", "no_bt", "cancel", "exit", "quit"})
+    if (name.find(word) != std::string::npos) return true;
+  return false;
+}
+
+bool isButton(const rt::DisplayObject& o) {
+  return o.hasEventListener(rt::MouseEvent::CLICK) || o.hasEventListener(rt::MouseEvent::MOUSE_DOWN) ||
+         o.hasEventListener(rt::MouseEvent::MOUSE_UP);
+}
+
+void collectButtons(rt::DisplayObject& o, std::vector<std::weak_ptr<rt::DisplayObject>>& out) {
+  if (!o.visible) return;
+  if (isButton(o)) out.push_back(std::static_pointer_cast<rt::DisplayObject>(o.shared_from_this()));
+  if (o.isContainer())
+    for (auto& c : static_cast<rt::DisplayObjectContainer&>(o).children()) collectButtons(*c, out);
+}
+
+rt::DisplayObject* findNamed(rt::DisplayObject& root, const std::string& name) {
+  if (root.name == name) return &root;
+  if (root.isContainer())
+    for (auto& c : static_cast<rt::DisplayObjectContainer&>(root).children())
+      if (auto* hit = findNamed(*c, name)) return hit;
+  return nullptr;
+}
+
+// ----- the table's helpers -----
+
+rt::DisplayObjectContainer& top() { return *GameGlobals::top; }
+std::shared_ptr<rt::DisplayObjectContainer> topPtr() {
+  return std::static_pointer_cast<rt::DisplayObjectContainer>(GameGlobals::top);
+}
+
+// Closes by tapping the screen's own control: a path of names from the screen's root,
+// or the first descendant of that name.
+std::function<void(ScreenDriver&, rt::DisplayObject&)> tapping(std::string name) {
+  return [name](ScreenDriver& d, rt::DisplayObject& root) { d.tapNamed(root, name); };
+}
+// The help page the screen opens over itself is closed first.
+std::function<void(ScreenDriver&, rt::DisplayObject&)> afterHelp(std::function<void(ScreenDriver&, rt::DisplayObject&)> close) {
+  return [close](ScreenDriver& d, rt::DisplayObject& root) {
+    d.app.tap("top/BZX_MC/close_mc");
+    d.settle(700);
+    close(d, root);
+  };
+}
+// A stand-in without controls of its own yet leaves as the screen that opened it drops it.
+void dropped(ScreenDriver&, rt::DisplayObject& root) { root.removeFromParent(); }
+
+}  // namespace
+
+// ---------- ScreenDriver ----------
+
+void ScreenDriver::signIn() {
+  loadUiSymbols();
+  addLayers();
+  QingLuo::data = std::make_shared<LocalData>();
+  Json& d = QingLuo::data->data;
+  d["info"] = sampleData("UserInfo")["info"];
+  d["playerInfo"] = {{"coin", 5000}};
+  QingLuo::data->saveData();
+  HttpQQ::setSession("tok", "10001", "1");
+  GameGlobals::serverList = Json::parse(R"([{"id": 1, "name": "青萝山", "area": 1}, {"id": 2, "name": "落霞谷", "area": 0}])");
+}
+
+std::string ScreenDriver::sampleReply(const ScriptedHttp::Pending& p) {
+  const std::string command = p.command();
+  if (command == "Env?") {
+    std::string env = readRepliesFile("Env.json");
+    return env.empty() ? "{}" : env;
+  }
+  if (command == "Config") {
+    const std::string table = configTable(p);
+    if (table != "version") return readRepliesFile("config/" + table + ".json");
+    // The manifest: the listed tables at version 1.
+    Json manifest = Json::array();
+    auto listed = rt::parseJson(readRepliesFile("config/_manifest.json"));
+    if (listed && listed->is_array())
+      for (auto& row : *listed) {
+        std::string key = row.is_string() ? row.get<std::string>() : rt::jstr(row, "key");
+        if (fs::exists(fs::path(QL_RESOURCE_DIR) / "tools" / "replies" / "config" / (key + ".json")))
+          manifest.push_back({{"key", key}, {"value", 1}});
+      }
+    return manifest.dump();
+  }
+  auto j = rt::parseJson(readRepliesFile("commands/" + command + ".json"));
+  if (!j) return R"({"code":1,"msg":"没有该命令的示例回复：)" + command + R"(","data":{}})";
+  if (!j->contains("sequence")) return j->dump();
+  const Json& seq = (*j)["sequence"];
+  size_t n = served_[command]++;
+  return seq.at(std::min(n, seq.size() - 1)).dump();
+}
+
+std::string ScreenDriver::configTable(const ScriptedHttp::Pending& p) {
+  const std::string& url = p.req.url;
+  size_t at = url.find("name=");
+  if (at == std::string::npos) return "";
+  return url.substr(at + 5, url.find('&', at) == std::string::npos ? std::string::npos : url.find('&', at) - at - 5);
+}
+
+int ScreenDriver::answerPending(int limit) {
+  int n = 0;
+  while (!app.http().pending.empty() && n < limit) {
+    const ScriptedHttp::Pending p = app.http().pending.front();
+    const std::string command = p.command();
+    std::optional<rt::HttpResult> r = answerWith ? answerWith(p) : std::nullopt;
+    ++answered[command];
+    ++n;
+    if (!r) app.http().answer(command, sampleReply(p));
+    else if (r->ok) app.http().answer(command, r->body);
+    else app.http().fail(command, r->error);
+    app.frame();
+  }
+  return n;
+}
+
+void ScreenDriver::settle(double ms) {
+  for (double t = 0; t < ms; t += 100) {
+    app.advance(std::min(100.0, ms - t));
+    answerPending();
+  }
+}
+
+bool ScreenDriver::tryTap(rt::DisplayObject* obj) {
+  if (!TestApp::shown(obj) || !obj->mouseEnabled) return false;
+  rt::Rect b = obj->getBounds(nullptr);
+  if (b.isEmpty()) return false;
+  const double fx[] = {0.5, 0.3, 0.7, 0.5, 0.5}, fy[] = {0.5, 0.5, 0.5, 0.3, 0.7};
+  for (int i = 0; i < 5; ++i) {
+    double x = b.x + b.width * fx[i], y = b.y + b.height * fy[i];
+    for (rt::DisplayObject* o = rt::hitTarget(app.stage(), {x, y}); o; o = o->parent())
+      if (o == obj) {
+        app.tapAt(x, y);
+        return true;
+      }
+  }
+  return false;
+}
+
+bool ScreenDriver::tapNamed(rt::DisplayObject& root, const std::string& name) {
+  rt::DisplayObject* obj = rt::findByPath(&root, name);
+  if (!obj) obj = findNamed(root, name);
+  if (!obj) {
+    ADD_FAILURE() << "no \"" << name << "\" under \"" << root.name << "\"";
+    return false;
+  }
+  return app.tapObject(obj);
+}
+
+int ScreenDriver::tapEverything(int limit, const std::function<bool()>& enough) {
+  std::vector<std::weak_ptr<rt::DisplayObject>> tapped;
+  auto seen = [&](const std::shared_ptr<rt::DisplayObject>& o) {
+    return std::any_of(tapped.begin(), tapped.end(), [&](auto& w) { return w.lock() == o; });
+  };
+  int taps = 0, unwinds = 0;
+  while (taps < limit && unwinds < 5 && !(enough && enough())) {
+    std::vector<std::weak_ptr<rt::DisplayObject>> buttons;
+    collectButtons(app.stage(), buttons);
+    // A button not tapped yet, closing ones last.
+    bool tappedNew = false;
+    for (int pass = 0; pass < 2 && !tappedNew; ++pass)
+      for (auto& w : buttons) {
+        auto o = w.lock();
+        if (!o || seen(o) || closesSomething(o->name) != (pass == 1) || !tryTap(o.get())) continue;
+        tapped.push_back(o);
+        tappedNew = true;
+        break;
+      }
+    if (tappedNew) {
+      unwinds = 0;
+    } else {
+      // Tapped before, to get out of a screen whose buttons have all been tapped: the
+      // front-most closing controls first, then the others (a message box's OK), a
+      // further one each time nothing new appears.
+      std::vector<std::shared_ptr<rt::DisplayObject>> again;
+      for (int pass = 0; pass < 2; ++pass)
+        for (auto it = buttons.rbegin(); it != buttons.rend(); ++it)
+          if (auto o = it->lock(); o && closesSomething(o->name) == (pass == 0) && TestApp::shown(o.get()))
+            again.push_back(o);
+      bool unwound = false;
+      for (size_t i = unwinds; i < again.size() && !unwound; ++i) unwound = tryTap(again[i].get());
+      if (!unwound) break;
+      ++unwinds;
+    }
+    ++taps;
+    settle(700);
+  }
+  return taps;
+}
+
+// ---------- the table ----------
+
+const std::vector<ScreenEntry>& screenEntries() {
+  static const std::vector<ScreenEntry> entries = {
+      // The whole client from a device that has signed in before, to the courtyard.
+      {"QingLuo",
+       [](ScreenDriver& d) -> rt::DisplayObject* {
+         GameGlobals::serverList = Json::parse(R"([{"id": 1, "name": "青萝山"}])");
+         d.app.store().records[LocalData::kName] = {{"first", false},        {"user", "u1"},
+                                                    {"sid", "1"},            {"isSound", true},
+                                                    {"isNewPlayers", {1}},   {"isFirstReady", false}};
+         auto& sdk = d.app.extension(callJava::EXTENSION_ID);
+         auto main = QingLuo::create();
+         d.app.stage().addChild(main);
+         for (int i = 0; i < 120 && sdk.calls.empty(); ++i) d.app.frame();
+         sdk.sendStatus("finishSplash", "");
+         d.settle(300);
+         sdk.sendStatus("userLoginSuccess", "u1_desktop_1767225600");
+         d.settle(700);
+         return main.get();
+       },
+       nullptr, true, 120, 12},
+
+      // Dialogs of the client core.
+      {"TiShi",
+       [](ScreenDriver&) {
+         TiShi::getInstance().show("确定要出游吗？", true, true, [] {}, [] {}, "前往出游升级", [] {});
+         return TiShi::getInstance().view().get();
+       },
+       tapping("no_bt")},
+      {"JiaZai",
+       [](ScreenDriver&) {
+         JiaZai::getInstance().show(GameGlobals::bottom);
+         return JiaZai::getInstance().view().get();
+       },
+       [](ScreenDriver&, rt::DisplayObject&) { JiaZai::getInstance().closeLoading(); }},
+      {"HengFuTiShi",
+       [](ScreenDriver&) {
+         HengFuTiShi::getInstance().show(topPtr(), "一");
+         HengFuTiShi::getInstance().show(topPtr(), "二");
+         return HengFuTiShi::getInstance().view().get();
+       },
+       [](ScreenDriver& d, rt::DisplayObject&) { d.app.advance(3200); }},
+      {"ShengJi",
+       [](ScreenDriver&) {
+         ShengJi::getInstance().show(topPtr());
+         return ShengJi::getInstance().view().get();
+       },
+       tapping("close_mc")},
+      {"DuiHua",
+       [](ScreenDriver&) {
+         DuiHua::getInstance().show(topPtr(), std::vector<DialogueLine>{{"left", 1, 1, "路人：你好"}}, [] {}, "继续");
+         return DuiHua::getInstance().view().get();
+       },
+       [](ScreenDriver& d, rt::DisplayObject&) {
+         for (int i = 0; i < 3; ++i) {
+           d.app.tapAt(320, 500);
+           d.app.advance(1000);
+         }
+       }},
+      {"DianJiBangZhu",
+       [](ScreenDriver&) {
+         DianJiBangZhu::getInstance().show(topPtr(), 1);
+         return DianJiBangZhu::getInstance().view().get();
+       },
+       tapping("close_mc")},
+      {"XiuGaiMingZi",
+       [](ScreenDriver&) {
+         XiuGaiMingZi::getInstance().show(topPtr(), 1, false);
+         return XiuGaiMingZi::getInstance().view().get();
+       },
+       tapping("close_mc")},
+
+      // The entry road.
+      {"YinDao2",
+       [](ScreenDriver&) {
+         YinDao2::getInstance().show(topPtr(), 16);
+         return YinDao2::getInstance().view().get();
+       },
+       tapping("close_mc")},
+      {"TiShiGL",
+       [](ScreenDriver&) {
+         TiShiGL::getInstance().show("提示", 2);
+         return TiShiGL::getInstance().view().get();
+       },
+       tapping("yes_bt")},
+      {"BangZhu",
+       [](ScreenDriver&) {
+         BangZhu::getInstance().showNoSelct(topPtr(), 2);
+         return BangZhu::getInstance().view().get();
+       },
+       tapping("back")},
+      {"GongLue",
+       [](ScreenDriver&) {
+         GongLue::getInstance().show(topPtr());
+         return GongLue::getInstance().view().get();
+       },
+       tapping("back")},
+      {"JHGL",
+       [](ScreenDriver&) {
+         JHGL::getInstance().show(topPtr());
+         return JHGL::getInstance().view().get();
+       },
+       tapping("close")},
+      {"GongGaoPai",
+       [](ScreenDriver&) {
+         GongGaoPai::getInstance().show(top(), 1);
+         return &GongGaoPai::getInstance();
+       },
+       tapping("close")},
+      {"XuanFu",
+       [](ScreenDriver&) {
+         XuanFu::getInstance().show(top());
+         return &XuanFu::getInstance();
+       },
+       dropped},  // a part of the sign-in form, which closes it
+      {"YongHuDengLu",
+       [](ScreenDriver&) {
+         YongHuDengLu::getInstance().show(*GameGlobals::middle);
+         return &YongHuDengLu::getInstance();
+       },
+       [](ScreenDriver&, rt::DisplayObject&) { YongHuDengLu::getInstance().close(); }},
+      {"JKTEST",
+       [](ScreenDriver&) {
+         GameGlobals::isTest = true;  // the developer console of the test client
+         JKTEST::getInstance().show(top());
+         return &JKTEST::getInstance();
+       },
+       tapping("YXCS_MC/close_mc")},
+      {"PiKi",
+       [](ScreenDriver&) {
+         const Json fight = {{"info",
+                              {{"user1", {{"id", "10001"}, {"name", "甲"}}},
+                               {"user2", {{"id", 0}}},
+                               {"win", "10001"},
+                               {"pk", Json::array({Json::array({"10001", 0, 1, 5, 1, Json::array({0, 0, 0, 0}),
+                                                                Json::array(), Json::array({10, 0})})})}}}};
+         PiKi::getInstance().show(top(), fight);
+         return &PiKi::getInstance();
+       },
+       [](ScreenDriver& d, rt::DisplayObject& root) {
+         d.tapNamed(root, "tiaoguo_mc");
+         d.app.advance(2100);
+         d.tapNamed(root, "back_bt");
+       }},
+      {"ZhongCaiXiTong",
+       [](ScreenDriver& d) {
+         ZhongCaiXiTong::getInstance().show(top());
+         d.settle(600);
+         return &ZhongCaiXiTong::getInstance();
+       },
+       tapping("back_bt")},
+      {"LianDan",
+       [](ScreenDriver&) {
+         LianDan::getInstance().show(top());
+         return &LianDan::getInstance();
+       },
+       tapping("back")},
+      {"SheZhi",
+       [](ScreenDriver&) {
+         SheZhi::getInstance().show(top());
+         return &SheZhi::getInstance();
+       },
+       tapping("close_mc")},
+
+      // Events: the courtyard's NPC, the card object and its families, the adoption.
+      {"YuanZiQiYu",
+       [](ScreenDriver&) {
+         QingLuo::data->data["appearNpc"] = {
+             {"npc_id", 3}, {"endTime", 0}, {"data", {{"0", "item:1101_20"}, {"rule", 100}}}, {"status", 1}};
+         YuanZiQiYu::getInstance().show(top());
+         return &YuanZiQiYu::getInstance();
+       },
+       tapping("back")},
+      {"ShiJian",
+       [](ScreenDriver&) {
+         ShiJian::getInstance().showVisitor(top(), 1002, 3, true);
+         return &ShiJian::getInstance();
+       },
+       tapping("close_mc")},
+      {"ShouYangWa",
+       [](ScreenDriver&) {
+         ShouYangWa::getInstance().show(top(), {{"id", 5}, {"sex", 2}});
+         return &ShouYangWa::getInstance();
+       },
+       [](ScreenDriver&, rt::DisplayObject&) { ShouYangWa::getInstance().close(); }},
+      {"ZhunBeiBaoGuo",
+       [](ScreenDriver&) {
+         ZhunBeiBaoGuo::getInstance().show(top());
+         return &ZhunBeiBaoGuo::getInstance();
+       },
+       [](ScreenDriver&, rt::DisplayObject&) { ZhunBeiBaoGuo::getInstance().clickClose(); }},
+      {"YouXiXiaoXi",
+       [](ScreenDriver&) {
+         YouXiXiaoXi::getInstance().show(top());
+         return &YouXiXiaoXi::getInstance();
+       },
+       dropped},
+
+      // The bag, the awards and the character.
+      {"CangKu",
+       [](ScreenDriver&) {
+         CangKu::getInstance().show(top());
+         return &CangKu::getInstance();
+       },
+       tapping("close_bt")},
+      {"CangKuBaoShi",
+       [](ScreenDriver&) {
+         CangKuBaoShi::getInstance().show(top());
+         return &CangKuBaoShi::getInstance();
+       },
+       [](ScreenDriver&, rt::DisplayObject&) { CangKuBaoShi::getInstance().close(); }},
+      {"HuoDeWuPing",
+       [](ScreenDriver&) {
+         HuoDeWuPing::getInstance().show(top(), "获得", AwardRecord{"coin", "", 20}, [] {});
+         return &HuoDeWuPing::getInstance();
+       },
+       tapping("close_bt")},
+      {"RenWuXinXi",
+       [](ScreenDriver&) {
+         RenWuXinXi::getInstance().show(top());
+         return &RenWuXinXi::getInstance();
+       },
+       tapping("close_bt")},
+      {"WuPingShuoMing",
+       [](ScreenDriver&) {
+         WuPingShuoMing::getInstance().show(top(), {{"id", 1101}});
+         return &WuPingShuoMing::getInstance();
+       },
+       dropped},
+
+      // Martial arts and pets.
+      {"HuoDeCanJuan",
+       [](ScreenDriver& d) {
+         HuoDeCanJuan::getInstance().show(top(), 3);
+         d.app.advance(1600);  // the close control is armed once the card has come in
+         return &HuoDeCanJuan::getInstance();
+       },
+       tapping("close_mc")},
+      {"CangJingGe",
+       [](ScreenDriver&) {
+         CangJingGe::getInstance().show(top());
+         return &CangJingGe::getInstance();
+       },
+       dropped},
+      {"TianJi",
+       [](ScreenDriver&) {
+         TianJi::getInstance().show(top());
+         return &TianJi::getInstance();
+       },
+       dropped},
+      {"WuGongMc",
+       [](ScreenDriver&) {
+         WuGongMc::getInstance().show(top(), 1);
+         return &WuGongMc::getInstance();
+       },
+       dropped},
+      {"ChongWu",
+       [](ScreenDriver&) {
+         ChongWu::getInstance().show(top());
+         return &ChongWu::getInstance();
+       },
+       tapping("close_bt")},
+      {"MengRuJiangHuCWRK",
+       [](ScreenDriver&) {
+         MengRuJiangHuCWRK::getInstance().show(top(), 1);
+         return &MengRuJiangHuCWRK::getInstance();
+       },
+       dropped},
+
+      // Adventures and arenas.
+      {"JiuGuan",
+       [](ScreenDriver&) {
+         JiuGuan::getInstance().show(top());
+         return &JiuGuan::getInstance();
+       },
+       dropped},
+      {"LiLian",
+       [](ScreenDriver&) {
+         LiLian::getInstance().show(top());
+         return &LiLian::getInstance();
+       },
+       tapping("close_bt")},
+      {"SSFEL",
+       [](ScreenDriver&) {
+         SSFEL::getInstance().show(top());
+         return &SSFEL::getInstance();
+       },
+       dropped},
+      {"WaiChu",
+       [](ScreenDriver&) {
+         WaiChu::getInstance().show(top());
+         return &WaiChu::getInstance();
+       },
+       dropped},
+      {"HuoDong",
+       [](ScreenDriver&) {
+         HuoDong::getInstance().show(top());
+         return &HuoDong::getInstance();
+       },
+       tapping("close_bt")},
+      {"WaBao",
+       [](ScreenDriver&) {
+         WaBao::getInstance().show(top());
+         return &WaBao::getInstance();
+       },
+       afterHelp(tapping("close_bt"))},
+
+      // Sects.
+      {"MenPaiXT",
+       [](ScreenDriver&) {
+         MenPaiXT::getInstance().show(top());
+         return &MenPaiXT::getInstance();
+       },
+       tapping("close_bt")},
+      {"MenPaiXZ",
+       [](ScreenDriver&) {
+         MenPaiXZ::getInstance().show(top());
+         return &MenPaiXZ::getInstance();
+       },
+       tapping("close_bt")},
+      {"MenPaiZJ",
+       [](ScreenDriver&) {
+         MenPaiZJ::getInstance().show(top());
+         return &MenPaiZJ::getInstance();
+       },
+       afterHelp(tapping("close_bt"))},
+      {"ShiJia",
+       [](ScreenDriver&) {
+         ShiJia::getInstance().show(top());
+         return &ShiJia::getInstance();
+       },
+       tapping("close_bt")},
+
+      // Social screens and the shop.
+      {"ChongZhi",
+       [](ScreenDriver&) {
+         ChongZhi::getInstance().show(top());
+         return &ChongZhi::getInstance();
+       },
+       tapping("close_bt")},
+      {"DaTi",
+       [](ScreenDriver&) {
+         DaTi::getInstance().show(top());
+         return &DaTi::getInstance();
+       },
+       [](ScreenDriver&, rt::DisplayObject&) { DaTi::getInstance().close(); }},
+      {"HaoYou",
+       [](ScreenDriver&) {
+         HaoYou::getInstance().show(top());
+         return &HaoYou::getInstance();
+       },
+       tapping("close_bt")},
+      {"LiaoTian",
+       [](ScreenDriver&) {
+         LiaoTian::getInstance().show(top());
+         return &LiaoTian::getInstance();
+       },
+       tapping("close_bt")},
+      {"MeiRiRenWu",
+       [](ScreenDriver&) {
+         MeiRiRenWu::getInstance().show(top());
+         return &MeiRiRenWu::getInstance();
+       },
+       tapping("close_bt")},
+      {"MessageBoard",
+       [](ScreenDriver&) {
+         MessageBoard::getInstance().show(top());
+         return &MessageBoard::getInstance();
+       },
+       dropped},
+      {"ShangCheng",
+       [](ScreenDriver&) {
+         ShangCheng::getInstance().show(top());
+         return &ShangCheng::getInstance();
+       },
+       tapping("close_bt")},
+      {"ShangChengSouChong",
+       [](ScreenDriver&) {
+         ShangChengSouChong::getInstance().show(top());
+         return &ShangChengSouChong::getInstance();
+       },
+       tapping("close_bt")},
+      {"ShiJi",
+       [](ScreenDriver&) {
+         ShiJi::getInstance().show(top());
+         return &ShiJi::getInstance();
+       },
+       tapping("close_bt")},
+      {"YaoQing",
+       [](ScreenDriver&) {
+         YaoQing::getInstance().show(top());
+         return &YaoQing::getInstance();
+       },
+       tapping("close_bt")},
+  };
+  return entries;
+}
+
+const ScreenEntry* findScreenEntry(const std::string& name) {
+  for (auto& e : screenEntries())
+    if (e.name == name) return &e;
+  return nullptr;
+}
+
+const std::map<std::string, std::string>& leftOutTypes() {
+  static const std::map<std::string, std::string> types = {
+      {"LoadSwf", "the symbol loader, made at start and never shown"},
+      {"GamePlayerEvent", "applies poll replies to the store; has no view (the QingLuo entry drives it)"},
+      {"BaiShi", "a refresh hook of the masters screen; no view yet"},
+      {"LianZhao", "a refresh hook of the combined arts; no view yet"},
+      {"NeiGong", "a refresh hook of the inner arts; no view yet"},
+      {"ZhuangBei", "a refresh hook of the equipment; no view yet"},
+      {"JiangLi", "keeps the award bar's width; no view yet"},
+      {"ShiJiaLingDi", "counts the manor list refreshes asked for; no view yet"},
+      {"ZhenYingZhan", "the camp war's socket link; no view yet"},
+      {"rt::SoundRegistry", "the runtime's table of playing sounds"},
+      {"ShareWeChat", "the sharing bridge to the native extension; no view"},
+  };
+  return types;
+}
+
+}  // namespace testing_support

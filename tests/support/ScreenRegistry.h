@@ -1,0 +1,80 @@
+#pragma once
+// The table of the client's screens and dialogs: how to open each on a fresh client and
+// how to close it by its own control. The registry test holds every entry to the
+// lifetime checks at three screen sizes, and fails on a type made through
+// rt::instanceOf that is neither in the table nor left out with a reason; the
+// hostile-reply sweep opens each entry, taps every button and answers every request.
+//
+// A new screen joins with one line in the table of ScreenRegistry.cpp.
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "support/Harness.h"
+
+namespace testing_support {
+
+// Drives a client on the harness: answers requests with the stand-in server's sample
+// replies (or what `answerWith` gives instead), taps, lets time pass.
+class ScreenDriver {
+ public:
+  explicit ScreenDriver(TestApp& app) : app(app) {}
+
+  // The UI symbols, the three layers and a signed-in store with the sample snapshot.
+  void signIn();
+  // What a pending request gets: `answerWith`'s result, when it gives one (a reply, or
+  // a failure of the transport when not ok), else the sample reply.
+  std::function<std::optional<rt::HttpResult>(const ScriptedHttp::Pending&)> answerWith;
+  // The stand-in server's answer: commands/<Command>.json (a sequence gives its next
+  // reply, the last repeating), Env.json for the version check, config/ for the tables.
+  std::string sampleReply(const ScriptedHttp::Pending& p);
+  // The table a configuration request asks for ("version" for the manifest).
+  static std::string configTable(const ScriptedHttp::Pending& p);
+  // Answers every pending request, one frame between answers, until none is left
+  // (or `limit` answers were given: a client that asks again at once is not answered
+  // for ever). Returns the number answered.
+  int answerPending(int limit = 60);
+  // Lets `ms` pass in steps, answering what is asked meanwhile.
+  void settle(double ms = 700);
+
+  // Taps the object if it can be tapped (on the stage, shown, with an area, and what
+  // the stage's hit testing finds there reaches it); no test failure when it cannot.
+  bool tryTap(rt::DisplayObject* obj);
+  // Taps the object at the path of names `name` from `root`, or else the first descendant
+  // of that name; a test failure when there is none or it cannot be tapped.
+  bool tapNamed(rt::DisplayObject& root, const std::string& name);
+  // Taps every button of the stage once, round after round while new ones appear
+  // (controls named as closing come last in a round), answering and settling after
+  // each. Returns the number of taps; stops at `limit`, or once `enough` says so.
+  int tapEverything(int limit = 120, const std::function<bool()>& enough = {});
+
+  TestApp& app;
+  std::map<std::string, size_t> answered;  // command -> answers given
+
+ private:
+  std::map<std::string, size_t> served_;  // sample replies served, per command
+};
+
+struct ScreenEntry {
+  std::string name;  // the type's name as rt::instanceTypes() records it
+  // Opens the screen; returns its root (on the stage while open).
+  std::function<rt::DisplayObject*(ScreenDriver&)> open;
+  // Closes it by its own control. Unset for what lives for the whole run (the main object).
+  std::function<void(ScreenDriver&, rt::DisplayObject&)> close;
+  // The client is started by `open` itself rather than signed in beforehand.
+  bool startsTheClient = false;
+  // For the hostile-reply sweep: the taps of one walk, and the ctest cases its cases
+  // are shared among (so that a screen that sends many commands runs in parallel).
+  int sweepTaps = 60;
+  int sweepShards = 1;
+};
+
+const std::vector<ScreenEntry>& screenEntries();
+const ScreenEntry* findScreenEntry(const std::string& name);
+// Types made through rt::instanceOf that are not screens, with the reason.
+const std::map<std::string, std::string>& leftOutTypes();
+
+}  // namespace testing_support
