@@ -8,10 +8,10 @@
 #include "gdata/LocalData.h"
 #include "platform/Runtime.h"
 #include "sdklib/callJava.h"
-#include "social/ChongZhi.h"
 #include "utils/GameGlobals.h"
 
 std::shared_ptr<callJava> AdInterface::bridge;
+std::function<void()> AdInterface::showRecharge;
 
 namespace {
 const bool kResetRegistered = [] {
@@ -32,7 +32,10 @@ std::vector<std::string> splitUnderscore(const std::string& s) {
 }
 }  // namespace
 
-void AdInterface::resetAll() { bridge.reset(); }
+void AdInterface::resetAll() {
+  bridge.reset();
+  showRecharge = nullptr;
+}
 
 void AdInterface::initAd(rt::Stage&) {
   auto b = callJava::create();
@@ -108,7 +111,7 @@ void AdInterface::QuickPayVerifyPay(const rt::Json&) {
   rt::Json& info = store["info"];
   if (!info.is_object()) info = rt::Json::object();
   info["yb_num"] = rt::jint(info, "yb_num") + num;
-  if (GameGlobals::top) ChongZhi::getInstance().show(*GameGlobals::top);
+  if (showRecharge) showRecharge();
   TiShi::getInstance().show("恭喜,购买成功,获得元宝" + std::to_string(num), true, false);
   HttpQQ::hideLoading();
 }

@@ -4,6 +4,7 @@
 // (splash finished, user signed in, user signed out), sends the lifecycle and role
 // reports, starts a payment for an order the game server created, and confirms the
 // stored order with the game server.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,9 @@ class AdInterface {
 
   // The bridge; none until initAd.
   static std::shared_ptr<callJava> bridge;
+  // A confirmed purchase opens the recharge screen, installed by the app shell
+  // (QingLuo::installHooks): the client core names no screen.
+  static std::function<void()> showRecharge;
 
   // Opens the bridge and asks for the splash ("showSplash", then "onCreate").
   // Stops at once when the bridge cannot be opened or "showSplash" fails.

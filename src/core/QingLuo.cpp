@@ -17,6 +17,7 @@
 #include "entry/GongGaoPai.h"
 #include "entry/HouShanChangJing.h"
 #include "entry/HuaGongFang.h"
+#include "entry/JHGL.h"
 #include "entry/RenWuTouXiang.h"
 #include "entry/XinShouRenWu.h"
 #include "entry/YinDao.h"
@@ -42,6 +43,7 @@
 #include "pets/MengRuJiangHuCWRK.h"
 #include "platform/Platform.h"
 #include "platform/Runtime.h"
+#include "social/ChongZhi.h"
 #include "social/JiangLi.h"
 #include "social/ShangCheng.h"
 #include "utils/GameGlobals.h"
@@ -207,15 +209,68 @@ void QingLuo::init() {
 
   HttpQQ::_requestUrl = productionUrl;
   LoadGameConfig::Config_URL = productionUrl + "Config?name=";
+  installHooks();
+
+  loadErrorInfo();
+}
+
+void QingLuo::installHooks() {
   HttpQQ::showLogin = [] {
     if (_main) _main->showLogin();
   };
   HttpQQ::goToMountain2 = [] {
     if (_main) _main->goToMountain2();
   };
-
-  loadErrorInfo();
+  AdInterface::showRecharge = [] {
+    if (GameGlobals::top) ChongZhi::getInstance().show(*GameGlobals::top);
+  };
 }
+
+// ===================== what the poll, the guides and the cards ask =====================
+
+void QingLuo::refreshScenes() {
+  if (forecourt) forecourt->setState();
+  if (room) room->setState();
+  if (mountain) mountain->setState();
+}
+
+void QingLuo::refreshEncounter() {
+  if (forecourt) forecourt->setAVD();
+}
+
+void QingLuo::refreshMeal() {
+  if (room) room->setFood();
+}
+
+void QingLuo::childStatesChanged() {
+  if (room) room->hadeSay_mc();
+}
+
+void QingLuo::tapHourglass() {
+  if (room) room->clickSpeed();
+}
+
+void QingLuo::showGuideTask() {
+  if (auto* tab = dynamic_cast<XinShouRenWu*>(GameGlobals::guideTask.get())) tab->showTask();
+}
+
+void QingLuo::guideTaskAward() {
+  if (auto* tab = dynamic_cast<XinShouRenWu*>(GameGlobals::guideTask.get())) tab->getAward();
+}
+
+rt::EventDispatcher& QingLuo::guideOverlay() { return YinDao2::getInstance(); }
+
+void QingLuo::showGuide(int step, bool half) {
+  YinDao2& guide = YinDao2::getInstance();
+  if (half) guide.setY(GameGlobals::gapHeight / 2);
+  guide.show(GameGlobals::top, step);
+}
+
+void QingLuo::showNotices(int page) {
+  if (GameGlobals::top) GongGaoPai::getInstance().show(*GameGlobals::top, page);
+}
+
+void QingLuo::showGuideBook() { JHGL::getInstance().show(GameGlobals::top); }
 
 void QingLuo::loadErrorInfo() { HttpQQ::loadErrorInfo(); }
 

@@ -80,6 +80,27 @@ class QingLuo : public rt::Sprite {
   void setLuckSpeed();
   void showLogin();
 
+  // The hooks through which the client core reaches the screens: a refused login, the
+  // jump to the mountain, a confirmed purchase. Installed when the main object is made.
+  static void installHooks();
+
+  // ----- what the poll, the guides and the cards ask of the screens -----
+  // The client core and the event cards name no scene or entry screen; they ask the
+  // shell, which knows them. Each does nothing for a scene not yet made.
+  void refreshScenes();       // every scene's state from the store
+  void refreshEncounter();    // the courtyard's encounter
+  void refreshMeal();         // the room's meal
+  void childStatesChanged();  // the room's child stops speaking
+  void tapHourglass();        // as a tap on the room's hourglass
+  static void showGuideTask();   // the newcomer task tab shows its task
+  static void guideTaskAward();  // the newcomer task tab claims its award
+  // The guide overlay on the top layer (`half`: half the tall screen's gap lower);
+  // it dispatches GameEvent CLOSE when closed.
+  static rt::EventDispatcher& guideOverlay();
+  static void showGuide(int step, bool half);
+  static void showNotices(int page);  // the notice board
+  static void showGuideBook();        // the strategy guide
+
   // ----- scenes -----
   void goOut();
   void goCaiYuanZi();

@@ -13,6 +13,7 @@
 #include "entry/ChildFigure.h"
 #include "entry/ZhongCaiXiTong.h"
 #include "events/ShiJian.h"
+#include "events/ShiJianYardCards.h"
 #include "events/YuanZiQiYu.h"
 #include "gdata/LocalData.h"
 #include "gevent/GameEvent.h"
@@ -281,7 +282,7 @@ void YuanZiChangJing::showVisitor(bool isClick) {
   ShiJian& card = ShiJian::getInstance();
   visitorWait_.clear();
   visitorWait_.on<GameEvent>(card, GameEvent::GIVE_GIFT, [this](GameEvent& e) { giftChosen(e.data); });
-  card.showVisitor(*GameGlobals::top, id, frame, isClick);
+  ShiJianYardCards::showVisitor(*GameGlobals::top, id, frame, isClick);
 }
 
 void YuanZiChangJing::giftChosen(const rt::Json& itemId) {
@@ -293,7 +294,7 @@ void YuanZiChangJing::giftChosen(const rt::Json& itemId) {
 
 void YuanZiChangJing::GiveGift(const rt::Json& data, const rt::Json& itemId) {
   CangKu::getInstance().changeItem(rt::jint(itemId), -1);
-  ShiJian::getInstance().showFg(*GameGlobals::top, data);
+  ShiJianYardCards::showFg(*GameGlobals::top, data);
   rt::Json& v = GameGlobals::nowVisitor;
   if (v.is_array()) {
     while (v.size() < 3) v.push_back(0);
@@ -316,7 +317,7 @@ void YuanZiChangJing::clickXuYuan() {
   HttpQQ::toRequest(HttpQQ::MakeWish, open_.guard([this](const rt::Json& data) { MakeWish(data); }));
 }
 
-void YuanZiChangJing::MakeWish(const rt::Json& data) { ShiJian::getInstance().showXuYuan(*GameGlobals::top, data); }
+void YuanZiChangJing::MakeWish(const rt::Json& data) { ShiJianYardCards::showXuYuan(*GameGlobals::top, data); }
 
 void YuanZiChangJing::clickFgcs() {
   GameSound::playOnceSound("sound_dj1", 0.5);
@@ -326,7 +327,7 @@ void YuanZiChangJing::clickFgcs() {
     letters_.clear();
     rt::jset(sceneStore()["info"], "emailEvents", rt::Json::array());
   });
-  card.showFGCS(*GameGlobals::top);
+  ShiJianYardCards::showFGCS(*GameGlobals::top);
 }
 
 // ----- doors -----

@@ -7,9 +7,6 @@
 #include "core/HttpQQ.h"
 #include "core/QingLuo.h"
 #include "core/ShengJi.h"
-#include "entry/FangJian.h"
-#include "entry/HouShanChangJing.h"
-#include "entry/YuanZiChangJing.h"
 #include "events/ShiJian.h"
 #include "gevent/GameEvent.h"
 #include "inventory/CangKu.h"
@@ -137,12 +134,12 @@ void GamePlayerEvent::setData(const Json& reply) {
   // 8. The travel bag and the courtyard's encounter.
   if (info.contains("playerBag")) store()["playerBag"] = rt::jobj(info, "playerBag");
   if (info.contains("appearNpc")) store()["appearNpc"] = rt::jobj(info, "appearNpc");
-  if (m && m->forecourt) m->forecourt->setAVD();
+  if (m) m->refreshEncounter();
 
   // 9. The room's meal.
   if (info.contains("has_speed_time") && rt::jint(info, "has_speed_time") != rt::jint(store(), "has_speed_time")) {
     store()["has_speed_time"] = rt::jint(info, "has_speed_time");
-    if (m && m->room) m->room->setFood();
+    if (m) m->refreshMeal();
   }
 
   // 10, 11. Items and fragment scrolls, replaced when they differ.
@@ -164,7 +161,7 @@ void GamePlayerEvent::setData(const Json& reply) {
   // 12. The children's states; a change delays the level-up step.
   const Json& babys = rt::jget(info, "babysInfo");
   if (childStates(babys)) {
-    if (m && m->room) m->room->hadeSay_mc();
+    if (m) m->childStatesChanged();
     std::weak_ptr<int> alive = life_;
     rt::Runtime::get().schedule(kStateChangeDelayMs, [this, alive] {
       if (alive.lock()) levelUpStep();
@@ -178,9 +175,7 @@ void GamePlayerEvent::setData(const Json& reply) {
 
   // 14-17. Scenes, luck countdown, HUD coin, and the store to the device.
   m = mainObject();
-  if (m && m->forecourt) m->forecourt->setState();
-  if (m && m->room) m->room->setState();
-  if (m && m->mountain) m->mountain->setState();
+  if (m) m->refreshScenes();
   if (m && rt::jint(store(), "luck_time") > 0) m->setLuckSpeed();
   if (m) m->setCoin();
   QingLuo::data->saveData();

@@ -9,9 +9,6 @@
 #include "core/PingJia.h"
 #include "core/QingLuo.h"
 #include "core/TiShi.h"
-#include "entry/FangJian.h"
-#include "entry/XinShouRenWu.h"
-#include "entry/YinDao2.h"
 #include "events/GamePlayerEvent.h"
 #include "gevent/GameEvent.h"
 #include "sects/MenPaiXZ.h"
@@ -22,8 +19,6 @@ using rt::Json;
 namespace {
 
 DialogueLine line(const char* direction, int head, const char* text) { return {direction, head, 1, text}; }
-
-XinShouRenWu* taskTab() { return dynamic_cast<XinShouRenWu*>(GameGlobals::guideTask.get()); }
 
 const char* const kFirstOuting =
     "恭喜，娃终于出游了，出游将获得经验(提升等级)、武学和各种奇遇事件哦!\n点击桌上漏斗加速让他回家吧！";
@@ -99,23 +94,21 @@ void GamePlayerEvent::levelGuide(long long lv) {
 // Waits for the step's close once, then runs `then`.
 void GamePlayerEvent::showGuideStep(int step, bool half, void (GamePlayerEvent::*then)()) {
   if (!GameGlobals::top) return;
-  YinDao2& guide = YinDao2::getInstance();
   guide_.clear();
-  guide_.listen(guide, GameEvent::CLOSE, [this, then](rt::Event&) {
+  guide_.listen(QingLuo::guideOverlay(), GameEvent::CLOSE, [this, then](rt::Event&) {
     guide_.clear();
     (this->*then)();
   });
-  if (half) guide.setY(GameGlobals::gapHeight / 2);
-  guide.show(GameGlobals::top, step);
+  QingLuo::showGuide(step, half);
 }
 
 void GamePlayerEvent::afterGuide9() {
-  if (auto* tab = taskTab()) tab->showTask();
+  QingLuo::showGuideTask();
   showGuideStep(10, true, &GamePlayerEvent::afterGuide10);
 }
 
 void GamePlayerEvent::afterGuide10() {
-  if (auto* tab = taskTab()) tab->getAward();
+  QingLuo::guideTaskAward();
 }
 
 void GamePlayerEvent::seedsGiven() {
@@ -156,5 +149,5 @@ void GamePlayerEvent::firstOuting(bool travelling) {
 
 // As a tap on the room's hourglass would.
 void GamePlayerEvent::afterGuide16() {
-  if (QingLuo::_main && QingLuo::_main->room) QingLuo::_main->room->clickSpeed();
+  if (QingLuo::_main) QingLuo::_main->tapHourglass();
 }

@@ -4,8 +4,9 @@
 #include "core/LoadSwf.h"
 #include "core/QingLuo.h"
 #include "core/TiShi.h"
+#include "events/ShiJianActivityCards.h"
+#include "events/ShiJianCardFrames.h"
 #include "events/ShiJianStatus.h"
-#include "events/ShiJianYardCards.h"
 #include "events/ShouYangWa.h"
 #include "gevent/GameEvent.h"
 #include "utils/GameGlobals.h"
@@ -60,8 +61,7 @@ void ShiJian::showEvents(rt::DisplayObjectContainer& parent) {
   // The card the queue replaces no longer waits for its buttons or a pick from the bag.
   cardScope_.clear();
   bagWait_.clear();
-  card.clear();
-  shown = Json();
+  setYardCard("", Json());
   kind_ = kind::Outcome;
   parent.addChild(ptr());
   wireClose();
@@ -112,7 +112,7 @@ bool ShiJian::showRecord(const Json& record) {
     case shijian::CardForm::TavernWork: showTavernWork(record); return true;
     case shijian::CardForm::InviteFragment: showInviteFragment(record); return true;
     case shijian::CardForm::MineResult: showMineResult(record); return true;
-    case shijian::CardForm::Activity: showActivityCard(record); return true;
+    case shijian::CardForm::Activity: ShiJianActivityCards::show(*this, record); return true;
     case shijian::CardForm::Outcome: break;
   }
   // An outcome record: one card per entry. A record that holds no list of entries
@@ -183,6 +183,12 @@ void ShiJian::clickClose() {
   }
 }
 
+void ShiJian::dismiss() {
+  cardScope_.clear();
+  closeWire_.clear();
+  removeFromParent();
+}
+
 void ShiJian::close() {
   closeWire_.clear();
   itemTap_.clear();
@@ -197,7 +203,7 @@ void ShiJian::close() {
 bool ShiJian::showAdoptionOffer(const Json& entry) {
   child_ = rt::jobj(entry, "data");
   offerEntry_ = entry;
-  setFrame(kAdoptionFrame);
+  setFrame(shijian::frame::AdoptionOffer);
   txt("show_txt")->setText(GameGlobals::returnGetChild(rt::jget(child_, "sp_skill")));
   long long sex = rt::jint(child_, "sex");
   clip("head_mc")->gotoAndStop(sex == 2 ? 2 : 1);
@@ -253,8 +259,7 @@ void ShiJian::openCard(rt::DisplayObjectContainer& parent, int k, int f) {
   offer_.clear();
   offerShown_ = false;
   kind_ = k;
-  card.clear();
-  shown = Json();
+  setYardCard("", Json());
   parent.addChild(ptr());
   visible = true;
   setFrame(f);
@@ -262,7 +267,7 @@ void ShiJian::openCard(rt::DisplayObjectContainer& parent, int k, int f) {
 }
 
 void ShiJian::showCCJPK(rt::DisplayObjectContainer& parent, bool isWin, const Json& w_exp) {
-  openCard(parent, kind::ArenaChallenge, 90);
+  openCard(parent, kind::ArenaChallenge, shijian::frame::ArenaChallenge);
   txt("show_txt")->setText(isWin ? "恭喜，挑战成功，竞技场排名上升!" : "挑战失败，别灰心再接再励");
   txt("name_txt")->setText("武学修为+" + rt::jstr(w_exp));
   if (QingLuo::data) {
@@ -271,17 +276,3 @@ void ShiJian::showCCJPK(rt::DisplayObjectContainer& parent, bool isWin, const Js
     study["w_exp"] = rt::jint(study, "w_exp") + rt::jint(w_exp);
   }
 }
-
-void ShiJian::showVisitor(rt::DisplayObjectContainer& parent, long long id, int frame, bool isClick) {
-  ShiJianYardCards::showVisitor(*this, parent, id, frame, isClick);
-}
-
-void ShiJian::showFg(rt::DisplayObjectContainer& parent, const Json& reply) {
-  ShiJianYardCards::showFg(*this, parent, reply);
-}
-
-void ShiJian::showXuYuan(rt::DisplayObjectContainer& parent, const Json& reply) {
-  ShiJianYardCards::showXuYuan(*this, parent, reply);
-}
-
-void ShiJian::showFGCS(rt::DisplayObjectContainer& parent, const Json&) { ShiJianYardCards::showFGCS(*this, parent); }

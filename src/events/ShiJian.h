@@ -4,7 +4,10 @@
 // record at a time and, inside an outcome record, one entry at a time; each close shows
 // the next, and the end of the queue dispatches GameEvent EVENT_OVER. The same object
 // serves the courtyard's cards and the action result cards: a card kind decides what
-// its close does. Every close dispatches GameEvent CLOSE last.
+// its close does. Every close dispatches GameEvent CLOSE last. The card families
+// (ShiJianYardCards, ShiJianCraftCards, ShiJianActivityCards) open and fill it through
+// its public operations; the frames are named in ShiJianCardFrames.h, the statuses and
+// entry types in ShiJianStatus.h.
 //
 // Nothing the queue holds is dropped: a poll that starts the queue while it runs only
 // brings the card to the front, the queue goes on after an adoption offer, and a card
@@ -32,34 +35,11 @@ class ShiJian : public rt::Sprite {
   bool isQueueRunning() const { return queueOn_; }
 
   // ----- cards opened by screens -----
-  // Arena challenge result (card kind 124).
+  // Arena challenge result (card kind 124). The courtyard's cards are opened through
+  // ShiJianYardCards, the crafting and training results through ShiJianCraftCards.
   void showCCJPK(rt::DisplayObjectContainer& parent, bool isWin, const rt::Json& w_exp);
-  // The courtyard's cards (ShiJianYardCards.cpp).
-  void showVisitor(rt::DisplayObjectContainer& parent, long long id, int frame = 0, bool isClick = true);
-  void showFg(rt::DisplayObjectContainer& parent, const rt::Json& reply);
-  void showXuYuan(rt::DisplayObjectContainer& parent, const rt::Json& reply);
-  void showFGCS(rt::DisplayObjectContainer& parent, const rt::Json& unused = {});
-  // Crafting and training results, opened by the screens' reply handlers on the top
-  // layer (ShiJianCraftCards.cpp).
-  void showEquipStrengthen(rt::DisplayObjectContainer& parent, const rt::Json& piece, long long rate,
-                           const std::string& kind);
-  void showCompose(rt::DisplayObjectContainer& parent, const rt::Json& result);
-  void showComposeEquip(rt::DisplayObjectContainer& parent, const rt::Json& piece);
-  void showSeparateEquip(rt::DisplayObjectContainer& parent, const rt::Json& gain, const std::string& kind);
-  void showMeltingTreasure(rt::DisplayObjectContainer& parent, const rt::Json& gain);
-  void showCombineTreasure(rt::DisplayObjectContainer& parent, const rt::Json& tplId);
-  void showEquipForging(rt::DisplayObjectContainer& parent, const rt::Json& piece);
-  void showEquipBlood(rt::DisplayObjectContainer& parent, const rt::Json& piece);
-  void showEquipUpStar(rt::DisplayObjectContainer& parent, const rt::Json& piece);
-  void showEquipForgeChg(rt::DisplayObjectContainer& parent, const rt::Json& oldPiece, const rt::Json& newPiece,
-                         const std::string& kind);
-  void showCrystaltCombine(rt::DisplayObjectContainer& parent, const rt::Json& gain);
-  void showEquipCrystaltCombine(rt::DisplayObjectContainer& parent, const rt::Json& gain);
-  void showLianHua(rt::DisplayObjectContainer& parent, const rt::Json& result);
-  void showTechStudy(rt::DisplayObjectContainer& parent, const rt::Json& result);
-  void showGetPet(rt::DisplayObjectContainer& parent, const rt::Json& pet);
   // Puts the card on `parent` as card `kind` on `frame` with the close button wired and
-  // pops it in; an action card fills its children after this.
+  // pops it in; a card family fills its children after this.
   void openCard(rt::DisplayObjectContainer& parent, int kind, int frame);
   // Takes a card that is not the queue's away and dispatches GameEvent CLOSE.
   void close();
@@ -72,22 +52,38 @@ class ShiJian : public rt::Sprite {
   std::string textOf(const std::string& name) const;
   // The item the icon describes ({type, id}), null when the card shows none.
   const rt::Json& shownItem() const { return item_; }
-  // The yard card last asked for ("visitor", "fg", "xuyuan", "fgcs") and what it was given.
-  std::string card;
-  rt::Json shown;
+  // The yard card last asked for ("visitor", "fg", "xuyuan", "fgcs"; "" for any other
+  // card) and what it was given.
+  const std::string& yardCard() const { return yardCard_; }
+  const rt::Json& yardCardArgs() const { return yardCardArgs_; }
+
+  // ----- filling the card on screen (the card families) -----
+  // Shows `frame` from its layout, with the close button, and pops the card in; the
+  // buttons of the card before and its item touch go.
+  void setFrame(int frame);
+  rt::TextField* txt(const std::string& name) const;
+  rt::MovieClip* clip(const std::string& name) const;
+  rt::DisplayObjectContainer* holder(const std::string& name = "mcc") const;
+  // A picture in the icon holder `mcc`, replacing what it held.
+  void icon(const std::string& picture, double w = 100, double h = 83);
+  // The item the icon describes; touching the icon of an item frame shows it.
+  void keepItem(const std::string& type, const rt::Json& id);
+  void setYardCard(const std::string& name, const rt::Json& args);
+  // The buttons of the card on screen: a new card or a close clears them.
+  rt::Scope& cardScope() { return cardScope_; }
+  // The bag a card waits on for a pick; a close or the queue's start clears it.
+  rt::Scope& bagWait() { return bagWait_; }
+  // Takes the card away without a close: its buttons answered it.
+  void dismiss();
+  // The nickname of the record's child (the current child for a record of the account).
+  std::string nick() const;
 
   static constexpr double kX = 320, kY = 480;
-  static constexpr int kEmptyFrame = 52;
-  static constexpr int kAdoptionFrame = 27;
 
  private:
   ShiJian();
   template <class T>
   friend T& rt::instanceOf();
-  // The card families kept in files of their own fill frames of this object.
-  friend class ShiJianActivityCards;
-  friend class ShiJianYardCards;
-  friend class ShiJianCraftCards;
 
   // queue
   rt::Json& storedQueue();
@@ -99,21 +95,29 @@ class ShiJian : public rt::Sprite {
   void wireClose();
 
   // cards (ShiJianCards.cpp)
-  void setFrame(int frame);
   void popIn();
-  rt::TextField* txt(const std::string& name) const;
-  rt::MovieClip* clip(const std::string& name) const;
-  void icon(const std::string& picture, double w = 100, double h = 83);
-  void keepItem(const std::string& type, const rt::Json& id);
   void wireItemTap();
   bool showEntry(const rt::Json& entry);
+  // One per entry type; true when the card waits for its close.
+  bool showArtStudy(const rt::Json& entry);
+  bool showSecretPath(const rt::Json& entry);
+  bool showArtUp(const rt::Json& entry);
+  bool showCoin(const rt::Json& entry);
+  bool showAttributes(const rt::Json& entry);
+  bool showExperience(const rt::Json& entry);
+  bool showFind(const rt::Json& entry);
+  bool showMasterFavour(const rt::Json& entry);
+  bool showCultivation(const rt::Json& entry);
+  bool showAdoptionOffer(const rt::Json& entry);
+  bool showBookEntry(const rt::Json& entry);
+  bool showTreasureEntry(const rt::Json& entry);
+  bool showMeridianEntry(const rt::Json& entry);
   void showAchievement(const rt::Json& entry);
   void showArtLearnt(const rt::Json& artId, const rt::Json& lv, bool onTheWayHome);
   void showArtFailure(const rt::Json& artId, const rt::Json& wExp);
   void showInnerBook(const rt::Json& id, const rt::Json& num);
   void showMeridianBook(const rt::Json& id, const rt::Json& num);
   void showTreasure(const rt::Json& tplTid);
-  bool showAdoptionOffer(const rt::Json& child);
   void clickNoChild();
   void clickShowChild();
   void showArenaRank(const rt::Json& record);
@@ -121,10 +125,9 @@ class ShiJian : public rt::Sprite {
   void showTavernWork(const rt::Json& record);
   void showInviteFragment(const rt::Json& record);
   void showMineResult(const rt::Json& record);
-  void showActivityCard(const rt::Json& record);
   void showEmpty();
+  bool onTrip() const;  // the current outcome record is a trip's (not training)
   long long recordChild() const;  // the record's child, else the current one
-  std::string nick() const;
   int childSexFrame() const;
   bool recordChildIsCurrent() const;
   void artUpdate(const rt::Json& artId, const rt::Json& lv);
@@ -144,6 +147,8 @@ class ShiJian : public rt::Sprite {
   rt::Json offerEntry_;
   bool offerShown_ = false;
   rt::Json item_;  // the item of the last item entry, for the description
+  std::string yardCard_;
+  rt::Json yardCardArgs_;
   bool reload_ = false;
   // Each text's layout text, taken the first time its frame shows: a new card starts
   // from the layout, never from the previous card's words.

@@ -20,29 +20,6 @@ void refreshManors() { ShiJiaLingDi::getInstance().startLoadFamilyManorList(); }
 
 }  // namespace
 
-int ShiJianActivityCards::frameOf(long long status) {
-  switch (status) {
-    case 24: return 100;
-    case 25: return 28;
-    case 29:
-    case 30: return 61;
-    case 40: return 120;
-    case 41: return 121;
-    case 42: return 122;
-    case 45: return 130;
-    case 46: return 131;
-    case 47: return 132;
-    case 49: return 140;
-    case 50:
-    case 53: return 150;
-    case 51:
-    case 54: return 151;
-    case 57:
-    case 58: return 175;
-    default: return 0;
-  }
-}
-
 std::string ShiJianActivityCards::manorName(const Json& addrId) {
   long long index = rt::jint(addrId) - 1;
   if (index < 0) return "";
@@ -87,14 +64,9 @@ std::string ShiJianActivityCards::worldBossLines(const Json& award) {
 
 void ShiJianActivityCards::show(ShiJian& card, const Json& record) {
   long long status = rt::jint(record, "status");
-  int frame = frameOf(status);
-  if (frame == 0) {
-    card.showEmpty();
-    return;
-  }
-  ShiJianCardFrames::ensure(*card.mc_);
-  card.kind_ = shijian::statusRow(status).kind;
-  card.setFrame(frame);
+  int frame = shijian::statusRow(status).frame;
+  card.setFrame(frame != 0 ? frame : shijian::frame::Empty);
+  if (frame == 0) return;
   auto txt = [&card](const char* name) { return card.txt(name); };
   const Json& award = rt::jget(record, "award");
   const Json& list = rt::jget(record, "list");
@@ -150,7 +122,7 @@ void ShiJianActivityCards::show(ShiJian& card, const Json& record) {
       const Json& id = rt::jget(award, "id");
       std::string num = count(rt::jget(award, "num"));
       rt::MovieClip* holder = card.clip("award_mc");
-      auto* mcc = rt::child<rt::DisplayObjectContainer>(holder, "mcc");
+      auto* mcc = card.holder("award_mc/mcc");
       mcc->removeChildren();
       if (kind == "fid") {
         holder->gotoAndStop(1);
@@ -196,7 +168,7 @@ void ShiJianActivityCards::show(ShiJian& card, const Json& record) {
       txt("show_txt")->setText((status == 57 ? "药神活动排名:第" : "血战凌云塔活动排名:第") + rank + "名");
       const Json& first = awardAt(award, 0);
       txt("name_txt")->setText(first.is_null() ? std::string() : awardText(first));
-      auto* holder = rt::child<rt::DisplayObjectContainer>(card.mc_.get(), "award_mc");
+      auto* holder = card.holder("award_mc");
       holder->removeChildren();
       if (!first.is_null()) GameGlobals::creatBitMapByType(*holder, first, 100, 83);
       break;

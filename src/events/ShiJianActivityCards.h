@@ -13,9 +13,8 @@ class ShiJian;
 
 class ShiJianActivityCards {
  public:
-  // The frame of a status's card; 0 for a status that has no card here.
-  static int frameOf(long long status);
-  // Shows the record's card on the card object the queue stands on.
+  // Shows the record's card (the frame its status names) on the card object the queue
+  // stands on; a status without a card here shows the empty card.
   static void show(ShiJian& card, const rt::Json& record);
 
   // The awards of a tournament record, each as its text, a blank and a line break, then

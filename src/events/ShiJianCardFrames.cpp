@@ -6,9 +6,15 @@
 #include "core/LoadSwf.h"
 
 const std::vector<int>& ShiJianCardFrames::frames() {
-  static const std::vector<int> list = {10, 11, 12, 13, 14, 21, 28, 30, 31, 32, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49,
-                                        54, 55, 56, 70, 71, 72, 80, 100, 120, 121, 122, 130, 131, 132, 140, 150, 151,
-                                        170, 175};
+  using namespace shijian::frame;
+  static const std::vector<int> list = {
+      Visitor,         ThanksText,    ThanksItem,    ThanksNewArt,    ThanksArtUp,     Letters,
+      EquipRanking,    WishItem,      WishBook,      WishArtUp,       ComposeArt,      ComposeArtUp,
+      ComposeEquip,    SeparateEquip, EquipBlood,    EquipUpStar,     EquipStrengthen, CrystaltCombine,
+      EquipForging,    EquipCrystaltCombine,         MeltingTreasure, EquipForgeChg,   CombineTreasure,
+      RefineArtLost,   RefineArt,     RefineArtKept, TechStudy,       BlessedSpot,     ManorBounty,
+      ManorExchange,   ManorCapture,  SectTask,      SectRanking,     SectMeditation,  WorldBoss,
+      Tournament,      TournamentBet, GetPet,        EventRanking};
   return list;
 }
 

@@ -1,12 +1,14 @@
 // The cards the queue shows: the outcome card, one entry at a time, with its trip and
 // training layouts and the achievement form; the ranking and job cards; the adoption
 // offer's frame. Each card starts from its frame's layout and pops in.
+#include <algorithm>
 #include <array>
 
 #include "core/LoadSwf.h"
 #include "core/QingLuo.h"
 #include "events/ShiJian.h"
 #include "events/ShiJianActivityCards.h"
+#include "events/ShiJianCardFrames.h"
 #include "events/ShiJianStatus.h"
 #include "inventory/CangKu.h"
 #include "inventory/WuPingShuoMing.h"
@@ -16,6 +18,9 @@
 #include "utils/GameGlobals.h"
 
 using rt::Json;
+namespace frame = shijian::frame;
+namespace entry = shijian::entry;
+namespace status = shijian::status;
 
 namespace {
 
@@ -70,6 +75,9 @@ void reloadAccount() {
 // ===================== frames =====================
 
 void ShiJian::setFrame(int f) {
+  if (std::find(ShiJianCardFrames::frames().begin(), ShiJianCardFrames::frames().end(), f) !=
+      ShiJianCardFrames::frames().end())
+    ShiJianCardFrames::ensure(*mc_);
   itemTap_.clear();
   cardScope_.clear();
   item_ = Json();
@@ -103,10 +111,19 @@ rt::TextField* ShiJian::txt(const std::string& name) const { return rt::child<rt
 
 rt::MovieClip* ShiJian::clip(const std::string& name) const { return rt::child<rt::MovieClip>(mc_.get(), name); }
 
+rt::DisplayObjectContainer* ShiJian::holder(const std::string& name) const {
+  return rt::child<rt::DisplayObjectContainer>(mc_.get(), name);
+}
+
 void ShiJian::icon(const std::string& picture, double w, double h) {
-  auto* holder = rt::child<rt::DisplayObjectContainer>(mc_.get(), "mcc");
-  holder->removeChildren();
-  holder->addChild(GameGlobals::creatBitMap(picture, w, h));
+  rt::DisplayObjectContainer* mcc = holder();
+  mcc->removeChildren();
+  mcc->addChild(GameGlobals::creatBitMap(picture, w, h));
+}
+
+void ShiJian::setYardCard(const std::string& name, const Json& args) {
+  yardCard_ = name;
+  yardCardArgs_ = args;
 }
 
 void ShiJian::keepItem(const std::string& type, const Json& id) {
@@ -117,14 +134,15 @@ void ShiJian::keepItem(const std::string& type, const Json& id) {
 void ShiJian::wireItemTap() {
   itemTap_.clear();
   int f = frame();
-  if (item_.is_null() || (f != 1 && f != 12 && f != 53)) return;
-  auto* holder = rt::child<rt::DisplayObjectContainer>(mc_.get(), "mcc");
-  itemTap_.listen(*holder, rt::MouseEvent::CLICK, [this](rt::Event&) {
+  if (item_.is_null() || (f != frame::ItemGain && f != frame::ThanksItem && f != frame::TrainingFind)) return;
+  itemTap_.listen(*holder(), rt::MouseEvent::CLICK, [this](rt::Event&) {
     if (GameGlobals::top) WuPingShuoMing::getInstance().show(*GameGlobals::top, item_);
   });
 }
 
-void ShiJian::showEmpty() { setFrame(kEmptyFrame); }
+void ShiJian::showEmpty() { setFrame(frame::Empty); }
+
+bool ShiJian::onTrip() const { return status_ == status::Trip; }
 
 long long ShiJian::recordChild() const { return baby_ > 0 ? baby_ : rt::jint(storeInfo(), "curBaby"); }
 
@@ -142,145 +160,178 @@ void ShiJian::artUpdate(const Json& artId, const Json& lv) {
 // ===================== the outcome card =====================
 
 bool ShiJian::showEntry(const Json& e) {
-  if (status_ == 19) {
+  if (status_ == status::Achievement) {
     showAchievement(e);
     return true;
   }
-  const bool trip = status_ == 1;
+  static const std::pair<long long, bool (ShiJian::*)(const Json&)> kEntries[] = {
+      {entry::Art, &ShiJian::showArtStudy},
+      {entry::SecretPath, &ShiJian::showSecretPath},
+      {entry::ArtUp, &ShiJian::showArtUp},
+      {entry::CoinGain, &ShiJian::showCoin},
+      {entry::CoinLoss, &ShiJian::showCoin},
+      {entry::AttrGain, &ShiJian::showAttributes},
+      {entry::AttrLoss, &ShiJian::showAttributes},
+      {entry::Experience, &ShiJian::showExperience},
+      {entry::ItemFind, &ShiJian::showFind},
+      {entry::RareFind, &ShiJian::showFind},
+      {entry::MasterFavour, &ShiJian::showMasterFavour},
+      {entry::Cultivation, &ShiJian::showCultivation},
+      {entry::AdoptionOffer, &ShiJian::showAdoptionOffer},
+      {entry::InnerBook, &ShiJian::showBookEntry},
+      {entry::Treasure, &ShiJian::showTreasureEntry},
+      {entry::MeridianBook, &ShiJian::showMeridianEntry},
+  };
+  const long long type = rt::jint(e, "type");
+  for (const auto& [t, show] : kEntries)
+    if (t == type) return (this->*show)(e);
+  // 99, and every type this client does not know: the empty card, never the words of
+  // the card before; its close goes on.
+  showEmpty();
+  return true;
+}
+
+bool ShiJian::showArtStudy(const Json& e) {
   const Json& id = rt::jget(e, "id");
-  switch (rt::jint(e, "type")) {
-    case 1:
-      if (rt::jint(e, "able_up") == 1) showArtLearnt(id, rt::jget(e, "lv"), false);
-      else showArtFailure(id, rt::jget(e, "w_exp"));
-      return true;
-    case 2: {
-      const Json& map = GameGlobals::getObjByConf("copy_map", "id", id);
-      const std::string mapName = rt::jstr(map, "name");
-      const Json& award = rt::jget(e, "award");
-      if (rt::jint(map, "id") == 20001) {
-        setFrame(3);
-        const Json& odds = GameGlobals::getObjByConf("event_2_odds", "id", id);
-        txt("show_txt")->setText(nick() + (rt::jint(odds, "type") > 0 ? rt::jstr(odds, "decs")
-                                                                      : GameGlobals::getJingDian(id)));
-      } else if (award.is_object() && !award.empty()) {
-        setFrame(1);
-        const Json& itemId = rt::jget(award, "id");
-        txt("show_txt")->setText(nick() + "闯荡江湖，在通往" + mapName + "的密道上，意外的获得了物品:");
-        txt("num_txt")->setText("+" + count(rt::jget(award, "num")));
-        txt("name_txt")->setText(itemName(itemId));
-        icon("T_8" + idPart(itemId, 3, 1) + "00");
-        auto badge = GameGlobals::creatBitMap("T_600" + idPart(itemId, 4, 1));
-        badge->x = 0;
-        badge->y = 50;
-        rt::child<rt::DisplayObjectContainer>(mc_.get(), "mcc")->addChild(badge);
-        keepItem("item", itemId);
-      } else {
-        setFrame(3);
-        txt("show_txt")->setText(nick() + "闯荡江湖，意外找到了通往" + mapName + "禁地的密道。");
-      }
-      return true;
-    }
-    case 3:
-      if (rt::jint(id) == 0) {
-        if (!trip) {
-          setFrame(kEmptyFrame);
-          return true;
-        }
-        setFrame(3);
-        txt("show_txt")->setText(nick() + "走火入魔，提升武功失败");
-        return true;
-      }
-      setFrame(trip ? 4 : 50);
-      txt("show_txt")->setText(nick() + GameGlobals::getWuGongTiSheng(id));
-      txt("name_txt")->setText(artName(id));
-      clip("type_mc")->gotoAndStop(static_cast<int>(rt::jint(GameGlobals::getWuGongInfo(id), "type")));
-      artUpdate(id, rt::jget(e, "lv"));
-      return true;
-    case 4:
-    case 5: {
-      const bool gain = rt::jint(e, "type") == 4;
-      setFrame(1);
-      txt("show_txt")->setText(nick() + (gain ? GameGlobals::getJinBi() : GameGlobals::getFuJinBi()));
-      txt("num_txt")->setText((gain ? "+" : "-") + count(rt::jget(e, "num")));
-      txt("name_txt")->setText("铜钱");
-      icon("t_0000");
-      keepItem("coin", 0);
-      return true;
-    }
-    case 6:
-    case 7: {
-      const bool gain = rt::jint(e, "type") == 6;
-      setFrame(trip ? 2 : 51);
-      txt("show_txt")->setText(nick() + (gain ? GameGlobals::getAddAtt() : GameGlobals::getFuAtt()));
-      txt("num_txt")->setText(attrLine(rt::jget(e, "attr"), gain ? "+" : "-"));
-      return true;
-    }
-    case 8:
-      setFrame(2);
-      txt("show_txt")->setText(nick() + GameGlobals::getExp());
-      txt("num_txt")->setText("Exp+" + count(rt::jget(e, "exp")));
-      return true;
-    case 9:
-    case 10: {
-      const bool fragment = rt::jint(e, "type") == 10 && rt::jstr(e, "award") == "skill_fragment";
-      setFrame(rt::jint(e, "type") == 10 && !trip ? 53 : 1);
-      txt("num_txt")->setText("+1");
-      if (fragment) {
-        txt("show_txt")->setText(nick() + "误闯武林禁地，九死一生却因祸得福，得到");
-        txt("name_txt")->setText(GameGlobals::returnDX(id) + "阶残卷");
-        icon("T_J00" + rt::jstr(id));
-        keepItem("fid", id);
-      } else {
-        txt("show_txt")->setText(nick() + GameGlobals::getItem());
-        txt("name_txt")->setText(itemName(id));
-        icon("T_" + rt::jstr(id));
-        keepItem("item", id);
-      }
-      return true;
-    }
-    case 17: {
-      setFrame(3);
-      const Json& npcId = rt::jget(e, "npc_id");
-      txt("show_txt")->setText(nick() + rt::jstr(GameGlobals::getNPC(npcId), "excursion") +
-                               rt::jstr(e, "fav_point"));
-      if (QingLuo::data) {
-        Json& study = studyRecord();
-        rt::jset(study, "npc_id", rt::jobj(study, "npc_id"));
-        study["npc_id"][rt::jstr(npcId)] = rt::jint(e, "fav_point_all");
-      }
-      BaiShi::getInstance().setData();
-      return true;
-    }
-    case 18:
-      setFrame(trip ? 2 : 51);
-      txt("show_txt")->setText(nick() + GameGlobals::getExpStr(rt::jget(e, "num")));
-      txt("num_txt")->setText("修为+" + count(rt::jget(e, "num")));
-      if (QingLuo::data) {
-        Json& study = studyRecord();
-        study["w_exp"] = rt::jint(study, "w_exp") + rt::jint(e, "num");
-      }
-      return true;
-    case 22:
-      return showAdoptionOffer(e);
-    case 27:
-      showInnerBook(rt::jget(rt::jget(e, "data"), "skill_id"), rt::jget(rt::jget(e, "data"), "num"));
-      return true;
-    case 28:
-      showTreasure(rt::jget(rt::jget(e, "data"), "tpl_tid"));
-      return true;
-    case 29:
-      showMeridianBook(rt::jget(rt::jget(e, "data"), "id"), rt::jget(rt::jget(e, "data"), "num"));
-      return true;
-    default:
-      // 99, and every type this client does not know: the empty card, never the words of
-      // the card before; its close goes on.
+  if (rt::jint(e, "able_up") == 1) showArtLearnt(id, rt::jget(e, "lv"), false);
+  else showArtFailure(id, rt::jget(e, "w_exp"));
+  return true;
+}
+
+bool ShiJian::showSecretPath(const Json& e) {
+  const Json& id = rt::jget(e, "id");
+  const Json& map = GameGlobals::getObjByConf("copy_map", "id", id);
+  const std::string mapName = rt::jstr(map, "name");
+  const Json& award = rt::jget(e, "award");
+  if (rt::jint(map, "id") == 20001) {
+    setFrame(frame::Story);
+    const Json& odds = GameGlobals::getObjByConf("event_2_odds", "id", id);
+    txt("show_txt")->setText(nick() + (rt::jint(odds, "type") > 0 ? rt::jstr(odds, "decs") : GameGlobals::getJingDian(id)));
+  } else if (award.is_object() && !award.empty()) {
+    setFrame(frame::ItemGain);
+    const Json& itemId = rt::jget(award, "id");
+    txt("show_txt")->setText(nick() + "闯荡江湖，在通往" + mapName + "的密道上，意外的获得了物品:");
+    txt("num_txt")->setText("+" + count(rt::jget(award, "num")));
+    txt("name_txt")->setText(itemName(itemId));
+    icon("T_8" + idPart(itemId, 3, 1) + "00");
+    auto badge = GameGlobals::creatBitMap("T_600" + idPart(itemId, 4, 1));
+    badge->x = 0;
+    badge->y = 50;
+    holder()->addChild(badge);
+    keepItem("item", itemId);
+  } else {
+    setFrame(frame::Story);
+    txt("show_txt")->setText(nick() + "闯荡江湖，意外找到了通往" + mapName + "禁地的密道。");
+  }
+  return true;
+}
+
+bool ShiJian::showArtUp(const Json& e) {
+  const Json& id = rt::jget(e, "id");
+  if (rt::jint(id) == 0) {
+    if (!onTrip()) {
       showEmpty();
       return true;
+    }
+    setFrame(frame::Story);
+    txt("show_txt")->setText(nick() + "走火入魔，提升武功失败");
+    return true;
   }
+  setFrame(onTrip() ? frame::ArtResult : frame::TrainingArt);
+  txt("show_txt")->setText(nick() + GameGlobals::getWuGongTiSheng(id));
+  txt("name_txt")->setText(artName(id));
+  clip("type_mc")->gotoAndStop(static_cast<int>(rt::jint(GameGlobals::getWuGongInfo(id), "type")));
+  artUpdate(id, rt::jget(e, "lv"));
+  return true;
+}
+
+bool ShiJian::showCoin(const Json& e) {
+  const bool gain = rt::jint(e, "type") == entry::CoinGain;
+  setFrame(frame::ItemGain);
+  txt("show_txt")->setText(nick() + (gain ? GameGlobals::getJinBi() : GameGlobals::getFuJinBi()));
+  txt("num_txt")->setText((gain ? "+" : "-") + count(rt::jget(e, "num")));
+  txt("name_txt")->setText("铜钱");
+  icon("t_0000");
+  keepItem("coin", 0);
+  return true;
+}
+
+bool ShiJian::showAttributes(const Json& e) {
+  const bool gain = rt::jint(e, "type") == entry::AttrGain;
+  setFrame(onTrip() ? frame::TripGain : frame::TrainingGain);
+  txt("show_txt")->setText(nick() + (gain ? GameGlobals::getAddAtt() : GameGlobals::getFuAtt()));
+  txt("num_txt")->setText(attrLine(rt::jget(e, "attr"), gain ? "+" : "-"));
+  return true;
+}
+
+bool ShiJian::showExperience(const Json& e) {
+  setFrame(frame::TripGain);
+  txt("show_txt")->setText(nick() + GameGlobals::getExp());
+  txt("num_txt")->setText("Exp+" + count(rt::jget(e, "exp")));
+  return true;
+}
+
+bool ShiJian::showFind(const Json& e) {
+  const Json& id = rt::jget(e, "id");
+  const bool rare = rt::jint(e, "type") == entry::RareFind;
+  const bool fragment = rare && rt::jstr(e, "award") == "skill_fragment";
+  setFrame(rare && !onTrip() ? frame::TrainingFind : frame::ItemGain);
+  txt("num_txt")->setText("+1");
+  if (fragment) {
+    txt("show_txt")->setText(nick() + "误闯武林禁地，九死一生却因祸得福，得到");
+    txt("name_txt")->setText(GameGlobals::returnDX(id) + "阶残卷");
+    icon("T_J00" + rt::jstr(id));
+    keepItem("fid", id);
+  } else {
+    txt("show_txt")->setText(nick() + GameGlobals::getItem());
+    txt("name_txt")->setText(itemName(id));
+    icon("T_" + rt::jstr(id));
+    keepItem("item", id);
+  }
+  return true;
+}
+
+bool ShiJian::showMasterFavour(const Json& e) {
+  setFrame(frame::Story);
+  const Json& npcId = rt::jget(e, "npc_id");
+  txt("show_txt")->setText(nick() + rt::jstr(GameGlobals::getNPC(npcId), "excursion") + rt::jstr(e, "fav_point"));
+  if (QingLuo::data) {
+    Json& study = studyRecord();
+    rt::jset(study, "npc_id", rt::jobj(study, "npc_id"));
+    study["npc_id"][rt::jstr(npcId)] = rt::jint(e, "fav_point_all");
+  }
+  BaiShi::getInstance().setData();
+  return true;
+}
+
+bool ShiJian::showCultivation(const Json& e) {
+  setFrame(onTrip() ? frame::TripGain : frame::TrainingGain);
+  txt("show_txt")->setText(nick() + GameGlobals::getExpStr(rt::jget(e, "num")));
+  txt("num_txt")->setText("修为+" + count(rt::jget(e, "num")));
+  if (QingLuo::data) {
+    Json& study = studyRecord();
+    study["w_exp"] = rt::jint(study, "w_exp") + rt::jint(e, "num");
+  }
+  return true;
+}
+
+bool ShiJian::showBookEntry(const Json& e) {
+  showInnerBook(rt::jget(rt::jget(e, "data"), "skill_id"), rt::jget(rt::jget(e, "data"), "num"));
+  return true;
+}
+
+bool ShiJian::showTreasureEntry(const Json& e) {
+  showTreasure(rt::jget(rt::jget(e, "data"), "tpl_tid"));
+  return true;
+}
+
+bool ShiJian::showMeridianEntry(const Json& e) {
+  showMeridianBook(rt::jget(rt::jget(e, "data"), "id"), rt::jget(rt::jget(e, "data"), "num"));
+  return true;
 }
 
 void ShiJian::showArtLearnt(const Json& artId, const Json& lv, bool onTheWayHome) {
-  setFrame(20);
+  setFrame(frame::ChildNews);
   clip("head_mc")->gotoAndStop(childSexFrame());
   txt("name_txt")->setText(nick() + "习得武功");
   txt("show_txt")->setText(GameGlobals::getHuoDeWuGong(artId, onTheWayHome));
@@ -288,14 +339,14 @@ void ShiJian::showArtLearnt(const Json& artId, const Json& lv, bool onTheWayHome
 }
 
 void ShiJian::showArtFailure(const Json& artId, const Json& wExp) {
-  setFrame(4);
+  setFrame(frame::ArtResult);
   txt("show_txt")->setText("提升\"" + artName(artId) + "\"武功失败，走火入魔，获得修为");
   clip("type_mc")->gotoAndStop(6);
   txt("name_txt")->setText("武学修为+" + count(wExp));
 }
 
 void ShiJian::showInnerBook(const Json& id, const Json& num) {
-  setFrame(20);
+  setFrame(frame::ChildNews);
   clip("head_mc")->gotoAndStop(childSexFrame());
   txt("name_txt")->setText(nick() + "得到一本内功心法");
   txt("show_txt")->setText(GameGlobals::getHuoDeWuGong(id, false, 1));
@@ -303,7 +354,7 @@ void ShiJian::showInnerBook(const Json& id, const Json& num) {
 }
 
 void ShiJian::showMeridianBook(const Json& id, const Json& num) {
-  setFrame(20);
+  setFrame(frame::ChildNews);
   clip("head_mc")->gotoAndStop(childSexFrame());
   txt("name_txt")->setText(nick() + "得到一本经脉奇书");
   txt("show_txt")->setText(GameGlobals::getHuoDeWuGong(id, false, 2));
@@ -311,7 +362,7 @@ void ShiJian::showMeridianBook(const Json& id, const Json& num) {
 }
 
 void ShiJian::showTreasure(const Json& tplTid) {
-  setFrame(1);
+  setFrame(frame::ItemGain);
   txt("show_txt")->setText(nick() + GameGlobals::getItem());
   txt("num_txt")->setText("+1");
   txt("name_txt")->setText(itemName(tplTid));
@@ -337,7 +388,7 @@ void ShiJian::showAchievement(const Json& e) {
     else showEmpty();  // nothing this achievement shows as a card
     return;
   }
-  setFrame(20);
+  setFrame(frame::ChildNews);
   clip("head_mc")->gotoAndStop(childSexFrame());
   txt("name_txt")->setText(nick() + "达成成就");
   std::string text = "达成了成就,获得\n称号: <" + rt::jstr(row, "name") + ">";
@@ -355,9 +406,9 @@ void ShiJian::showArenaRank(const Json& r) {
     showEmpty();  // an award that does not decode
     return;
   }
-  setFrame(25);
+  setFrame(frame::ArenaRank);
   const std::string rank = rt::jstr(r, "rank");
-  if (status_ == 23) {
+  if (status_ == status::FamilyArenaRank) {
     std::string family = QingLuo::data ? rt::jstr(QingLuo::data->data, "familyName") : std::string();
     txt("show_txt")->setText("恭喜" + family + "·世家竞技场排名为:" + rank);
   } else if (baby_ > 0) {
@@ -383,7 +434,7 @@ void ShiJian::showTombRank(const Json& r) {
     showEmpty();
     return;
   }
-  setFrame(26);
+  setFrame(frame::TombRank);
   txt("show_txt")->setText("恭喜古墓探险排名为:" + rt::jstr(r, "rank"));
   txt("coin_txt")->setText("铜钱" + count(rt::jget(list, "coin")));
 }
@@ -394,7 +445,7 @@ void ShiJian::showTavernWork(const Json& r) {
     showEmpty();
     return;
   }
-  setFrame(60);
+  setFrame(frame::TavernWork);
   txt("coin_txt")->setText("铜钱" + count(rt::jget(list, "coin")));
 }
 
@@ -404,20 +455,20 @@ void ShiJian::showInviteFragment(const Json& r) {
     showEmpty();
     return;
   }
-  setFrame(61);
+  setFrame(frame::FragmentGift);
   clip("award_mc")->gotoAndStop(1);
   txt("name_txt")->setText(GameGlobals::returnDX(rt::jget(list, "fragment_id")) + "阶残卷");
   txt("num_txt")->setText("+" + count(rt::jget(list, "fragment_num")));
 }
 
 void ShiJian::showMineResult(const Json& r) {
-  if (status_ == 39) {
+  if (status_ == status::MinePunished) {
     const Json& punish = rt::jget(r, "punish");
     if (!punish.is_object()) {
       showEmpty();
       return;
     }
-    setFrame(110);
+    setFrame(frame::MineResult);
     txt("show_txt")->setText("对于您的背信行径，雇主给予以下处置：");
     const std::string t = rt::jstr(punish, "t");
     const Json& info = rt::jget(punish, "info");
@@ -435,14 +486,11 @@ void ShiJian::showMineResult(const Json& r) {
     showEmpty();
     return;
   }
-  setFrame(status_ == 35 ? 111 : 110);
-  txt("show_txt")->setText(status_ == 35 ? "您发布的挖矿任务已经结束，获得了以下物品：" : "挖矿任务已经结束，您获得了以下物品：");
+  const bool family = status_ == status::FamilyMine;
+  setFrame(family ? frame::FamilyMineResult : frame::MineResult);
+  txt("show_txt")->setText(family ? "您发布的挖矿任务已经结束，获得了以下物品：" : "挖矿任务已经结束，您获得了以下物品：");
   std::string text;
   for (const Json& a : list)
     if (a.is_object()) text += GameGlobals::getAwardStr(a) + "\n";  // an award that does not decode is left out
   txt("name_txt")->setText(text);
 }
-
-// The activity, family and sect result cards come with those cards; until then such a
-// record shows the empty card, with its kind, and the queue goes on.
-void ShiJian::showActivityCard(const Json& record) { ShiJianActivityCards::show(*this, record); }

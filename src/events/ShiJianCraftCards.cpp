@@ -14,6 +14,7 @@
 #include "utils/GameGlobals.h"
 
 using rt::Json;
+namespace frame = shijian::frame;
 
 namespace {
 
@@ -67,9 +68,8 @@ Json ShiJianCraftCards::replaceRow(const char* list, const char* key, const Json
   return Json();
 }
 
-void ShiJianCraftCards::open(ShiJian& card, rt::DisplayObjectContainer& parent, int frame) {
-  ShiJianCardFrames::ensure(*card.mc_);
-  card.openCard(parent, kKind, frame);
+void ShiJianCraftCards::open(rt::DisplayObjectContainer& parent, int frame) {
+  ShiJian::getInstance().openCard(parent, kKind, frame);
 }
 
 void ShiJianCraftCards::showPiece(ShiJian& card, const Json& piece, bool treasure, const char* nameTxt,
@@ -77,7 +77,7 @@ void ShiJianCraftCards::showPiece(ShiJian& card, const Json& piece, bool treasur
   const Json& tpl = rt::jget(piece, treasure ? "tpl_tid" : "tpl_eid");
   card.txt(nameTxt)->setText(name(tpl));
   card.clip(bg)->gotoAndStop(treasure ? 1 : gradeFrame(tpl));
-  auto* holder = rt::child<rt::DisplayObjectContainer>(card.mc_.get(), mcc);
+  rt::DisplayObjectContainer* holder = card.holder(mcc);
   holder->removeChildren();
   holder->addChild(GameGlobals::creatBitMap("T_" + firstFour(tpl)));
 }
@@ -89,9 +89,10 @@ void ShiJianCraftCards::showArt(ShiJian& card, const Json& artId) {
   type->alpha = 1;
 }
 
-void ShiJianCraftCards::showEquipStrengthen(ShiJian& card, rt::DisplayObjectContainer& parent, const Json& piece,
+void ShiJianCraftCards::showEquipStrengthen(rt::DisplayObjectContainer& parent, const Json& piece,
                                             long long rate, const std::string& kind) {
-  open(card, parent, 46);
+  ShiJian& card = ShiJian::getInstance();
+  open(parent, frame::EquipStrengthen);
   bool treasure = kind == "treasure";
   std::string title = treasure ? "宝物" : "装备";
   card.txt("title_txt")->setText(title);
@@ -113,34 +114,37 @@ void ShiJianCraftCards::showEquipStrengthen(ShiJian& card, rt::DisplayObjectCont
   }
 }
 
-void ShiJianCraftCards::showCompose(ShiJian& card, rt::DisplayObjectContainer& parent, const Json& result) {
+void ShiJianCraftCards::showCompose(rt::DisplayObjectContainer& parent, const Json& result) {
+  ShiJian& card = ShiJian::getInstance();
   const Json& id = rt::jat(result, 0);
   long long layer = rt::jint(rt::jat(result, 1));
   bool success = rt::jint(rt::jat(result, 2)) == 1;
   std::string art = rt::jstr(GameGlobals::getWuGongInfo(id), "name");
   if (layer > 1 && !success) {
-    open(card, parent, 40);
+    open(parent, frame::ComposeArt);
     card.txt("show_txt")->setText("残卷已合成,提升\"" + art + "\"武功失败，走火入魔，获得修为");
     card.clip("type_mc")->gotoAndStop(kCultivationFrame);
     card.clip("type_mc")->alpha = 1;
     card.txt("name_txt")->setText("武学修为+" + count(rt::jat(result, 3)));
     return;
   }
-  open(card, parent, layer > 1 ? 41 : 40);
+  open(parent, layer > 1 ? frame::ComposeArtUp : frame::ComposeArt);
   if (layer <= 1) card.txt("show_txt")->setText("金光一闪，残卷瞬间化成一道真气注入到你的体内，你学会了");
   showArt(card, id);
   WuGongMc::getInstance().changeItem(rt::jint(id), layer);
 }
 
-void ShiJianCraftCards::showComposeEquip(ShiJian& card, rt::DisplayObjectContainer& parent, const Json& piece) {
-  open(card, parent, 42);
+void ShiJianCraftCards::showComposeEquip(rt::DisplayObjectContainer& parent, const Json& piece) {
+  ShiJian& card = ShiJian::getInstance();
+  open(parent, frame::ComposeEquip);
   showPiece(card, piece, false);
   card.txt("attr_txt")->setText(GameGlobals::getAttrStr(rt::jget(piece, "attr")));
 }
 
-void ShiJianCraftCards::showSeparateEquip(ShiJian& card, rt::DisplayObjectContainer& parent, const Json& gain,
+void ShiJianCraftCards::showSeparateEquip(rt::DisplayObjectContainer& parent, const Json& gain,
                                           const std::string& kind) {
-  open(card, parent, 43);
+  ShiJian& card = ShiJian::getInstance();
+  open(parent, frame::SeparateEquip);
   bool equip = kind != "treasure";
   long long coin = rt::jint(gain, "coin");
   card.txt("title_txt")->setText(equip ? "装备" : "宝物");
@@ -152,32 +156,36 @@ void ShiJianCraftCards::showSeparateEquip(ShiJian& card, rt::DisplayObjectContai
   if (equip && coin != 0) addCoin(coin);
 }
 
-void ShiJianCraftCards::showMeltingTreasure(ShiJian& card, rt::DisplayObjectContainer& parent, const Json& gain) {
-  open(card, parent, 54);
+void ShiJianCraftCards::showMeltingTreasure(rt::DisplayObjectContainer& parent, const Json& gain) {
+  ShiJian& card = ShiJian::getInstance();
+  open(parent, frame::MeltingTreasure);
   card.txt("name_txt")->setText(name(rt::jget(gain, "id")));
   card.txt("num_txt")->setText("+" + count(rt::jget(gain, "num")));
   card.txt("show_txt")->setText("熔炼成功,宝物降为0级，并获得物品");
   card.icon("T_" + rt::jstr(rt::jget(gain, "id")), 0, 0);
 }
 
-void ShiJianCraftCards::showCombineTreasure(ShiJian& card, rt::DisplayObjectContainer& parent, const Json& tplId) {
-  open(card, parent, 56);
+void ShiJianCraftCards::showCombineTreasure(rt::DisplayObjectContainer& parent, const Json& tplId) {
+  ShiJian& card = ShiJian::getInstance();
+  open(parent, frame::CombineTreasure);
   card.txt("name_txt")->setText(name(tplId));
   card.txt("num_txt")->setText("");
   card.txt("show_txt")->setText("恭喜！打造成功，获得宝物：");
   card.icon("T_" + firstFour(tplId), 100, 83);
 }
 
-void ShiJianCraftCards::showEquipForging(ShiJian& card, rt::DisplayObjectContainer& parent, const Json& piece) {
-  open(card, parent, 48);
+void ShiJianCraftCards::showEquipForging(rt::DisplayObjectContainer& parent, const Json& piece) {
+  ShiJian& card = ShiJian::getInstance();
+  open(parent, frame::EquipForging);
   showPiece(card, piece, false);
   card.clip("upDown")->gotoAndStop(kImproved);
   card.txt("attr_0")->setText(GameGlobals::getAttrStr(rt::jget(piece, "attr")));
   replaceRow("EquipList", "eid", piece);
 }
 
-void ShiJianCraftCards::showEquipBlood(ShiJian& card, rt::DisplayObjectContainer& parent, const Json& piece) {
-  open(card, parent, 44);
+void ShiJianCraftCards::showEquipBlood(rt::DisplayObjectContainer& parent, const Json& piece) {
+  ShiJian& card = ShiJian::getInstance();
+  open(parent, frame::EquipBlood);
   showPiece(card, piece, false);
   card.txt("ping")->setText(GameGlobals::getQualityTxt(rt::jget(piece, "quality")));
   const Json& bonuses = rt::jarr(rt::jget(piece, "blood_attr"));
@@ -206,8 +214,9 @@ void ShiJianCraftCards::showEquipBlood(ShiJian& card, rt::DisplayObjectContainer
   }
 }
 
-void ShiJianCraftCards::showEquipUpStar(ShiJian& card, rt::DisplayObjectContainer& parent, const Json& piece) {
-  open(card, parent, 45);
+void ShiJianCraftCards::showEquipUpStar(rt::DisplayObjectContainer& parent, const Json& piece) {
+  ShiJian& card = ShiJian::getInstance();
+  open(parent, frame::EquipUpStar);
   showPiece(card, piece, false);
   card.txt("attr_0")->setText(GameGlobals::getAttrStr(rt::jget(piece, "star_attr")));
   bool stored = !replaceRow("EquipList", "eid", piece).is_null();
@@ -218,9 +227,10 @@ void ShiJianCraftCards::showEquipUpStar(ShiJian& card, rt::DisplayObjectContaine
   marker->gotoAndStop(kImproved);
 }
 
-void ShiJianCraftCards::showEquipForgeChg(ShiJian& card, rt::DisplayObjectContainer& parent, const Json& oldPiece,
+void ShiJianCraftCards::showEquipForgeChg(rt::DisplayObjectContainer& parent, const Json& oldPiece,
                                           const Json& newPiece, const std::string& kind) {
-  open(card, parent, 55);
+  ShiJian& card = ShiJian::getInstance();
+  open(parent, frame::EquipForgeChg);
   bool treasure = kind == "treasure";
   showPiece(card, oldPiece, treasure, "name_txt1", "bg1", "mcc1");
   showPiece(card, newPiece, treasure, "name_txt2", "bg2", "mcc2");
@@ -229,51 +239,55 @@ void ShiJianCraftCards::showEquipForgeChg(ShiJian& card, rt::DisplayObjectContai
   reloadAccount();
 }
 
-void ShiJianCraftCards::showCrystaltCombine(ShiJian& card, rt::DisplayObjectContainer& parent, const Json& gain) {
-  open(card, parent, 47);
+void ShiJianCraftCards::showCrystaltCombine(rt::DisplayObjectContainer& parent, const Json& gain) {
+  ShiJian& card = ShiJian::getInstance();
+  open(parent, frame::CrystaltCombine);
   const Json& id = rt::jget(gain, "crystalt_id");
   card.txt("name_txt")->setText(name(id));
   card.txt("num_txt")->setText("+" + count(rt::jget(gain, "num")));
   card.icon("T_" + rt::jstr(id), 0, 0);
 }
 
-void ShiJianCraftCards::showEquipCrystaltCombine(ShiJian& card, rt::DisplayObjectContainer& parent, const Json& gain) {
-  open(card, parent, 49);
+void ShiJianCraftCards::showEquipCrystaltCombine(rt::DisplayObjectContainer& parent, const Json& gain) {
+  ShiJian& card = ShiJian::getInstance();
+  open(parent, frame::EquipCrystaltCombine);
   const Json& id = rt::jget(gain, "crystal_id");
   card.txt("name_txt")->setText(name(id));
   card.txt("num_txt")->setText("+" + count(rt::jget(gain, "crystalt_num")));
   card.icon("T_" + rt::jstr(id), 0, 0);
 }
 
-void ShiJianCraftCards::showLianHua(ShiJian& card, rt::DisplayObjectContainer& parent, const Json& result) {
+void ShiJianCraftCards::showLianHua(rt::DisplayObjectContainer& parent, const Json& result) {
+  ShiJian& card = ShiJian::getInstance();
   const Json& id = rt::jget(result, "skill_id");
   long long type = rt::jint(result, "type");
   long long isOut = rt::jint(GameGlobals::getWuGongInfo(id), "is_out");
   long long art = rt::jint(id);
   WuGongMc& arts = WuGongMc::getInstance();
   if (type == 1 && (isOut == 0 || isOut == 2 || art == kArtKeptOnRefining)) {
-    open(card, parent, 72);
+    open(parent, frame::RefineArtKept);
     showArt(card, id);
     arts.changeItem(art, 1, 1, 1);
   } else if (type == 1) {
-    open(card, parent, 70);
+    open(parent, frame::RefineArtLost);
     showArt(card, id);
     rt::MovieClip* icon = card.clip("type_mc");
     rt::TweenVars fade;
     fade.alpha = 0;
     fade.ease = rt::Ease::StrongOut;
-    card.cardScope_.tween(icon->ptr(), kFadeSeconds, fade);
+    card.cardScope().tween(icon->ptr(), kFadeSeconds, fade);
     arts.delItem(art);
   } else {
-    open(card, parent, 71);
+    open(parent, frame::RefineArt);
     showArt(card, id);
     if (type == 2)
       arts.changeItem(art, rt::jint(result, "skill_lv"), rt::jint(result, "skill_state"), rt::jint(result, "real_lv"));
   }
 }
 
-void ShiJianCraftCards::showTechStudy(ShiJian& card, rt::DisplayObjectContainer& parent, const Json& result) {
-  open(card, parent, 80);
+void ShiJianCraftCards::showTechStudy(rt::DisplayObjectContainer& parent, const Json& result) {
+  ShiJian& card = ShiJian::getInstance();
+  open(parent, frame::TechStudy);
   const Json& id = rt::jget(result, "skill_id");
   showArt(card, id);
   WuGongMc::getInstance().changeItem(rt::jint(id), rt::jint(result, "skill_lv"));
@@ -281,62 +295,13 @@ void ShiJianCraftCards::showTechStudy(ShiJian& card, rt::DisplayObjectContainer&
   BaiShi::getInstance().clickAll();
 }
 
-void ShiJianCraftCards::showGetPet(ShiJian& card, rt::DisplayObjectContainer& parent, const Json& pet) {
-  open(card, parent, 170);
+void ShiJianCraftCards::showGetPet(rt::DisplayObjectContainer& parent, const Json& pet) {
+  ShiJian& card = ShiJian::getInstance();
+  open(parent, frame::GetPet);
   const Json& row = GameGlobals::getObjByConf("pet_list", "pid", rt::jget(pet, "pid"));
   card.clip("img_mc")->gotoAndStop(static_cast<int>(rt::jint(row, "img")));
   card.txt("name_txt")->setText(rt::jstr(row, "name"));
   card.clip("xing")->gotoAndStop(static_cast<int>(rt::jint(pet, "star")));
   card.txt("jn_num_txt")->setText(std::to_string(rt::jarr(rt::jget(pet, "skills")).size()));
   card.txt("type_txt")->setText(GameGlobals::word(GameGlobals::typeTxts, rt::jget(pet, "type")));
-}
-
-// ===================== the card object's operations =====================
-
-void ShiJian::showEquipStrengthen(rt::DisplayObjectContainer& parent, const Json& piece, long long rate,
-                                  const std::string& kind) {
-  ShiJianCraftCards::showEquipStrengthen(*this, parent, piece, rate, kind);
-}
-void ShiJian::showCompose(rt::DisplayObjectContainer& parent, const Json& result) {
-  ShiJianCraftCards::showCompose(*this, parent, result);
-}
-void ShiJian::showComposeEquip(rt::DisplayObjectContainer& parent, const Json& piece) {
-  ShiJianCraftCards::showComposeEquip(*this, parent, piece);
-}
-void ShiJian::showSeparateEquip(rt::DisplayObjectContainer& parent, const Json& gain, const std::string& kind) {
-  ShiJianCraftCards::showSeparateEquip(*this, parent, gain, kind);
-}
-void ShiJian::showMeltingTreasure(rt::DisplayObjectContainer& parent, const Json& gain) {
-  ShiJianCraftCards::showMeltingTreasure(*this, parent, gain);
-}
-void ShiJian::showCombineTreasure(rt::DisplayObjectContainer& parent, const Json& tplId) {
-  ShiJianCraftCards::showCombineTreasure(*this, parent, tplId);
-}
-void ShiJian::showEquipForging(rt::DisplayObjectContainer& parent, const Json& piece) {
-  ShiJianCraftCards::showEquipForging(*this, parent, piece);
-}
-void ShiJian::showEquipBlood(rt::DisplayObjectContainer& parent, const Json& piece) {
-  ShiJianCraftCards::showEquipBlood(*this, parent, piece);
-}
-void ShiJian::showEquipUpStar(rt::DisplayObjectContainer& parent, const Json& piece) {
-  ShiJianCraftCards::showEquipUpStar(*this, parent, piece);
-}
-void ShiJian::showEquipForgeChg(rt::DisplayObjectContainer& parent, const Json& oldPiece, const Json& newPiece,
-                                const std::string& kind) {
-  ShiJianCraftCards::showEquipForgeChg(*this, parent, oldPiece, newPiece, kind);
-}
-void ShiJian::showCrystaltCombine(rt::DisplayObjectContainer& parent, const Json& gain) {
-  ShiJianCraftCards::showCrystaltCombine(*this, parent, gain);
-}
-void ShiJian::showEquipCrystaltCombine(rt::DisplayObjectContainer& parent, const Json& gain) {
-  ShiJianCraftCards::showEquipCrystaltCombine(*this, parent, gain);
-}
-void ShiJian::showLianHua(rt::DisplayObjectContainer& parent, const Json& result) {
-  ShiJianCraftCards::showLianHua(*this, parent, result);
-}
-void ShiJian::showTechStudy(rt::DisplayObjectContainer& parent, const Json& result) {
-  ShiJianCraftCards::showTechStudy(*this, parent, result);
-}
-void ShiJian::showGetPet(rt::DisplayObjectContainer& parent, const Json& pet) {
-  ShiJianCraftCards::showGetPet(*this, parent, pet);
 }

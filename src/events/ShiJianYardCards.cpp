@@ -5,8 +5,6 @@
 #include "core/DianJiBangZhu.h"
 #include "core/QingLuo.h"
 #include "core/TiShi.h"
-#include "entry/GongGaoPai.h"
-#include "entry/JHGL.h"
 #include "events/ShiJian.h"
 #include "events/ShiJianCardFrames.h"
 #include "events/ShiJianStatus.h"
@@ -20,6 +18,7 @@
 #include "utils/GameSound.h"
 
 using rt::Json;
+namespace frame = shijian::frame;
 
 namespace {
 
@@ -61,22 +60,20 @@ const std::shared_ptr<rt::Sprite>& top() { return GameGlobals::top; }
 
 // ===================== the visitor =====================
 
-void ShiJianYardCards::showVisitor(ShiJian& card, rt::DisplayObjectContainer& parent, long long id, int frame,
-                                   bool isClick) {
+void ShiJianYardCards::showVisitor(rt::DisplayObjectContainer& parent, long long id, int picture, bool isClick) {
   // Offered by itself, the card comes once per new visitor.
   if (!isClick && !GameGlobals::isNewVisitor) return;
-  ShiJianCardFrames::ensure(*card.mc_);
-  card.openCard(parent, shijian::kind::Visitor, kVisitorFrame);
-  card.card = "visitor";
-  card.shown = {{"id", id}, {"frame", frame}, {"isClick", isClick}};
+  ShiJian& card = ShiJian::getInstance();
+  card.openCard(parent, shijian::kind::Visitor, frame::Visitor);
+  card.setYardCard("visitor", {{"id", id}, {"frame", picture}, {"isClick", isClick}});
   if (GameGlobals::isNewVisitor || GameGlobals::nowVisitorStr.empty()) {
     GameGlobals::getVisitor(id);
     GameSound::playOnceSound("sound_bf", 0.2);
   }
   card.txt("show_txt")->setText(GameGlobals::nowVisitorStr);
-  if (frame != 0) card.clip("head_mc")->gotoAndStop(frame);
+  if (picture != 0) card.clip("head_mc")->gotoAndStop(picture);
 
-  rt::Scope& wire = card.cardScope_;
+  rt::Scope& wire = card.cardScope();
   wire.listen(*card.clip("help_bt"), rt::MouseEvent::CLICK, [](rt::Event&) {
     click();
     DianJiBangZhu::getInstance().show(top(), kHelpPage);
@@ -87,9 +84,7 @@ void ShiJianYardCards::showVisitor(ShiJian& card, rt::DisplayObjectContainer& pa
 
 void ShiJianYardCards::clickNo(ShiJian& card) {
   click();
-  card.cardScope_.clear();
-  card.closeWire_.clear();
-  card.removeFromParent();
+  card.dismiss();
 }
 
 void ShiJianYardCards::clickYes(ShiJian& card) {
@@ -98,20 +93,20 @@ void ShiJianYardCards::clickYes(ShiJian& card) {
   CangKu& bag = CangKu::getInstance();
   bag.showAndNoSelect(*top(), kGiftCategory);
   // One pick at a time: listening again replaces the wait of an earlier open of the bag.
-  card.bagWait_.clear();
-  card.bagWait_.on<GameEvent>(bag, GameEvent::SELECK_THING, [&card](GameEvent& e) { giftChosen(card, e.data); });
-  card.bagWait_.listen(bag, GameEvent::CLOSE, [&card](rt::Event&) { card.bagWait_.clear(); });
+  rt::Scope& wait = card.bagWait();
+  wait.clear();
+  wait.on<GameEvent>(bag, GameEvent::SELECK_THING, [&card](GameEvent& e) { giftChosen(card, e.data); });
+  wait.listen(bag, GameEvent::CLOSE, [&card](rt::Event&) { card.bagWait().clear(); });
 }
 
 void ShiJianYardCards::giftChosen(ShiJian& card, const Json& data) {
   // An item row reports its id; the bag's other rows report a record that carries one.
   Json itemId = data.is_object() ? rt::jget(data, "id") : data;
-  card.cardScope_.clear();
-  card.bagWait_.clear();
-  card.closeWire_.clear();
+  card.cardScope().clear();
+  card.bagWait().clear();
   CangKu::getInstance().close();
   card.dispatchEvent(GameEvent(GameEvent::GIVE_GIFT, itemId));
-  card.removeFromParent();
+  card.dismiss();
 }
 
 // ===================== the thanks card =====================
@@ -128,15 +123,15 @@ bool ShiJianYardCards::visitorName(std::string& name) {
   return true;
 }
 
-void ShiJianYardCards::showFg(ShiJian& card, rt::DisplayObjectContainer& parent, const Json& reply) {
+void ShiJianYardCards::showFg(rt::DisplayObjectContainer& parent, const Json& reply) {
   std::string name;
   if (!visitorName(name)) return;
-  ShiJianCardFrames::ensure(*card.mc_);
+  ShiJian& card = ShiJian::getInstance();
   const Json& skillId = rt::jget(reply, "skillId");
   const char* gift = "非常感谢你的款待，临走前，他给你的娃留下了:";
   if (!rt::jget(reply, "itemId").is_null()) {
     const Json& id = reply["itemId"];
-    card.openCard(parent, shijian::kind::Thanks, 12);
+    card.openCard(parent, shijian::kind::Thanks, frame::ThanksItem);
     card.txt("show_txt")->setText(name + gift);
     card.txt("name_txt")->setText(itemName(id));
     card.txt("num_txt")->setText("+1");
@@ -144,19 +139,19 @@ void ShiJianYardCards::showFg(ShiJian& card, rt::DisplayObjectContainer& parent,
     CangKu::getInstance().changeItem(rt::jint(id), 1);
     card.keepItem("item", id);
   } else if (!skillId.is_null() && rt::jint(reply, "w_exp") > 0) {
-    card.openCard(parent, shijian::kind::Thanks, 11);
+    card.openCard(parent, shijian::kind::Thanks, frame::ThanksText);
     card.txt("show_txt")->setText(name + "非常感谢你的款待，临走前帮你增加了武学修为" + rt::jstr(reply, "w_exp"));
     addCultivation(rt::jint(reply, "w_exp"));
   } else if (!skillId.is_null()) {
     bool known = WuGongMc::getInstance().changeItem(rt::jint(skillId));
-    card.openCard(parent, shijian::kind::Thanks, known ? 14 : 13);
+    card.openCard(parent, shijian::kind::Thanks, known ? frame::ThanksArtUp : frame::ThanksNewArt);
     card.txt("show_txt")->setText(name + (known ? "非常感谢你的款待，临走前，他帮助你的娃提升了武功层次:"
                                                 : "非常感谢你的款待，临走前，他留下了毕生绝学:"));
     card.txt("name_txt")->setText(rt::jstr(GameGlobals::getWuGongInfo(skillId), "name"));
     card.clip("type_mc")->gotoAndStop(typeFrame(skillId));
   } else if (!rt::jget(reply, "coin").is_null()) {
     long long coin = rt::jint(reply, "coin");
-    card.openCard(parent, shijian::kind::Thanks, 12);
+    card.openCard(parent, shijian::kind::Thanks, frame::ThanksItem);
     card.txt("show_txt")->setText(name + gift);
     card.txt("name_txt")->setText("铜钱");
     card.txt("num_txt")->setText("+" + std::to_string(coin));
@@ -164,10 +159,9 @@ void ShiJianYardCards::showFg(ShiJian& card, rt::DisplayObjectContainer& parent,
     addCoin(coin);
     card.keepItem("coin", 0);
   } else {
-    card.openCard(parent, shijian::kind::Thanks, 11);
+    card.openCard(parent, shijian::kind::Thanks, frame::ThanksText);
   }
-  card.card = "fg";
-  card.shown = reply;
+  card.setYardCard("fg", reply);
 }
 
 // ===================== the wish card =====================
@@ -176,7 +170,7 @@ bool ShiJianYardCards::showWish(ShiJian& card, const std::string& key, const Jso
   const Json& v = reply[key];
   auto txt = [&card](const char* n) { return card.txt(n); };
   if (key == "itemId") {
-    card.setFrame(30);
+    card.setFrame(frame::WishItem);
     txt("show_txt")->setText("天降横福，你获得了");
     txt("num_txt")->setText("+1");
     card.icon("T_" + rt::jstr(v));
@@ -184,18 +178,18 @@ bool ShiJianYardCards::showWish(ShiJian& card, const std::string& key, const Jso
     CangKu::getInstance().changeItem(rt::jint(v), 1);
   } else if (key == "skillId" && rt::jint(reply, "w_exp") > 0) {
     // The cultivation is not mirrored: the next full reload brings it.
-    card.setFrame(32);
+    card.setFrame(frame::WishArtUp);
     txt("show_txt")->setText("您真诚的愿望打动了佛祖，一股真气注入你的体内");
     txt("name_txt")->setText("武学修为+" + rt::jstr(reply, "w_exp"));
     card.clip("type_mc")->gotoAndStop(kCultivationFrame);
   } else if (key == "skillId") {
     bool known = WuGongMc::getInstance().changeItem(rt::jint(v));
-    card.setFrame(known ? 32 : 31);
+    card.setFrame(known ? frame::WishArtUp : frame::WishBook);
     txt("show_txt")->setText(known ? "您真诚的愿望打动了佛祖，武功层次提升" : "您真诚的愿望打动了佛祖，赐予了你一本武功秘籍");
     txt("name_txt")->setText(rt::jstr(GameGlobals::getWuGongInfo(v), "name"));
     card.clip("type_mc")->gotoAndStop(typeFrame(v));
   } else if (key == "coin") {
-    card.setFrame(30);
+    card.setFrame(frame::WishItem);
     txt("show_txt")->setText("天降横福，你获得了");
     card.icon("t_0000");
     txt("name_txt")->setText("铜钱");
@@ -203,23 +197,23 @@ bool ShiJianYardCards::showWish(ShiJian& card, const std::string& key, const Jso
     addCoin(rt::jint(v));
   } else if (key == "inner_skill_id") {
     const Json& row = GameGlobals::getObjByConf("inner_skill", "id", v);
-    card.setFrame(31);
+    card.setFrame(frame::WishBook);
     txt("show_txt")->setText("您真诚的愿望打动了佛祖，赐予了你一本内功心法");
     txt("name_txt")->setText(rt::jstr(row, "name"));
     card.clip("type_mc")->gotoAndStop(static_cast<int>(rt::jint(row, "img")));
     CangKu::getInstance().changeBook(rt::jint(v), 1);
   } else if (key == "treasure_id") {
-    card.setFrame(30);
+    card.setFrame(frame::WishItem);
     txt("show_txt")->setText("天降横福，你获得了");
     txt("num_txt")->setText("+1");
     card.icon("T_" + rt::jstr(v).substr(0, 4));
     txt("name_txt")->setText(itemName(v));
     reloadAccount();
   } else if (key == "custom_award") {
-    card.setFrame(30);
+    card.setFrame(frame::WishItem);
     txt("show_txt")->setText("天降横福，你获得了");
     txt("num_txt")->setText("+" + std::to_string(rt::jint(v, "num")));
-    GameGlobals::creatBitMapByType(*rt::child<rt::DisplayObjectContainer>(card.mc_.get(), "mcc"), v, 100, 83);
+    GameGlobals::creatBitMapByType(*card.holder(), v, 100, 83);
     txt("name_txt")->setText(GameGlobals::getAwardStr(v, false, false));
     reloadAccount();
   } else {
@@ -228,32 +222,30 @@ bool ShiJianYardCards::showWish(ShiJian& card, const std::string& key, const Jso
   return true;
 }
 
-void ShiJianYardCards::showXuYuan(ShiJian& card, rt::DisplayObjectContainer& parent, const Json& reply) {
+void ShiJianYardCards::showXuYuan(rt::DisplayObjectContainer& parent, const Json& reply) {
   if (rt::jnum(reply, "leftTime") != 0) {
     TiShi::getInstance().show("今日已许愿，请明日再来哦!", true, false);
     return;
   }
-  ShiJianCardFrames::ensure(*card.mc_);
-  card.openCard(parent, shijian::kind::Thanks, ShiJian::kEmptyFrame);
+  ShiJian& card = ShiJian::getInstance();
+  card.openCard(parent, shijian::kind::Thanks, frame::Empty);
   if (reply.is_object())
     for (const auto& [key, value] : reply.items()) showWish(card, key, reply);
-  card.card = "xuyuan";
-  card.shown = reply;
+  card.setYardCard("xuyuan", reply);
 }
 
 // ===================== the letters card =====================
 
-void ShiJianYardCards::showFGCS(ShiJian& card, rt::DisplayObjectContainer& parent) {
-  ShiJianCardFrames::ensure(*card.mc_);
-  card.openCard(parent, shijian::kind::Letters, kLettersFrame);
-  card.card = "fgcs";
-  card.shown = Json();
+void ShiJianYardCards::showFGCS(rt::DisplayObjectContainer& parent) {
+  ShiJian& card = ShiJian::getInstance();
+  card.openCard(parent, shijian::kind::Letters, frame::Letters);
+  card.setYardCard("fgcs", Json());
   card.clip("gezi")->gotoAndStop(1);
   const Json& notices = GameGlobals::noticeInfo;
   card.clip("notice_bt1")->visible = !rt::jstr(rt::jat(notices, 2), "desc").empty();
   card.clip("notice_bt3")->visible = !rt::jstr(rt::jat(notices, 1), "desc").empty();
 
-  rt::Scope& wire = card.cardScope_;
+  rt::Scope& wire = card.cardScope();
   auto on = [&wire, &card](const char* button, std::function<void()> fn) {
     wire.listen(*card.clip(button), rt::MouseEvent::CLICK, [fn = std::move(fn)](rt::Event&) {
       click();
@@ -261,8 +253,8 @@ void ShiJianYardCards::showFGCS(ShiJian& card, rt::DisplayObjectContainer& paren
     });
   };
   on("lishi_bt", [] { YouXiXiaoXi::getInstance().show(*top()); });
-  on("notice_bt1", [] { GongGaoPai::getInstance().show(*top(), 1); });
-  on("notice_bt2", [] { GongGaoPai::getInstance().show(*top(), 2); });
+  on("notice_bt1", [] { QingLuo::showNotices(1); });
+  on("notice_bt2", [] { QingLuo::showNotices(2); });
   on("notice_bt3", [] { YaoQing::getInstance().show(*top(), true); });
-  on("gonglue_bt", [] { JHGL::getInstance().show(top()); });
+  on("gonglue_bt", [] { QingLuo::showGuideBook(); });
 }

@@ -12,15 +12,15 @@ class ShiJian;
 
 class ShiJianYardCards {
  public:
-  static constexpr int kVisitorFrame = 10;
-  static constexpr int kLettersFrame = 21;
   static constexpr int kGiftCategory = 4;  // the bag's specialties
   static constexpr int kHelpPage = 3;
 
-  static void showVisitor(ShiJian& card, rt::DisplayObjectContainer& parent, long long id, int frame, bool isClick);
-  static void showFg(ShiJian& card, rt::DisplayObjectContainer& parent, const rt::Json& reply);
-  static void showXuYuan(ShiJian& card, rt::DisplayObjectContainer& parent, const rt::Json& reply);
-  static void showFGCS(ShiJian& card, rt::DisplayObjectContainer& parent);
+  // Each shows on the one card object, ShiJian::getInstance(). `picture` is the visitor's
+  // frame; a visitor offered without a tap (`isClick` false) comes once per new visitor.
+  static void showVisitor(rt::DisplayObjectContainer& parent, long long id, int picture = 0, bool isClick = true);
+  static void showFg(rt::DisplayObjectContainer& parent, const rt::Json& reply);
+  static void showXuYuan(rt::DisplayObjectContainer& parent, const rt::Json& reply);
+  static void showFGCS(rt::DisplayObjectContainer& parent);
 
  private:
   static void clickNo(ShiJian& card);

@@ -5,6 +5,8 @@
 #include <functional>
 #include <set>
 
+#include "platform/Wav.h"
+
 namespace rt {
 
 namespace {
@@ -17,16 +19,6 @@ std::uint32_t be32(std::string_view b, size_t at) {
          (static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 1])) << 16) |
          (static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 2])) << 8) |
          static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 3]));
-}
-std::uint32_t le32(std::string_view b, size_t at) {
-  return static_cast<std::uint32_t>(static_cast<unsigned char>(b[at])) |
-         (static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 1])) << 8) |
-         (static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 2])) << 16) |
-         (static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 3])) << 24);
-}
-std::uint32_t le16(std::string_view b, size_t at) {
-  return static_cast<std::uint32_t>(static_cast<unsigned char>(b[at])) |
-         (static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 1])) << 8);
 }
 
 // Parsing collects the first problem of a symbol as a readable path to the bad field.
@@ -336,26 +328,11 @@ std::optional<std::pair<int, int>> pngSize(std::string_view b) {
 }
 
 std::optional<double> wavLengthMs(std::string_view b) {
-  if (b.size() < 12 || b.substr(0, 4) != "RIFF" || b.substr(8, 4) != "WAVE") return std::nullopt;
-  std::uint32_t byteRate = 0;
-  size_t at = 12;
-  while (at + 8 <= b.size()) {
-    std::string_view id = b.substr(at, 4);
-    std::uint64_t size = le32(b, at + 4);
-    size_t body = at + 8;
-    if (id == "fmt ") {
-      if (size < 16 || body + 16 > b.size()) return std::nullopt;
-      byteRate = le32(b, body + 8);
-      if (le16(b, body + 2) == 0 || byteRate == 0) return std::nullopt;
-    } else if (id == "data") {
-      if (!byteRate) return std::nullopt;
-      // A truncated file plays what it holds.
-      std::uint64_t have = std::min<std::uint64_t>(size, b.size() - body);
-      return static_cast<double>(have) * 1000.0 / byteRate;
-    }
-    at = body + static_cast<size_t>(std::min<std::uint64_t>(size + (size & 1), b.size()));
-  }
-  return std::nullopt;
+  // A packaged sound names its channels and byte rate: a header that would need guessing
+  // is reported rather than played at a guessed length.
+  auto info = parseWavHeader(b, b.size());
+  if (!info || info->channels == 0 || info->byteRateField == 0) return std::nullopt;
+  return info->lengthMs;
 }
 
 // ---------------- loading ----------------

@@ -2,60 +2,60 @@
 
 #include "platform/Runtime.h"
 
-// Initial values; resetAll below restores the same ones.
-double GameGlobals::myScale = 1.5;
-double GameGlobals::fullHeight = 960;
-double GameGlobals::topY = 0;
-double GameGlobals::bottomY = 960;
-double GameGlobals::gapHeight = 0;
-std::shared_ptr<rt::Sprite> GameGlobals::bottom;
-std::shared_ptr<rt::Sprite> GameGlobals::middle;
-std::shared_ptr<rt::Sprite> GameGlobals::top;
-std::string GameGlobals::version = "3.1.0";
-bool GameGlobals::isTest = kIsTestBuild;
-bool GameGlobals::isIOS = false;
-bool GameGlobals::isString = true;
-bool GameGlobals::isJoinCampFight = false;
-bool GameGlobals::isShowNotice = false;
-std::string GameGlobals::nowPage;
-std::vector<std::string> GameGlobals::qvUser;
-std::string GameGlobals::_socketHost;
-int GameGlobals::_socketPort = 0;
-std::shared_ptr<rt::DisplayObject> GameGlobals::guideTask;
-rt::Json GameGlobals::payTimes;
-rt::Json GameGlobals::month_card;
-std::vector<std::string> GameGlobals::sect_role_names;
-std::vector<ErrorInfoRow> GameGlobals::errorInfo;
-rt::Json GameGlobals::config = rt::Json::object();
-rt::Json GameGlobals::nowVisitor = rt::Json::array();
-bool GameGlobals::isNewVisitor = false;
-std::string GameGlobals::nowVisitorName;
-std::string GameGlobals::nowVisitorStr;
-rt::Json GameGlobals::itemInfo = rt::Json::array();
-rt::Json GameGlobals::wuXue = rt::Json::array();
-rt::Json GameGlobals::tech = rt::Json::array();
-rt::Json GameGlobals::arena_rank = rt::Json::array();
-rt::Json GameGlobals::explore_rank = rt::Json::array();
-rt::Json GameGlobals::family_arena_rank_award = rt::Json::array();
-rt::Json GameGlobals::login_award = rt::Json::array();
-rt::Json GameGlobals::new_regist_award = rt::Json::array();
-rt::Json GameGlobals::seven_award = rt::Json::array();
-rt::Json GameGlobals::avt_list = rt::Json::array();
-rt::Json GameGlobals::pay_list = rt::Json::array();
-rt::Json GameGlobals::recharge = rt::Json::array();
-rt::Json GameGlobals::battle_list = rt::Json::array();
-rt::Json GameGlobals::battle = rt::Json::array();
-rt::Json GameGlobals::point_exchange = rt::Json::array();
-rt::Json GameGlobals::speak_config = rt::Json::array();
-rt::Json GameGlobals::speak_label = rt::Json::array();
-rt::Json GameGlobals::breakBody = rt::Json::array();
-rt::Json GameGlobals::specialSkill = rt::Json::array();
-rt::Json GameGlobals::blessedSpot = rt::Json::array();
-rt::Json GameGlobals::noticeInfo = rt::Json::array();
-rt::Json GameGlobals::serverList = rt::Json::array();
-rt::Json GameGlobals::family_manor = rt::Json::array();
-rt::Json GameGlobals::garden_drug = rt::Json::array();
-rt::Json GameGlobals::dress = rt::Json::array();
+GameGlobals::State GameGlobals::state;
+double& GameGlobals::myScale = state.myScale;
+double& GameGlobals::fullHeight = state.fullHeight;
+double& GameGlobals::topY = state.topY;
+double& GameGlobals::bottomY = state.bottomY;
+double& GameGlobals::gapHeight = state.gapHeight;
+std::shared_ptr<rt::Sprite>& GameGlobals::bottom = state.bottom;
+std::shared_ptr<rt::Sprite>& GameGlobals::middle = state.middle;
+std::shared_ptr<rt::Sprite>& GameGlobals::top = state.top;
+std::string& GameGlobals::version = state.version;
+bool& GameGlobals::isTest = state.isTest;
+bool& GameGlobals::isIOS = state.isIOS;
+bool& GameGlobals::isString = state.isString;
+bool& GameGlobals::isJoinCampFight = state.isJoinCampFight;
+bool& GameGlobals::isShowNotice = state.isShowNotice;
+std::string& GameGlobals::nowPage = state.nowPage;
+std::vector<std::string>& GameGlobals::qvUser = state.qvUser;
+std::string& GameGlobals::_socketHost = state._socketHost;
+int& GameGlobals::_socketPort = state._socketPort;
+std::shared_ptr<rt::DisplayObject>& GameGlobals::guideTask = state.guideTask;
+rt::Json& GameGlobals::payTimes = state.payTimes;
+rt::Json& GameGlobals::month_card = state.month_card;
+std::vector<std::string>& GameGlobals::sect_role_names = state.sect_role_names;
+std::vector<ErrorInfoRow>& GameGlobals::errorInfo = state.errorInfo;
+rt::Json& GameGlobals::config = state.config;
+rt::Json& GameGlobals::nowVisitor = state.nowVisitor;
+bool& GameGlobals::isNewVisitor = state.isNewVisitor;
+std::string& GameGlobals::nowVisitorName = state.nowVisitorName;
+std::string& GameGlobals::nowVisitorStr = state.nowVisitorStr;
+rt::Json& GameGlobals::itemInfo = state.itemInfo;
+rt::Json& GameGlobals::wuXue = state.wuXue;
+rt::Json& GameGlobals::tech = state.tech;
+rt::Json& GameGlobals::arena_rank = state.arena_rank;
+rt::Json& GameGlobals::explore_rank = state.explore_rank;
+rt::Json& GameGlobals::family_arena_rank_award = state.family_arena_rank_award;
+rt::Json& GameGlobals::login_award = state.login_award;
+rt::Json& GameGlobals::new_regist_award = state.new_regist_award;
+rt::Json& GameGlobals::seven_award = state.seven_award;
+rt::Json& GameGlobals::avt_list = state.avt_list;
+rt::Json& GameGlobals::pay_list = state.pay_list;
+rt::Json& GameGlobals::recharge = state.recharge;
+rt::Json& GameGlobals::battle_list = state.battle_list;
+rt::Json& GameGlobals::battle = state.battle;
+rt::Json& GameGlobals::point_exchange = state.point_exchange;
+rt::Json& GameGlobals::speak_config = state.speak_config;
+rt::Json& GameGlobals::speak_label = state.speak_label;
+rt::Json& GameGlobals::breakBody = state.breakBody;
+rt::Json& GameGlobals::specialSkill = state.specialSkill;
+rt::Json& GameGlobals::blessedSpot = state.blessedSpot;
+rt::Json& GameGlobals::noticeInfo = state.noticeInfo;
+rt::Json& GameGlobals::serverList = state.serverList;
+rt::Json& GameGlobals::family_manor = state.family_manor;
+rt::Json& GameGlobals::garden_drug = state.garden_drug;
+rt::Json& GameGlobals::dress = state.dress;
 
 const std::vector<std::uint32_t> GameGlobals::equip_colors = {0x999999, 0x3CB371, 0x0066FF,
                                                               0x9900FF, 0xFF9900, 0xFF0000};
@@ -92,47 +92,7 @@ const std::string& GameGlobals::word(const std::vector<std::string>& list, const
 
 std::uint32_t GameGlobals::equipColor(const rt::Json& index) { return equipColor(rt::jint(index)); }
 
-void GameGlobals::resetAll() {
-  myScale = 1.5;
-  fullHeight = 960;
-  topY = 0;
-  bottomY = 960;
-  gapHeight = 0;
-
-  bottom.reset();
-  middle.reset();
-  top.reset();
-
-  version = "3.1.0";
-  isTest = kIsTestBuild;
-  isIOS = false;
-  isString = true;
-  isJoinCampFight = false;
-  isShowNotice = false;
-  nowPage.clear();
-  qvUser.clear();
-  _socketHost.clear();
-  _socketPort = 0;
-  guideTask.reset();
-  payTimes = rt::Json();
-  month_card = rt::Json();
-  sect_role_names.clear();
-  errorInfo.clear();
-  config = rt::Json::object();
-
-  nowVisitor = rt::Json::array();
-  isNewVisitor = false;
-  nowVisitorName.clear();
-  nowVisitorStr.clear();
-
-  for (rt::Json* table :
-       {&itemInfo, &wuXue, &tech, &arena_rank, &explore_rank, &family_arena_rank_award, &login_award,
-        &new_regist_award, &seven_award, &avt_list, &pay_list, &recharge, &battle_list, &battle, &point_exchange,
-        &speak_config, &speak_label, &breakBody, &specialSkill, &blessedSpot, &noticeInfo, &serverList,
-        &family_manor, &garden_drug, &dress}) {
-    *table = rt::Json::array();
-  }
-}
+void GameGlobals::resetAll() { state = State{}; }
 
 namespace {
 // Every runtime reset (each test, each restart of the client) starts the registry afresh.

@@ -25,6 +25,7 @@
 struct ErrorInfoRow {
   std::string name;
   std::string intr;
+  bool operator==(const ErrorInfoRow&) const = default;
 };
 
 // A reward: the kind word, the thing within the kind (empty for kinds without one,
@@ -49,70 +50,133 @@ class GameGlobals {
   static constexpr bool kIsTestBuild = false;
 #endif
 
-  // ----- layout metrics (design units; set once at start from the screen size) -----
-  static double myScale;
-  static double fullHeight;
-  static double topY;
-  static double bottomY;
-  static double gapHeight;
+  // Every member the client changes while it runs, at its initial value. The reset
+  // assigns a fresh one, so no member can be missed by it; the names below are the
+  // members of the one `state`.
+  struct State {
+    // ----- layout metrics (design units; set once at start from the screen size) -----
+    double myScale = 1.5;
+    double fullHeight = 960;
+    double topY = 0;
+    double bottomY = 960;
+    double gapHeight = 0;
 
-  // ----- display layers, made and added by the main class at start (`top` in front) -----
-  static std::shared_ptr<rt::Sprite> bottom;
-  static std::shared_ptr<rt::Sprite> middle;
-  static std::shared_ptr<rt::Sprite> top;
+    // ----- display layers, made and added by the main class at start (`top` in front) -----
+    std::shared_ptr<rt::Sprite> bottom;
+    std::shared_ptr<rt::Sprite> middle;
+    std::shared_ptr<rt::Sprite> top;
 
-  // ----- build constants, session flags and session state -----
-  static std::string version;
-  static bool isTest;
-  static bool isIOS;
-  static bool isString;
-  static bool isJoinCampFight;
-  static bool isShowNotice;
-  static std::string nowPage;  // "room", "forecourt", "mountain", "refinRoom", "export"
-  static std::vector<std::string> qvUser;
-  static std::string _socketHost;
-  static int _socketPort;
-  static std::shared_ptr<rt::DisplayObject> guideTask;
-  static rt::Json payTimes;
-  static rt::Json month_card;
-  static std::vector<std::string> sect_role_names;
-  static std::vector<ErrorInfoRow> errorInfo;
-  // table name -> rows, for every table without a global of its own
-  static rt::Json config;
+    // ----- build constants, session flags and session state -----
+    std::string version = "3.1.0";
+    bool isTest = kIsTestBuild;
+    bool isIOS = false;
+    bool isString = true;
+    bool isJoinCampFight = false;
+    bool isShowNotice = false;
+    std::string nowPage;  // "room", "forecourt", "mountain", "refinRoom", "export"
+    std::vector<std::string> qvUser;
+    std::string _socketHost;
+    int _socketPort = 0;
+    std::shared_ptr<rt::DisplayObject> guideTask;
+    rt::Json payTimes;
+    rt::Json month_card;
+    std::vector<std::string> sect_role_names;
+    std::vector<ErrorInfoRow> errorInfo;
+    // table name -> rows, for every table without a global of its own
+    rt::Json config = rt::Json::object();
 
-  // ----- courtyard visitor -----
-  static rt::Json nowVisitor;
-  static bool isNewVisitor;
-  static std::string nowVisitorName;
-  static std::string nowVisitorStr;
+    // ----- courtyard visitor -----
+    rt::Json nowVisitor = rt::Json::array();
+    bool isNewVisitor = false;
+    std::string nowVisitorName;
+    std::string nowVisitorStr;
 
-  // ----- configuration tables with a global of their own (arrays of rows) -----
-  static rt::Json itemInfo;
-  static rt::Json wuXue;
-  static rt::Json tech;
-  static rt::Json arena_rank;
-  static rt::Json explore_rank;
-  static rt::Json family_arena_rank_award;
-  static rt::Json login_award;
-  static rt::Json new_regist_award;
-  static rt::Json seven_award;
-  static rt::Json avt_list;
-  static rt::Json pay_list;
-  static rt::Json recharge;
-  static rt::Json battle_list;
-  static rt::Json battle;
-  static rt::Json point_exchange;
-  // pools of lines: [action - 1][label - 1][pool 0..4] -> list of texts
-  static rt::Json speak_config;
-  static rt::Json speak_label;
-  static rt::Json breakBody;
-  static rt::Json specialSkill;
-  static rt::Json blessedSpot;
-  static rt::Json noticeInfo;
-  static rt::Json serverList;
-  static rt::Json family_manor;
-  static rt::Json garden_drug;
-  static rt::Json dress;
+    // ----- configuration tables with a global of their own (arrays of rows) -----
+    rt::Json itemInfo = rt::Json::array();
+    rt::Json wuXue = rt::Json::array();
+    rt::Json tech = rt::Json::array();
+    rt::Json arena_rank = rt::Json::array();
+    rt::Json explore_rank = rt::Json::array();
+    rt::Json family_arena_rank_award = rt::Json::array();
+    rt::Json login_award = rt::Json::array();
+    rt::Json new_regist_award = rt::Json::array();
+    rt::Json seven_award = rt::Json::array();
+    rt::Json avt_list = rt::Json::array();
+    rt::Json pay_list = rt::Json::array();
+    rt::Json recharge = rt::Json::array();
+    rt::Json battle_list = rt::Json::array();
+    rt::Json battle = rt::Json::array();
+    rt::Json point_exchange = rt::Json::array();
+    // pools of lines: [action - 1][label - 1][pool 0..4] -> list of texts
+    rt::Json speak_config = rt::Json::array();
+    rt::Json speak_label = rt::Json::array();
+    rt::Json breakBody = rt::Json::array();
+    rt::Json specialSkill = rt::Json::array();
+    rt::Json blessedSpot = rt::Json::array();
+    rt::Json noticeInfo = rt::Json::array();
+    rt::Json serverList = rt::Json::array();
+    rt::Json family_manor = rt::Json::array();
+    rt::Json garden_drug = rt::Json::array();
+    rt::Json dress = rt::Json::array();
+
+    bool operator==(const State&) const = default;
+  };
+  static State state;
+
+  // The names every screen uses, one for each member of `state`.
+  static double& myScale;
+  static double& fullHeight;
+  static double& topY;
+  static double& bottomY;
+  static double& gapHeight;
+  static std::shared_ptr<rt::Sprite>& bottom;
+  static std::shared_ptr<rt::Sprite>& middle;
+  static std::shared_ptr<rt::Sprite>& top;
+  static std::string& version;
+  static bool& isTest;
+  static bool& isIOS;
+  static bool& isString;
+  static bool& isJoinCampFight;
+  static bool& isShowNotice;
+  static std::string& nowPage;
+  static std::vector<std::string>& qvUser;
+  static std::string& _socketHost;
+  static int& _socketPort;
+  static std::shared_ptr<rt::DisplayObject>& guideTask;
+  static rt::Json& payTimes;
+  static rt::Json& month_card;
+  static std::vector<std::string>& sect_role_names;
+  static std::vector<ErrorInfoRow>& errorInfo;
+  static rt::Json& config;
+  static rt::Json& nowVisitor;
+  static bool& isNewVisitor;
+  static std::string& nowVisitorName;
+  static std::string& nowVisitorStr;
+  static rt::Json& itemInfo;
+  static rt::Json& wuXue;
+  static rt::Json& tech;
+  static rt::Json& arena_rank;
+  static rt::Json& explore_rank;
+  static rt::Json& family_arena_rank_award;
+  static rt::Json& login_award;
+  static rt::Json& new_regist_award;
+  static rt::Json& seven_award;
+  static rt::Json& avt_list;
+  static rt::Json& pay_list;
+  static rt::Json& recharge;
+  static rt::Json& battle_list;
+  static rt::Json& battle;
+  static rt::Json& point_exchange;
+  static rt::Json& speak_config;
+  static rt::Json& speak_label;
+  static rt::Json& breakBody;
+  static rt::Json& specialSkill;
+  static rt::Json& blessedSpot;
+  static rt::Json& noticeInfo;
+  static rt::Json& serverList;
+  static rt::Json& family_manor;
+  static rt::Json& garden_drug;
+  static rt::Json& dress;
 
   // ----- fixed vocabulary (index 0 holds "" where a list starts at 1) -----
   static const std::vector<std::uint32_t> equip_colors;  // 0..5, grey to red

@@ -28,6 +28,7 @@ class AdInterfaceTest : public testing_support::ScreenTest {
  protected:
   void SetUp() override {
     QingLuo::data = std::make_shared<LocalData>();
+    QingLuo::installHooks();  // as the app shell does: a confirmed purchase opens the recharge screen
     HttpQQ::_requestUrl = "http://game.test/";
     HttpQQ::setSession("tok", "9001", "1");
   }

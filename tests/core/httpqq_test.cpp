@@ -14,6 +14,7 @@
 #include "core/LoadSwf.h"
 #include "core/TiShi.h"
 #include "platform/Backends.h"
+#include "support/Files.h"
 #include "support/Harness.h"
 #include "utils/GameGlobals.h"
 #ifdef QL_HAVE_DEVSERVER
@@ -25,12 +26,7 @@ using rt::Json;
 
 namespace {
 
-std::string readFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+using testing_support::readFile;
 
 const std::string kBase = "http://game.test/";
 

@@ -18,18 +18,13 @@
 #include "entry/TiShiGL.h"
 #include "entry/YinDao2.h"
 #include "platform/Tween.h"
+#include "support/Lifetime.h"
 #include "support/Screens.h"
 
 using namespace testing_support;
 
 namespace {
 
-struct Screen {
-  const char* name;
-  std::function<rt::DisplayObject*()> make;  // builds the instance, returns its root
-  std::function<void()> open;
-  std::function<void(TestApp&)> close;
-};
 
 class DialogLifetimeTest : public ::testing::TestWithParam<std::pair<int, int>> {};
 
@@ -38,7 +33,7 @@ TEST_P(DialogLifetimeTest, NothingOutlivesTheClose) {
   loadUiSymbols();
   addLayers();
   auto top = [] { return std::static_pointer_cast<rt::DisplayObjectContainer>(GameGlobals::top); };
-  const Screen screens[] = {
+  const std::vector<LifetimeScreen> screens = {
       {"TiShi", [] { return TiShi::getInstance().view().get(); },
        [] { TiShi::getInstance().show("确定要出游吗？", true, true, [] {}, [] {}, "前往出游升级", [] {}); },
        [](TestApp& a) { a.tap(tishi("no_bt")); }},
@@ -82,22 +77,7 @@ TEST_P(DialogLifetimeTest, NothingOutlivesTheClose) {
       {"JHGL", [] { return JHGL::getInstance().view().get(); }, [top] { JHGL::getInstance().show(top()); },
        [](TestApp& a) { a.tap("top/JHGL_MC/close"); }},
   };
-  for (auto& s : screens) {
-    SCOPED_TRACE(s.name);
-    rt::DisplayObject* root = s.make();
-    app.advance(100);
-    long long listeners = rt::EventDispatcher::liveListenerCount();
-    size_t timers = app.rt().scheduledCount();
-    s.open();
-    app.advance(700);
-    EXPECT_TRUE(root->onStage());
-    s.close(app);
-    app.advance(700);
-    EXPECT_FALSE(root->onStage());
-    EXPECT_EQ(rt::EventDispatcher::liveListenerCount(), listeners);
-    EXPECT_EQ(app.rt().scheduledCount(), timers);
-    EXPECT_EQ(rt::Tween::activeCount(), 0u);
-  }
+  expectNothingOutlivesTheClose(app, screens);
   // The rating prompt is made anew after each closing: the old one goes entirely.
   PingJia::getInstance();
   app.advance(100);

@@ -17,6 +17,7 @@
 #include "core/TiShi.h"
 #include "gevent/GameEvent.h"
 #include "platform/Backends.h"
+#include "support/Files.h"
 #include "support/Harness.h"
 #include "utils/GameGlobals.h"
 #ifdef QL_HAVE_DEVSERVER
@@ -29,12 +30,7 @@ using G = GameGlobals;
 
 namespace {
 
-std::string readFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+using testing_support::readFile;
 
 const std::string kPrefix = "http://cfg.test/Config?name=";
 
@@ -178,38 +174,42 @@ TEST_F(LoadGameConfigTest, ItemTablesJoinIntoItemInfoInTheOrderApplied) {
 }
 
 TEST_F(LoadGameConfigTest, TablesGoWhereTheRoutingSays) {
-  struct Route {
-    const char* table;
-    rt::Json* global;
-  } routes[] = {
-      {"skill", &G::wuXue},
-      {"arena_rank_award", &G::arena_rank},
-      {"explore_rank_award", &G::explore_rank},
-      {"family_arena_rank_award", &G::family_arena_rank_award},
-      {"login_award", &G::login_award},
-      {"new_regist_award", &G::new_regist_award},
-      {"seven_award", &G::seven_award},
-      {"avt_list", &G::avt_list},
-      {"pay", &G::pay_list},
-      {"recharge", &G::recharge},
-      {"battle_list", &G::battle_list},
-      {"point_exchange", &G::point_exchange},
-      {"break_body", &G::breakBody},
-      {"blessed_spot", &G::blessedSpot},
-      {"special_skill", &G::specialSkill},
-      {"notice_info", &G::noticeInfo},
-      {"server_list", &G::serverList},
-      {"family_manor", &G::family_manor},
-      {"garden_drug", &G::garden_drug},
-      {"dress", &G::dress},
-  };
+  // Every table with a global of its own, loaded together as a start does; each row
+  // names its table, and each global is read as the screens read it.
+  const char* const tables[] = {"skill", "arena_rank_award", "explore_rank_award", "family_arena_rank_award",
+                                "login_award", "new_regist_award", "seven_award", "avt_list", "pay", "recharge",
+                                "battle_list", "point_exchange", "break_body", "blessed_spot", "special_skill",
+                                "notice_info", "server_list", "family_manor", "garden_drug", "dress"};
   LoadGameConfig l;
-  for (auto& r : routes) {
-    Json rows = Json::array({{{"id", 1}, {"from", r.table}}, {{"id", 2}}});
-    l.applyTable(r.table, std::move(rows));
-    ASSERT_EQ(r.global->size(), 2u) << r.table;
-    EXPECT_EQ(rt::jstr(rt::jat(*r.global, 0), "from"), r.table);
-    EXPECT_FALSE(G::config.contains(r.table)) << r.table;
+  for (const char* t : tables)
+    l.applyTable(t, Json::array({{{"id", 7}, {"type_id", 7}, {"lv", 7}, {"img", 33}, {"name", t}}, {{"id", 8}}}));
+  auto nameIn = [](const Json& rows) { return rows.size() == 2 ? rt::jstr(rt::jat(rows, 0), "name") : "<none>"; };
+  const std::pair<const char*, std::string> received[] = {
+      {"skill", rt::jstr(G::getWuGongInfo(7), "name")},
+      {"avt_list", rt::jstr(G::getAvt(7), "name")},
+      {"pay", rt::jstr(G::getPayList(7), "name")},
+      {"recharge", rt::jstr(G::getRecharge(7), "name")},
+      {"point_exchange", rt::jstr(G::getPointExchangeID(7), "name")},
+      {"break_body", rt::jstr(G::getBreakBody(7), "name")},
+      {"special_skill", rt::jstr(G::getSpecialSkill(7), "name")},
+      {"server_list", rt::jstr(G::getServerList(7), "name")},
+      {"dress", G::returnDressID(7) == 33 ? nameIn(G::dress) : "<none>"},
+      {"arena_rank_award", nameIn(G::arena_rank)},
+      {"explore_rank_award", nameIn(G::explore_rank)},
+      {"family_arena_rank_award", nameIn(G::family_arena_rank_award)},
+      {"login_award", nameIn(G::login_award)},
+      {"new_regist_award", nameIn(G::new_regist_award)},
+      {"seven_award", nameIn(G::seven_award)},
+      {"battle_list", nameIn(G::battle_list)},
+      {"blessed_spot", nameIn(G::blessedSpot)},
+      {"notice_info", nameIn(G::noticeInfo)},
+      {"family_manor", nameIn(G::family_manor)},
+      {"garden_drug", nameIn(G::garden_drug)},
+  };
+  ASSERT_EQ(std::size(received), std::size(tables));
+  for (auto& [table, got] : received) {
+    EXPECT_EQ(got, table);
+    EXPECT_FALSE(G::config.contains(table)) << table << " belongs to its own global";
   }
   l.applyTable("mine_conf", Json::array({{{"key", "a"}}}));
   EXPECT_EQ(G::config["mine_conf"].size(), 1u);

@@ -8,6 +8,8 @@
 #include "entry/YinDao2.h"
 #include "entry/YuanZiChangJing.h"
 #include "entry/ZhongCaiXiTong.h"
+#include "events/ShiJian.h"
+#include "events/ShiJianStatus.h"
 #include "gevent/GameEvent.h"
 #include "pets/MengRuJiangHuCWRK.h"
 #include "qingluo_fixture.h"
@@ -170,13 +172,24 @@ TEST_F(SceneTest, JumpsAskedInTheTombDoNothing) {
 }
 
 TEST_F(SceneTest, ShowVisitorOnlyWhilePollingIsAllowed) {
+  // The visitor came with the first poll's Event reply; offering it asks the server nothing.
+  ASSERT_EQ(sent("Event"), 1u);
+  ASSERT_EQ(GameGlobals::nowVisitor, Json::array({1, 1002, 0}));
+  ShiJian& card = ShiJian::getInstance();
   main->showVisitor();  // no courtyard yet: nothing to ask
+  EXPECT_FALSE(card.isOpen());
   ask("room", GameEvent::GO_TO_Forecourt);
+  EXPECT_FALSE(card.isOpen());
   GameGlobals::isString = false;
   main->showVisitor();
+  EXPECT_FALSE(card.isOpen()) << "no visitor while the poll is paused";
   GameGlobals::isString = true;
   main->showVisitor();
-  SUCCEED();
+  ASSERT_TRUE(card.isOpen());
+  EXPECT_EQ(card.kind(), shijian::kind::Visitor);
+  EXPECT_EQ(rt::jget(card.yardCardArgs(), "id"), 1002);
+  EXPECT_EQ(sent("Event"), 1u);
+  EXPECT_EQ(http().count("Event"), 0u);
 }
 
 struct ForegroundCase {

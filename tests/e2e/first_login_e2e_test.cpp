@@ -30,6 +30,7 @@
 #include "gevent/GameEvent.h"
 #include "platform/Backends.h"
 #include "platform/sdk/DesktopSdks.h"
+#include "support/Files.h"
 #include "support/Harness.h"
 #include "utils/GameGlobals.h"
 
@@ -43,12 +44,7 @@ namespace fs = std::filesystem;
 using rt::Json;
 using testing_support::TestApp;
 
-std::string readFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+using testing_support::readFile;
 
 class FirstLoginE2E : public ::testing::Test {
  protected:

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -20,23 +21,20 @@
 #include <vector>
 
 #include "platform/Json.h"
+#include "support/Files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using rt::Json;
 
-std::string readFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+using testing_support::readFile;
 
 // A child process with its stdout on a pipe.
 struct Child {
   pid_t pid = -1;
   int out = -1;
+  int exitCode = -1;
 
   static Child spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env) {
     int fds[2];
@@ -80,16 +78,30 @@ struct Child {
   // Waits for the exit; kills the child after `timeoutMs`. The exit code, or -1.
   int wait(int timeoutMs) {
     auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    int status = 0;
-    while (std::chrono::steady_clock::now() < end) {
-      if (waitpid(pid, &status, WNOHANG) == pid) {
-        pid = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    while (running()) {
+      if (std::chrono::steady_clock::now() >= end) {
+        stop();
+        return -1;
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    stop();
-    return -1;
+    return exitCode;
+  }
+
+  // False once the child has exited (its exit code is kept).
+  bool running() {
+    if (pid <= 0) return false;
+    int status = 0;
+    pid_t r = waitpid(pid, &status, WNOHANG);
+    if (r == 0) return true;
+    pid = -1;
+    exitCode = r > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return false;
+  }
+
+  // Asks the child to quit, as closing its window would.
+  void terminate() {
+    if (pid > 0) kill(pid, SIGTERM);
   }
 
   void stop() {
@@ -126,16 +138,28 @@ class StartupE2E : public ::testing::Test {
     if (!dir.empty()) fs::remove_all(dir, ec);
   }
 
-  // Runs the client for `seconds` and waits for it to quit by itself.
-  void runClient(double seconds) {
+  // Runs the client until `done` holds (read from the server's log and the files the
+  // client writes), then closes it as the window closing would and waits for its exit.
+  // The time limits only end a run that goes wrong.
+  void runClientUntil(const std::function<bool()>& done, const char* what) {
     logStart = allRequests().size();
     Child client = Child::spawn({QL_CLIENT_BIN, "--headless", "--server", "http://127.0.0.1:" + port + "/",
-                                 "--data-dir", dataDir.string(), "--quit-after", std::to_string(seconds),
+                                 "--data-dir", dataDir.string(), "--quit-after", "120",
                                  "--screenshot", (dir / "stage.png").string()},
                                 {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "QL_SPLASH_MS=300"});
     ASSERT_GT(client.pid, 0);
-    EXPECT_EQ(client.wait(static_cast<int>(seconds * 1000) + 8000), 0);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    bool reached = false;
+    while (!(reached = done()) && std::chrono::steady_clock::now() < deadline && client.running())
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(reached) << "never: " << what;
+    client.terminate();
+    EXPECT_EQ(client.wait(30000), 0);
     client.stop();
+  }
+  bool logged(const std::string& path) {
+    auto seen = paths(requests());
+    return std::find(seen.begin(), seen.end(), path) != seen.end();
   }
 
   std::vector<Json> allRequests() {
@@ -172,7 +196,18 @@ class StartupE2E : public ::testing::Test {
 
 TEST_F(StartupE2E, FreshFolderStopsAtTheFirstLoginThenAStoredAccountSignsInAndPolls) {
   // ----- a fresh data folder -----
-  runClient(4.5);
+  auto manifest = rt::parseJson(readFile(fs::path(QL_RESOURCE_DIR) / "tools" / "replies" / "config" / "_manifest.json"));
+  ASSERT_TRUE(manifest && manifest->is_array());
+  runClientUntil(
+      [&] {
+        const Json stored = store();
+        const Json& versions = rt::jobj(stored, "versions");
+        for (const Json& table : *manifest)
+          if (!versions.contains(rt::jstr(table))) return false;
+        return readFile(dataDir / "sdk" / "reports.jsonl").find("\"InitPay\"") != std::string::npos &&
+               !readFile(dataDir / "sdk" / "user.txt").empty();
+      },
+      "every table loaded and recorded");
   auto reqs = requests();
   auto seen = paths(reqs);
   ASSERT_GE(seen.size(), 3u);
@@ -203,7 +238,12 @@ TEST_F(StartupE2E, FreshFolderStopsAtTheFirstLoginThenAStoredAccountSignsInAndPo
   first["user"] = deviceUser;
   first["sid"] = "1";
   std::ofstream(dataDir / "ShiLuQingLuo.json", std::ios::trunc) << first.dump();
-  runClient(2.5);
+  runClientUntil(
+      [&] {
+        return logged("/Event") && rt::jstr(store(), "nickname") == "萧青萝" &&
+               readFile(dataDir / "sdk" / "reports.jsonl").find("\"upUserExtraData\"") != std::string::npos;
+      },
+      "the first poll of a signed-in client");
   reqs = requests();
   seen = paths(reqs);
   const std::vector<std::string> expected = {"/Env", "/Config:version", "/UserLogin2", "/UserInfo", "/UserEvent",

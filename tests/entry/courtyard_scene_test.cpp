@@ -182,10 +182,10 @@ TEST_F(CourtyardTest, VisitorFigureByKind) {
     ASSERT_TRUE(tapIn(yard(), "visitor"));
     EXPECT_EQ(mc("visitor")->currentFrame(), c.frame);
     EXPECT_EQ(rt::child<rt::TextField>(mc("visitor"), "name_txt")->text(), c.name);
-    EXPECT_EQ(card().card, "visitor");
-    EXPECT_EQ(card().shown["id"], c.visitor[1]);
-    EXPECT_EQ(card().shown["frame"], c.frame);
-    EXPECT_EQ(card().shown["isClick"], true);
+    EXPECT_EQ(card().yardCard(), "visitor");
+    EXPECT_EQ(rt::jget(card().yardCardArgs(), "id"), c.visitor[1]);
+    EXPECT_EQ(rt::jget(card().yardCardArgs(), "frame"), c.frame);
+    EXPECT_EQ(rt::jget(card().yardCardArgs(), "isClick"), true);
     EXPECT_TRUE(played("play sound_dj1@0 0.5"));
   }
 }
@@ -208,16 +208,16 @@ TEST_F(CourtyardTest, AfterADragTheVisitorWaitsForATap) {
   EXPECT_FALSE(card().isOpen());
   app.advance(700);
   ASSERT_TRUE(tapIn(yard(), "visitor"));
-  EXPECT_EQ(card().card, "visitor");
+  EXPECT_EQ(card().yardCard(), "visitor");
 }
 
 TEST_F(CourtyardTest, TheMainObjectOffersANewVisitorWithoutATap) {
   GameGlobals::nowVisitor = Json::array({1, 1003, 0});
   GameGlobals::isNewVisitor = true;
   main->showVisitor();
-  EXPECT_EQ(card().card, "visitor");
-  EXPECT_EQ(card().shown["isClick"], false);
-  EXPECT_EQ(card().shown["frame"], 4);
+  EXPECT_EQ(card().yardCard(), "visitor");
+  EXPECT_EQ(rt::jget(card().yardCardArgs(), "isClick"), false);
+  EXPECT_EQ(rt::jget(card().yardCardArgs(), "frame"), 4);
   EXPECT_FALSE(played("sound_dj1")) << "no sound without a tap";
 }
 
@@ -243,8 +243,8 @@ TEST_F(CourtyardTest, GiftIsSentBookedThankedAndTheVisitorEntertained) {
   for (auto& s : store()["items"])
     if (rt::jint(s, "id") == 1101) after = rt::jint(s, "num");
   EXPECT_EQ(after, before - 1);
-  EXPECT_EQ(card().card, "fg");
-  EXPECT_EQ(card().shown["num"], 50);
+  EXPECT_EQ(card().yardCard(), "fg");
+  EXPECT_EQ(rt::jget(card().yardCardArgs(), "num"), 50);
   EXPECT_EQ(GameGlobals::nowVisitor[2], 1);
   auto* cue = rt::findByPath(mc("visitor"), "speak");
   EXPECT_TRUE(cue->visible);
@@ -269,7 +269,7 @@ TEST_F(CourtyardTest, RefusedGiftChangesNothing) {
   ASSERT_TRUE(http().refuse("GiveGift", 1, "物品不足"));
   EXPECT_EQ(store()["items"], items);
   EXPECT_EQ(GameGlobals::nowVisitor[2], 0);
-  EXPECT_EQ(card().card, "visitor");
+  EXPECT_EQ(card().yardCard(), "visitor");
 }
 
 // ----- the wish, the letters, the NPC and the dog -----
@@ -279,8 +279,8 @@ TEST_F(CourtyardTest, WishReplyGoesToTheWishCard) {
   EXPECT_TRUE(played("play sound_xy@0 0.2"));
   Json reply = {{"award", "coin"}, {"num", 88}, {"is_wish", 1}};
   ASSERT_TRUE(http().ok("MakeWish", reply));
-  EXPECT_EQ(card().card, "xuyuan");
-  EXPECT_EQ(card().shown, reply);
+  EXPECT_EQ(card().yardCard(), "xuyuan");
+  EXPECT_EQ(card().yardCardArgs(), reply);
 }
 
 TEST_F(CourtyardTest, RefusedWishOpensNoCard) {
@@ -292,7 +292,7 @@ TEST_F(CourtyardTest, RefusedWishOpensNoCard) {
 TEST_F(CourtyardTest, ClosingTheLettersEmptiesThem) {
   store()["info"]["emailEvents"] = Json::array({Json{{"status", 1}}});
   ASSERT_TRUE(tapIn(yard(), "fgcs"));
-  EXPECT_EQ(card().card, "fgcs");
+  EXPECT_EQ(card().yardCard(), "fgcs");
   EXPECT_EQ(store()["info"]["emailEvents"].size(), 1u);
   card().close();
   EXPECT_EQ(store()["info"]["emailEvents"], Json::array());

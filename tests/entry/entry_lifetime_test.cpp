@@ -21,18 +21,13 @@
 #include "events/PiKi.h"
 #include "gdata/LocalData.h"
 #include "platform/Tween.h"
+#include "support/Lifetime.h"
 #include "support/Screens.h"
 
 using namespace testing_support;
 
 namespace {
 
-struct Screen {
-  const char* name;
-  std::function<rt::DisplayObject*()> make;
-  std::function<void(TestApp&)> open;
-  std::function<void(TestApp&)> close;
-};
 
 class EntryLifetimeTest : public ::testing::TestWithParam<std::pair<int, int>> {};
 
@@ -52,7 +47,7 @@ TEST_P(EntryLifetimeTest, NothingOutlivesTheClose) {
                                 {"pk", Json::array({Json::array({"7", 0, 1, 5, 1, Json::array({0, 0, 0, 0}), Json::array(),
                                                                  Json::array({10, 0})})})}}}};
 
-  const Screen screens[] = {
+  const std::vector<LifetimeScreen> screens = {
       {"GongGaoPai", [] { return &GongGaoPai::getInstance(); },
        [](TestApp&) { GongGaoPai::getInstance().show(*GameGlobals::top, 1); },
        [](TestApp& a) { a.tap("top/GongGaoPai/GGP_MC/close"); }},
@@ -91,22 +86,7 @@ TEST_P(EntryLifetimeTest, NothingOutlivesTheClose) {
          a.tap("top/PiKi/ZDCJ_MC/over_mc/back_bt");
        }},
   };
-  for (auto& s : screens) {
-    SCOPED_TRACE(s.name);
-    rt::DisplayObject* root = s.make();
-    app.advance(100);
-    long long listeners = rt::EventDispatcher::liveListenerCount();
-    size_t timers = app.rt().scheduledCount();
-    s.open(app);
-    app.advance(700);
-    EXPECT_TRUE(root->onStage());
-    s.close(app);
-    app.advance(700);
-    EXPECT_FALSE(root->onStage());
-    EXPECT_EQ(rt::EventDispatcher::liveListenerCount(), listeners);
-    EXPECT_EQ(app.rt().scheduledCount(), timers);
-    EXPECT_EQ(rt::Tween::activeCount(), 0u);
-  }
+  expectNothingOutlivesTheClose(app, screens);
 
   {
     SCOPED_TRACE("XinShouRenWu");

@@ -8,17 +8,11 @@
 #include "entry/SheZhi.h"
 #include "entry/garden_fixture.h"
 #include "platform/Tween.h"
+#include "support/Lifetime.h"
 
 namespace {
 
 using rt::Json;
-
-struct Screen {
-  const char* name;
-  std::function<void()> make;
-  std::function<void(testing_support::TestApp&)> open;
-  std::function<void(testing_support::TestApp&)> close;
-};
 
 class ScreenLifetimeTest : public ::testing::TestWithParam<std::pair<int, int>> {};
 
@@ -30,8 +24,8 @@ TEST_P(ScreenLifetimeTest, NothingOutlivesTheClose) {
   QingLuo::data->data["info"] = {{"curBaby", 1}, {"masterBaby", 1}, {"garden_sow", {{"1", 1}}}};
   GameGlobals::garden_drug = garden_test::herbTable();
   auto& top = *GameGlobals::top;
-  const Screen screens[] = {
-      {"ZhongCaiXiTong", [] { ZhongCaiXiTong::getInstance(); },
+  const testing_support::LifetimeScreen screens[] = {
+      {"ZhongCaiXiTong", [] { return &ZhongCaiXiTong::getInstance(); },
        [&top](testing_support::TestApp& a) {
          ZhongCaiXiTong::getInstance().show(top);
          a.http().ok("FriendList", {{"info", {{"friendList", Json::array()}}}});
@@ -46,7 +40,7 @@ TEST_P(ScreenLifetimeTest, NothingOutlivesTheClose) {
          a.tap("top/ZhongCaiXiTong/ZCXT_MC/plant_mc/back_bt");
        },
        [](testing_support::TestApp& a) { a.tap("top/ZhongCaiXiTong/ZCXT_MC/back_mc/back_bt"); }},
-      {"LianDan", [] { LianDan::getInstance(); },
+      {"LianDan", [] { return &LianDan::getInstance(); },
        [&top](testing_support::TestApp& a) {
          LianDan::getInstance().show(top);
          a.advance(100);
@@ -55,7 +49,7 @@ TEST_P(ScreenLifetimeTest, NothingOutlivesTheClose) {
          a.advance(600);
          a.tap("top/LianDan/LDL_MC/back");
        }},
-      {"SheZhi", [] { SheZhi::getInstance(); },
+      {"SheZhi", [] { return &SheZhi::getInstance(); },
        [&top](testing_support::TestApp& a) {
          SheZhi::getInstance().show(top);
          a.advance(100);
@@ -65,13 +59,13 @@ TEST_P(ScreenLifetimeTest, NothingOutlivesTheClose) {
          a.tap("top/SheZhi/SZCD_MC/close_mc");
        }},
   };
-  for (const Screen& s : screens) {
+  for (const auto& s : screens) {
     SCOPED_TRACE(s.name);
     s.make();
     long long listeners = rt::EventDispatcher::liveListenerCount();
-    s.open(app);
+    s.open.run(app);
     EXPECT_GT(rt::EventDispatcher::liveListenerCount(), listeners);
-    s.close(app);
+    s.close.run(app);
     app.advance(1000);
     EXPECT_EQ(top.numChildren(), 0);
     EXPECT_EQ(rt::EventDispatcher::liveListenerCount(), listeners);

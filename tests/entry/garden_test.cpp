@@ -96,13 +96,14 @@ TEST_F(GardenTest, OwnRepliesSetTheCoinAndTheStealsLeft) {
 TEST_F(GardenTest, LocksSellTheNextPlotAtItsPrice) {
   struct Case {
     long long open;
+    const char* price;   // from the base table's garden_need; "" = none
     const char* prompt;  // "" = no prompt
   };
-  for (const Case& c : {Case{3, "开通第4块地需要铜钱1000，确定吗"}, Case{4, "开通第5块地需要铜钱2000，确定吗"},
-                        Case{7, "开通第8块地需要铜钱20000，确定吗"}, Case{2, ""}}) {
+  for (const Case& c : {Case{3, "1000", "开通第4块地需要铜钱1000，确定吗"}, Case{4, "2000", "开通第5块地需要铜钱2000，确定吗"},
+                        Case{7, "20000", "开通第8块地需要铜钱20000，确定吗"}, Case{2, "", ""}}) {
     SCOPED_TRACE(c.open);
     info()["garden_info"]["farmland_num"] = c.open;
-    EXPECT_EQ(ZhongCaiXiTong::plotPrice(c.open), std::string(c.prompt).empty() ? "" : ZhongCaiXiTong::plotPrice(c.open));
+    EXPECT_EQ(ZhongCaiXiTong::plotPrice(c.open), c.price);
     open(own(3, Json::object()));
     ASSERT_TRUE(tapGarden(plotPath(8, "suo_mc")));
     EXPECT_EQ(boxOpen(), *c.prompt != 0);

@@ -8,6 +8,8 @@
 #include "entry/GameFace.h"
 #include "entry/scene_fixture.h"
 #include "events/ShiJian.h"
+#include "events/ShiJianCardFrames.h"
+#include "events/ShiJianYardCards.h"
 #include "gevent/GameEvent.h"
 #include "utils/GameGlobals.h"
 

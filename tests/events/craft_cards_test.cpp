@@ -25,7 +25,7 @@ class CraftCardsTest : public CardsTest {
   // Shows a card, lets its pop-in end and checks the card kind.
   template <class F>
   void show(F f) {
-    f(card());
+    f();
     app.advance(400);
     ASSERT_TRUE(card().isOpen());
     EXPECT_EQ(card().kind(), ShiJianCraftCards::kKind);
@@ -46,7 +46,7 @@ TEST_F(CraftCardsTest, StrengtheningByRate) {
                         Case{0, "装备炼器失败，您的装备强化等级未发生变化！", 3}, Case{7, "装备炼器失败，您的装备强化等级未发生变化！", 3}}) {
     SCOPED_TRACE(c.rate);
     Json piece = {{"eid", 11}, {"tpl_eid", 31015}, {"strengthen", 3}, {"strengthen_attr", {{"hp", 12}, {"str", 0}}}};
-    show([&](ShiJian& s) { s.showEquipStrengthen(top(), piece, c.rate, "equip"); });
+    show([&] { ShiJianCraftCards::showEquipStrengthen(top(), piece, c.rate, "equip"); });
     EXPECT_EQ(frame(), 46);
     EXPECT_EQ(text("title_txt"), "装备");
     EXPECT_EQ(text("show_txt"), c.words);
@@ -63,7 +63,7 @@ TEST_F(CraftCardsTest, StrengtheningByRate) {
 
 TEST_F(CraftCardsTest, TreasureStrengtheningAlwaysSucceedsOnTheFirstBackground) {
   Json piece = {{"t_id", 4}, {"tpl_tid", 12345}, {"strengthen", 2}, {"attr", {{"int", 9}}}};
-  show([&](ShiJian& s) { s.showEquipStrengthen(top(), piece, 2, "treasure"); });
+  show([&] { ShiJianCraftCards::showEquipStrengthen(top(), piece, 2, "treasure"); });
   EXPECT_EQ(text("title_txt"), "宝物");
   EXPECT_EQ(text("show_txt"), "恭喜，宝物炼器成功，属性获得大幅度提升！");
   EXPECT_EQ(clip("bg")->currentFrame(), 1);
@@ -74,16 +74,16 @@ TEST_F(CraftCardsTest, TreasureStrengtheningAlwaysSucceedsOnTheFirstBackground) 
 
 TEST_F(CraftCardsTest, APieceNotInTheStoreReplacesNothingAndShowsNoStoredParts) {
   Json stranger = {{"eid", 99}, {"tpl_eid", 31015}, {"strengthen", 5}, {"quality", 4}, {"star_lv", 2}};
-  show([&](ShiJian& s) { s.showEquipStrengthen(top(), stranger, 2, "equip"); });
+  show([&] { ShiJianCraftCards::showEquipStrengthen(top(), stranger, 2, "equip"); });
   EXPECT_EQ(text("strengthen_txt"), "");
   EXPECT_EQ(text("name_txt"), "青锋剑");
   ASSERT_TRUE(closeCard());
-  show([&](ShiJian& s) { s.showEquipBlood(top(), stranger); });
+  show([&] { ShiJianCraftCards::showEquipBlood(top(), stranger); });
   EXPECT_FALSE(clip("upDown")->visible);
   EXPECT_EQ(text("show_txt"), "");
   EXPECT_EQ(text("ping"), "仙品");
   ASSERT_TRUE(closeCard());
-  show([&](ShiJian& s) { s.showEquipUpStar(top(), stranger); });
+  show([&] { ShiJianCraftCards::showEquipUpStar(top(), stranger); });
   EXPECT_FALSE(clip("xing")->visible);
   EXPECT_FALSE(clip("upDown")->visible);
   EXPECT_EQ(store()["EquipList"], Json::array({stored_}));
@@ -100,7 +100,7 @@ TEST_F(CraftCardsTest, BloodRefiningComparesTheQualityWithTheStoredPiece) {
     SCOPED_TRACE(c.quality);
     Json bonuses = Json::parse(R"([{"t": 1, "k": "hp", "v": 30}, {"t": 2, "k": "str", "v": 5}])");
     Json piece = {{"eid", 11}, {"tpl_eid", 31015}, {"quality", c.quality}, {"blood_attr", bonuses}};
-    show([&](ShiJian& s) { s.showEquipBlood(top(), piece); });
+    show([&] { ShiJianCraftCards::showEquipBlood(top(), piece); });
     EXPECT_EQ(frame(), 44);
     EXPECT_EQ(text("show_txt"), c.words);
     EXPECT_TRUE(clip("upDown")->visible);
@@ -118,7 +118,7 @@ TEST_F(CraftCardsTest, BloodRefiningComparesTheQualityWithTheStoredPiece) {
 
 TEST_F(CraftCardsTest, ForgingAndUpStarReplaceTheStoredPiece) {
   Json forged = {{"eid", 11}, {"tpl_eid", 31015}, {"attr", {{"dex", 4}}}};
-  show([&](ShiJian& s) { s.showEquipForging(top(), forged); });
+  show([&] { ShiJianCraftCards::showEquipForging(top(), forged); });
   EXPECT_EQ(frame(), 48);
   EXPECT_EQ(marker(), 1);
   EXPECT_EQ(text("attr_0"), GameGlobals::getAttrStr(forged["attr"]));
@@ -126,7 +126,7 @@ TEST_F(CraftCardsTest, ForgingAndUpStarReplaceTheStoredPiece) {
   ASSERT_TRUE(closeCard());
 
   Json starred = {{"eid", 11}, {"tpl_eid", 31015}, {"star_lv", 3}, {"star_attr", {{"wil", 6}}}};
-  show([&](ShiJian& s) { s.showEquipUpStar(top(), starred); });
+  show([&] { ShiJianCraftCards::showEquipUpStar(top(), starred); });
   EXPECT_EQ(frame(), 45);
   EXPECT_TRUE(clip("xing")->visible);
   EXPECT_EQ(clip("xing")->currentFrame(), 4);
@@ -137,22 +137,22 @@ TEST_F(CraftCardsTest, ForgingAndUpStarReplaceTheStoredPiece) {
 
 TEST_F(CraftCardsTest, ItemAndPieceCards) {
   struct Case {
-    std::function<void(ShiJian&)> open;
+    std::function<void()> open;
     int frame;
     std::map<std::string, std::string> texts;
   };
   rt::DisplayObjectContainer& t = top();
   Json piece = {{"tpl_eid", 31015}, {"attr", {{"hp", 7}}}};
   const Case cases[] = {
-      {[&](ShiJian& s) { s.showComposeEquip(t, piece); }, 42,
+      {[&] { ShiJianCraftCards::showComposeEquip(t, piece); }, 42,
        {{"name_txt", "青锋剑"}, {"attr_txt", GameGlobals::getAttrStr(piece["attr"])}}},
-      {[&](ShiJian& s) { s.showMeltingTreasure(t, {{"id", 6002}, {"num", 2}}); }, 54,
+      {[&] { ShiJianCraftCards::showMeltingTreasure(t, {{"id", 6002}, {"num", 2}}); }, 54,
        {{"name_txt", "紫晶"}, {"num_txt", "+2"}, {"show_txt", "熔炼成功,宝物降为0级，并获得物品"}}},
-      {[&](ShiJian& s) { s.showCombineTreasure(t, 12345); }, 56,
+      {[&] { ShiJianCraftCards::showCombineTreasure(t, 12345); }, 56,
        {{"name_txt", "青龙佩"}, {"num_txt", ""}, {"show_txt", "恭喜！打造成功，获得宝物："}}},
-      {[&](ShiJian& s) { s.showCrystaltCombine(t, {{"crystalt_id", 6002}, {"num", 1}}); }, 47,
+      {[&] { ShiJianCraftCards::showCrystaltCombine(t, {{"crystalt_id", 6002}, {"num", 1}}); }, 47,
        {{"name_txt", "紫晶"}, {"num_txt", "+1"}}},
-      {[&](ShiJian& s) { s.showEquipCrystaltCombine(t, {{"crystal_id", 6001}, {"crystalt_num", 4}}); }, 49,
+      {[&] { ShiJianCraftCards::showEquipCrystaltCombine(t, {{"crystal_id", 6001}, {"crystalt_num", 4}}); }, 49,
        {{"name_txt", "玄晶"}, {"num_txt", "+4"}}},
   };
   for (const Case& c : cases) {
@@ -177,7 +177,7 @@ TEST_F(CraftCardsTest, DismantlingBooksTheCoinOfEquipmentOnly) {
                         Case{{{"id", 6002}, {"num", 2}, {"coin", 90}}, "treasure", "宝物", "分解成功,获得物品", 0}}) {
     SCOPED_TRACE(c.gain.dump());
     long long before = coin();
-    show([&](ShiJian& s) { s.showSeparateEquip(top(), c.gain, c.kind); });
+    show([&] { ShiJianCraftCards::showSeparateEquip(top(), c.gain, c.kind); });
     EXPECT_EQ(frame(), 43);
     EXPECT_EQ(text("title_txt"), c.title);
     EXPECT_EQ(text("show_txt"), c.words);
@@ -191,7 +191,7 @@ TEST_F(CraftCardsTest, DismantlingBooksTheCoinOfEquipmentOnly) {
 
 TEST_F(CraftCardsTest, ReforgingShowsBothPiecesAndReloads) {
   size_t reloads = sent("UserInfo");
-  show([&](ShiJian& s) { s.showEquipForgeChg(top(), stored_, {{"eid", 11}, {"tpl_eid", 31024}}, "equip"); });
+  show([&] { ShiJianCraftCards::showEquipForgeChg(top(), stored_, {{"eid", 11}, {"tpl_eid", 31024}}, "equip"); });
   EXPECT_EQ(frame(), 55);
   EXPECT_EQ(text("name_txt1"), "青锋剑");
   EXPECT_EQ(text("name_txt2"), "紫电剑");
@@ -203,7 +203,7 @@ TEST_F(CraftCardsTest, ReforgingShowsBothPiecesAndReloads) {
   settle();
   ASSERT_TRUE(closeCard());
 
-  show([&](ShiJian& s) { s.showEquipForgeChg(top(), {{"tpl_tid", 12345}}, {{"tpl_tid", 12345}}, "treasure"); });
+  show([&] { ShiJianCraftCards::showEquipForgeChg(top(), {{"tpl_tid", 12345}}, {{"tpl_tid", 12345}}, "treasure"); });
   EXPECT_EQ(text("show_txt"), "恭喜，宝物重铸成功，属性发生了改变！");
   EXPECT_EQ(clip("bg1")->currentFrame(), 1);
   EXPECT_EQ(clip("bg2")->currentFrame(), 1);
@@ -211,7 +211,7 @@ TEST_F(CraftCardsTest, ReforgingShowsBothPiecesAndReloads) {
 }
 
 TEST_F(CraftCardsTest, SynthesisLearnsOrRaisesTheArtUnlessItFails) {
-  show([&](ShiJian& s) { s.showCompose(top(), Json::array({202, 2, 0, 30})); });
+  show([&] { ShiJianCraftCards::showCompose(top(), Json::array({202, 2, 0, 30})); });
   EXPECT_EQ(frame(), 40);
   EXPECT_EQ(text("show_txt"), "残卷已合成,提升\"独孤九剑\"武功失败，走火入魔，获得修为");
   EXPECT_EQ(text("name_txt"), "武学修为+30");
@@ -219,7 +219,7 @@ TEST_F(CraftCardsTest, SynthesisLearnsOrRaisesTheArtUnlessItFails) {
   EXPECT_EQ(rt::jint(*art(202), "lv"), 6) << "a failure changes no art";
   ASSERT_TRUE(closeCard());
 
-  show([&](ShiJian& s) { s.showCompose(top(), Json::array({202, 2, 1, 0})); });
+  show([&] { ShiJianCraftCards::showCompose(top(), Json::array({202, 2, 1, 0})); });
   EXPECT_EQ(frame(), 41);
   EXPECT_EQ(text("name_txt"), "独孤九剑");
   EXPECT_EQ(clip("type_mc")->currentFrame(), 2);
@@ -227,7 +227,7 @@ TEST_F(CraftCardsTest, SynthesisLearnsOrRaisesTheArtUnlessItFails) {
   ASSERT_TRUE(closeCard());
 
   store()["wuXue"].erase(2);  // 303 not yet learnt
-  show([&](ShiJian& s) { s.showCompose(top(), Json::array({303, 1, 1, 0})); });
+  show([&] { ShiJianCraftCards::showCompose(top(), Json::array({303, 1, 1, 0})); });
   EXPECT_EQ(frame(), 40);
   EXPECT_EQ(text("show_txt"), "金光一闪，残卷瞬间化成一道真气注入到你的体内，你学会了");
   EXPECT_EQ(text("name_txt"), "罗汉拳");
@@ -250,7 +250,7 @@ TEST_F(CraftCardsTest, RefiningKeepsSomeArtsAtTheFirstLayerAndTakesTheOthers) {
                              false, 5, 2, 14}}) {
     SCOPED_TRACE(c.result.dump());
     long long id = rt::jint(c.result, "skill_id");
-    show([&](ShiJian& s) { s.showLianHua(top(), c.result); });
+    show([&] { ShiJianCraftCards::showLianHua(top(), c.result); });
     EXPECT_EQ(frame(), c.frame);
     EXPECT_EQ(text("name_txt"), rt::jstr(GameGlobals::getWuGongInfo(id), "name"));
     EXPECT_EQ(clip("type_mc")->currentFrame(), rt::jint(GameGlobals::getWuGongInfo(id), "type"));
@@ -270,7 +270,7 @@ TEST_F(CraftCardsTest, RefiningKeepsSomeArtsAtTheFirstLayerAndTakesTheOthers) {
 }
 
 TEST_F(CraftCardsTest, ClosingTheRefiningCardStopsItsFade) {
-  show([&](ShiJian& s) { s.showLianHua(top(), {{"type", 1}, {"skill_id", 202}}); });
+  show([&] { ShiJianCraftCards::showLianHua(top(), {{"type", 1}, {"skill_id", 202}}); });
   rt::MovieClip* icon = clip("type_mc");
   app.advance(300);
   ASSERT_TRUE(rt::Tween::isTweening(icon));
@@ -281,7 +281,7 @@ TEST_F(CraftCardsTest, ClosingTheRefiningCardStopsItsFade) {
 TEST_F(CraftCardsTest, AMastersArtIsLearntTheAccountReloadedAndTheMastersClosed) {
   size_t reloads = sent("UserInfo");
   int closed = BaiShi::getInstance().closes;
-  show([&](ShiJian& s) { s.showTechStudy(top(), {{"skill_id", 202}, {"skill_lv", 3}}); });
+  show([&] { ShiJianCraftCards::showTechStudy(top(), {{"skill_id", 202}, {"skill_lv", 3}}); });
   EXPECT_EQ(frame(), 80);
   EXPECT_EQ(text("name_txt"), "独孤九剑");
   EXPECT_EQ(clip("type_mc")->currentFrame(), 2);
@@ -293,7 +293,7 @@ TEST_F(CraftCardsTest, AMastersArtIsLearntTheAccountReloadedAndTheMastersClosed)
 
 TEST_F(CraftCardsTest, AHatchedPetShowsItsPictureStarsSkillsAndElement) {
   GameGlobals::config["pet_list"] = Json::parse(R"([{"pid": 1, "img": 1, "name": "小黄"}, {"pid": 3, "img": 2, "name": "小白"}])");
-  show([&](ShiJian& s) { s.showGetPet(top(), {{"pid", 3}, {"star", 4}, {"skills", {11, 12}}, {"type", 3}}); });
+  show([&] { ShiJianCraftCards::showGetPet(top(), {{"pid", 3}, {"star", 4}, {"skills", {11, 12}}, {"type", 3}}); });
   EXPECT_EQ(frame(), 170);
   EXPECT_EQ(clip("img_mc")->currentFrame(), 2);
   EXPECT_EQ(text("name_txt"), "小白");
@@ -302,7 +302,7 @@ TEST_F(CraftCardsTest, AHatchedPetShowsItsPictureStarsSkillsAndElement) {
   EXPECT_EQ(text("type_txt"), "火");
   ASSERT_TRUE(closeCard());
 
-  show([&](ShiJian& s) { s.showGetPet(top(), {{"pid", 3}, {"type", 9}, {"skills", "none"}}); });
+  show([&] { ShiJianCraftCards::showGetPet(top(), {{"pid", 3}, {"type", 9}, {"skills", "none"}}); });
   EXPECT_EQ(text("jn_num_txt"), "0");
   EXPECT_EQ(text("type_txt"), "");
 }
@@ -312,7 +312,7 @@ TEST_F(CraftCardsTest, ClosingACraftCardNeverContinuesTheQueue) {
   store()["playerEvents"] = Json::array({Json::array({trip})});
   int overs = 0;
   rt::ListenerId id = card().addEventListener(GameEvent::EVENT_OVER, [&](rt::Event&) { ++overs; });
-  show([&](ShiJian& s) { s.showCrystaltCombine(top(), {{"crystalt_id", 6002}, {"num", 1}}); });
+  show([&] { ShiJianCraftCards::showCrystaltCombine(top(), {{"crystalt_id", 6002}, {"num", 1}}); });
   ASSERT_TRUE(closeCard());
   EXPECT_FALSE(card().isOpen());
   EXPECT_EQ(closes, 1);
@@ -323,7 +323,7 @@ TEST_F(CraftCardsTest, ClosingACraftCardNeverContinuesTheQueue) {
   store()["playerEvents"] = Json::array({Json::array({trip, trip})});
   card().showEvents(top());
   app.advance(400);
-  show([&](ShiJian& s) { s.showCrystaltCombine(top(), {{"crystalt_id", 6002}, {"num", 1}}); });
+  show([&] { ShiJianCraftCards::showCrystaltCombine(top(), {{"crystalt_id", 6002}, {"num", 1}}); });
   ASSERT_TRUE(closeCard());
   EXPECT_FALSE(card().isOpen());
   EXPECT_EQ(overs, 0);

@@ -8,6 +8,7 @@
 
 #include "core/qingluo_fixture.h"
 #include "events/ShiJian.h"
+#include "events/ShiJianCardFrames.h"
 #include "gevent/GameEvent.h"
 #include "utils/GameGlobals.h"
 

@@ -8,21 +8,18 @@
 
 #include "core/QingLuo.h"
 #include "events/ShiJian.h"
+#include "events/ShiJianCraftCards.h"
+#include "events/ShiJianYardCards.h"
 #include "events/YuanZiQiYu.h"
 #include "gdata/LocalData.h"
 #include "platform/Tween.h"
+#include "support/Lifetime.h"
 #include "support/Screens.h"
 
 using namespace testing_support;
 
 namespace {
 
-struct Screen {
-  const char* name;
-  rt::DisplayObject* root;
-  std::function<void()> open;
-  std::function<void(TestApp&)> close;
-};
 
 class EventsLifetimeTest : public ::testing::TestWithParam<std::pair<int, int>> {};
 
@@ -43,23 +40,23 @@ TEST_P(EventsLifetimeTest, NothingOutlivesTheClose) {
   auto back = [](TestApp& a) { a.tap("top/YuanZiQiYu/YZQY_MC/back"); };
   ShiJian& card = ShiJian::getInstance();
   auto closeCard = [](TestApp& a) { a.tap("top/ShiJian/YXSJ_MC/close_mc"); };
-  const Screen screens[] = {
-      {"YuanZiQiYu buyer", &YuanZiQiYu::getInstance(), npc(1),
+  const std::vector<LifetimeScreen> screens = {
+      {"YuanZiQiYu buyer", [] { return &YuanZiQiYu::getInstance(); }, npc(1),
        [](TestApp& a) {
          a.tap("top/YuanZiQiYu/YZQY_MC/shop_mc0");
          a.advance(600);
          a.tap("top/YuanZiQiYu/YZQY_MC/tip_mc/close_mc");
          a.tap("top/YuanZiQiYu/YZQY_MC/close_mc");
        }},
-      {"YuanZiQiYu seller", &YuanZiQiYu::getInstance(), npc(2), back},
-      {"YuanZiQiYu dice", &YuanZiQiYu::getInstance(), npc(3),
+      {"YuanZiQiYu seller", [] { return &YuanZiQiYu::getInstance(); }, npc(2), back},
+      {"YuanZiQiYu dice", [] { return &YuanZiQiYu::getInstance(); }, npc(3),
        [](TestApp& a) {
          a.tap("top/YuanZiQiYu/YZQY_MC/da_bt");
          a.http().ok("ForecourtNpc", {{"num", 100}});
          a.advance(500);  // closed with the bowl still down
          a.tap("top/YuanZiQiYu/YZQY_MC/back");
        }},
-      {"YuanZiQiYu fortune", &YuanZiQiYu::getInstance(), npc(4),
+      {"YuanZiQiYu fortune", [] { return &YuanZiQiYu::getInstance(); }, npc(4),
        [](TestApp& a) {
          a.tap("top/YuanZiQiYu/YZQY_MC/sg_bt");
          a.http().ok("ForecourtNpc", {{"name", "小吉"}});
@@ -68,36 +65,22 @@ TEST_P(EventsLifetimeTest, NothingOutlivesTheClose) {
          a.tap(tishi("yes_bt"));
          a.http().ok("SetLucky");
        }},
-      {"YuanZiQiYu stranger", &YuanZiQiYu::getInstance(), npc(5),
+      {"YuanZiQiYu stranger", [] { return &YuanZiQiYu::getInstance(); }, npc(5),
        [](TestApp& a) { a.tap("top/YuanZiQiYu/YZQY_MC/no_txt"); }},
-      {"visitor card", &card, [&] { card.showVisitor(top, 1002, 3, true); }, closeCard},
-      {"visitor card sent away", &card, [&] { card.showVisitor(top, 1001, 2, true); },
+      {"visitor card", [&card] { return &card; }, [&] { ShiJianYardCards::showVisitor(top, 1002, 3, true); }, closeCard},
+      {"visitor card sent away", [&card] { return &card; }, [&] { ShiJianYardCards::showVisitor(top, 1001, 2, true); },
        [](TestApp& a) { a.tap("top/ShiJian/YXSJ_MC/no_bt"); }},
-      {"wish card", &card, [&] { card.showXuYuan(top, {{"coin", 5}}); }, closeCard},
-      {"letters card", &card, [&] { card.showFGCS(top); }, closeCard},
-      {"refining card", &card, [&] { card.showLianHua(top, {{"type", 1}, {"skill_id", 7}}); }, closeCard},
-      {"activity card", &card,
+      {"wish card", [&card] { return &card; }, [&] { ShiJianYardCards::showXuYuan(top, {{"coin", 5}}); }, closeCard},
+      {"letters card", [&card] { return &card; }, [&] { ShiJianYardCards::showFGCS(top); }, closeCard},
+      {"refining card", [&card] { return &card; }, [&] { ShiJianCraftCards::showLianHua(top, {{"type", 1}, {"skill_id", 7}}); }, closeCard},
+      {"activity card", [&card] { return &card; },
        [&] {
          store["playerEvents"] = rt::Json::array({rt::Json::array({{{"status", 49}, {"award", rt::Json::object()}}})});
          card.showEvents(top);
        },
        closeCard},
   };
-  for (auto& s : screens) {
-    SCOPED_TRACE(s.name);
-    app.advance(100);
-    long long listeners = rt::EventDispatcher::liveListenerCount();
-    size_t timers = app.rt().scheduledCount();
-    s.open();
-    app.advance(700);
-    EXPECT_TRUE(s.root->onStage());
-    s.close(app);
-    app.advance(700);
-    EXPECT_FALSE(s.root->onStage());
-    EXPECT_EQ(rt::EventDispatcher::liveListenerCount(), listeners);
-    EXPECT_EQ(app.rt().scheduledCount(), timers);
-    EXPECT_EQ(rt::Tween::activeCount(), 0u);
-  }
+  expectNothingOutlivesTheClose(app, screens);
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenSizes, EventsLifetimeTest,

@@ -382,10 +382,10 @@ TEST_F(PollApplicationTest, ALevelUpWithThreeBatchesThenTheVisitor) {
   for (const char* coin : {"铜钱1", "铜钱2", "铜钱3"}) {
     ASSERT_TRUE(card().isOpen());
     EXPECT_EQ(text("coin_txt"), coin);
-    EXPECT_NE(card().card, "visitor");
+    EXPECT_NE(card().yardCard(), "visitor");
     ASSERT_TRUE(closeCard());
   }
-  EXPECT_EQ(card().card, "visitor") << "the visitor comes after the last card";
+  EXPECT_EQ(card().yardCard(), "visitor") << "the visitor comes after the last card";
   EXPECT_TRUE(levelCardUp()) << "the level-up card waits behind";
   EXPECT_EQ(sent("UserInfo"), 1u) << "the level-keyed step runs only when the level card closes";
 }
@@ -411,9 +411,9 @@ TEST_F(PollApplicationTest, APollWhileCardsAreUpLetsTheRunningBatchFinish) {
   poll(pollWith({}));
   poll(pollWith({}));
   EXPECT_EQ(text("coin_txt"), "铜钱4");
-  EXPECT_NE(card().card, "visitor");
+  EXPECT_NE(card().yardCard(), "visitor");
   ASSERT_TRUE(closeCard());
-  EXPECT_EQ(card().card, "visitor");
+  EXPECT_EQ(card().yardCard(), "visitor");
 }
 
 TEST_F(PollApplicationTest, AChildTheStoreDoesNotKnowGetsItsRecordFromTheReply) {

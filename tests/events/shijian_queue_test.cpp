@@ -111,7 +111,7 @@ TEST_F(QueueTest, TheAdoptionOfferIsAnsweredByItsOwnButtons) {
   queue(Json::array({rec, coins({3})}));
   play();
   ASSERT_TRUE(closeCard());
-  ASSERT_EQ(frame(), ShiJian::kAdoptionFrame);
+  ASSERT_EQ(frame(), shijian::frame::AdoptionOffer);
   EXPECT_EQ(text("show_txt"), GameGlobals::replaceAllBySplit(GameGlobals::phrases("show_txts")[1], "XXX", kNick1));
   EXPECT_EQ(rt::child<rt::MovieClip>(&card().symbol(), "head_mc")->currentFrame(), 2);
   EXPECT_FALSE(testing_support::TestApp::shown(rt::findByPath(&card().symbol(), "close_mc"))) << "the offer is not passed by";
@@ -121,7 +121,7 @@ TEST_F(QueueTest, TheAdoptionOfferIsAnsweredByItsOwnButtons) {
   EXPECT_EQ(TiShi::getInstance().text(), "确定放弃收养吗？");
   ASSERT_TRUE(tapBox("no_bt"));
   EXPECT_EQ(http().count("BabyGet"), 0u);
-  EXPECT_EQ(frame(), ShiJian::kAdoptionFrame);
+  EXPECT_EQ(frame(), shijian::frame::AdoptionOffer);
 
   ASSERT_TRUE(tapCard("no_child_bt"));
   ASSERT_TRUE(tapBox("yes_bt"));
@@ -130,7 +130,7 @@ TEST_F(QueueTest, TheAdoptionOfferIsAnsweredByItsOwnButtons) {
   EXPECT_EQ(req->field("id"), "9001");
   EXPECT_EQ(req->field("act"), "0");
   ASSERT_TRUE(http().refuse("BabyGet", 1, "err_args"));
-  EXPECT_EQ(frame(), ShiJian::kAdoptionFrame) << "a refused answer keeps the offer";
+  EXPECT_EQ(frame(), shijian::frame::AdoptionOffer) << "a refused answer keeps the offer";
   ASSERT_TRUE(tapBox("yes_bt"));  // the refusal's message
 
   ASSERT_TRUE(tapCard("no_child_bt"));

@@ -140,7 +140,7 @@ TEST_F(YardCardsTest, ThanksCardByGift) {
     store()["wuXue"] = Json::parse(R"([{"id": 101, "lv": 3, "realm": 1, "total_lv": 3}])");
     store()["Study"] = {{"w_exp", 10}};
     long long coinBefore = coin(), ironBefore = stack("items", 5008);
-    card().showFg(*GameGlobals::top, c.reply);
+    ShiJianYardCards::showFg(*GameGlobals::top, c.reply);
     app.advance(400);
     EXPECT_EQ(frame(), c.frame);
     EXPECT_EQ(text("show_txt"), c.words.empty() ? "" : "林小蝶" + c.words) << "a player visitor's own name";
@@ -166,11 +166,11 @@ TEST_F(YardCardsTest, ThanksCardByGift) {
 
 TEST_F(YardCardsTest, APlayerVisitorWithoutANameGetsNoThanksCard) {
   GameGlobals::nowVisitor = Json::array({2, 8812, 1});
-  card().showFg(*GameGlobals::top, {{"coin", 50}});
+  ShiJianYardCards::showFg(*GameGlobals::top, {{"coin", 50}});
   EXPECT_FALSE(card().isOpen());
   GameGlobals::nowVisitor = Json::array({1, 1001, 1});
   GameGlobals::getVisitor(1001);
-  card().showFg(*GameGlobals::top, {{"coin", 50}});
+  ShiJianYardCards::showFg(*GameGlobals::top, {{"coin", 50}});
   EXPECT_TRUE(card().isOpen());
   EXPECT_EQ(text("show_txt").rfind(GameGlobals::nowVisitorName, 0), 0u) << "an NPC visitor's name";
 }
@@ -200,7 +200,7 @@ TEST_F(YardCardsTest, WishCardByGrant) {
     store()["Study"] = {{"w_exp", 10}};
     long long coinBefore = coin(), bread = stack("items", 1101), books = stack("playerInnerBooks", 7);
     size_t reloads = sent("UserInfo");
-    card().showXuYuan(*GameGlobals::top, c.reply);
+    ShiJianYardCards::showXuYuan(*GameGlobals::top, c.reply);
     app.advance(400);
     ASSERT_TRUE(card().isOpen());
     EXPECT_EQ(card().kind(), 4);
@@ -232,7 +232,7 @@ TEST_F(YardCardsTest, WishCardByGrant) {
 }
 
 TEST_F(YardCardsTest, AWishAlreadyMadeTodayIsAMessage) {
-  card().showXuYuan(*GameGlobals::top, {{"leftTime", 43200}});
+  ShiJianYardCards::showXuYuan(*GameGlobals::top, {{"leftTime", 43200}});
   EXPECT_FALSE(card().isOpen());
   EXPECT_TRUE(boxOpen());
   EXPECT_EQ(boxText(), "今日已许愿，请明日再来哦!");
@@ -247,7 +247,7 @@ TEST_F(YardCardsTest, LettersShowTheirNoticeButtonsByTheNotices) {
                         Case{"", "停服公告", false, true}, Case{"邀请好友有礼", "停服公告", true, true}}) {
     SCOPED_TRACE(c.invite + "/" + c.notice);
     GameGlobals::noticeInfo = Json::array({{{"desc", "x"}}, {{"desc", c.invite}}, {{"desc", c.notice}}});
-    card().showFGCS(*GameGlobals::top);
+    ShiJianYardCards::showFGCS(*GameGlobals::top);
     app.advance(400);
     EXPECT_EQ(frame(), 21);
     EXPECT_EQ(card().kind(), 3);
@@ -307,7 +307,7 @@ TEST_F(YardCardsTest, ACardClosedLeavesNoListenersBehind) {
     ASSERT_TRUE(tapCard("yes_bt"));
     bag().close();
     ASSERT_TRUE(closeCard());
-    card().showFGCS(*GameGlobals::top);
+    ShiJianYardCards::showFGCS(*GameGlobals::top);
     ASSERT_TRUE(closeCard());
   }
   EXPECT_EQ(rt::EventDispatcher::liveListenerCount(), listeners);

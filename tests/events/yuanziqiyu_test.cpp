@@ -13,6 +13,7 @@
 #include "events/YuanZiQiYu.h"
 #include "platform/Tween.h"
 #include "social/ShangCheng.h"
+#include "support/Random.h"
 #include "utils/GameGlobals.h"
 
 namespace scene_test {
@@ -48,13 +49,7 @@ class YuanZiQiYuTest : public HomeSceneTest {
   std::string hudLuck() { return rt::child<rt::TextField>(main->gameFace->luckSpeed.get(), "name_txt")->text(); }
   // Random draws in this order, then 0.
   void randoms(std::deque<double> values) {
-    auto q = std::make_shared<std::deque<double>>(std::move(values));
-    app.rt().setRandomSource([q] {
-      if (q->empty()) return 0.0;
-      double v = q->front();
-      q->pop_front();
-      return v;
-    });
+    testing_support::queueRandoms(app.rt(), std::move(values));
   }
   // Answers the polls with the sample poll less its events, so that no result card
   // comes over the screen.

@@ -16,7 +16,7 @@
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-using rt::io::parseWavHeader;
+using rt::parseWavHeader;
 
 namespace {
 
@@ -223,9 +223,12 @@ TEST_F(AudioTest, MixerResumesFromAPositionAndStopsWithoutAnEndNotice) {
   audio.stop(stopped);
   EXPECT_NEAR(audio.position(stopped), 100, 1);
 
-  // Resumed 100 ms before its end: it ends far sooner than the whole sound would.
-  auto started = std::chrono::steady_clock::now();
+  // Resumed 100 ms before its end beside a play of the whole sound: it ends first, while
+  // the whole one still plays. The device plays in real time; the race between the two
+  // holds on a loaded machine too, where a bound on the time taken would not.
+  std::uint64_t whole = audio.start("sound_fjbg", 0, 0.2);
   std::uint64_t tail = audio.start("sound_fjbg", 900, 0.3);
+  ASSERT_NE(whole, 0u);
   ASSERT_NE(tail, 0u);
   EXPECT_NEAR(audio.position(tail), 900, 1);
   std::vector<std::uint64_t> ended;
@@ -233,8 +236,10 @@ TEST_F(AudioTest, MixerResumesFromAPositionAndStopsWithoutAnEndNotice) {
     for (auto h : audio.finished()) ended.push_back(h);
     return !ended.empty();
   }));
-  EXPECT_LT(std::chrono::steady_clock::now() - started, 850ms);  // the whole sound lasts 1000 ms
   EXPECT_EQ(ended, std::vector<std::uint64_t>{tail});
+  EXPECT_NEAR(audio.position(tail), 1000, 0.5);
+  audio.stop(whole);
+  EXPECT_TRUE(audio.finished().empty()) << "a stop is not an end";
 
   // Resumed at or past its end: it ends at once.
   std::uint64_t past = audio.start("sound_fjbg", 5000, 0.3);

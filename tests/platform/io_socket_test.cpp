@@ -14,6 +14,7 @@
 #include "platform/Backends.h"
 #include "platform/Platform.h"
 #include "platform/Runtime.h"
+#include "support/Files.h"
 #include "support/RealTime.h"
 
 using namespace std::chrono_literals;
@@ -97,17 +98,7 @@ class LoopbackPeer {
   std::thread thread_;
 };
 
-int closedPort() {
-  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-  socklen_t len = sizeof a;
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-  ::close(fd);
-  return ntohs(a.sin_port);
-}
+using testing_support::closedPort;
 
 // What the client above rt::Socket does: 4-byte big-endian length, then that many bytes.
 struct FrameReader {

@@ -34,6 +34,7 @@
 #include "entry/ZhongCaiXiTong.h"
 #include "events/PiKi.h"
 #include "events/ShiJian.h"
+#include "events/ShiJianYardCards.h"
 #include "events/ShouYangWa.h"
 #include "events/YouXiXiaoXi.h"
 #include "events/YuanZiQiYu.h"
@@ -456,7 +457,7 @@ const std::vector<ScreenEntry>& screenEntries() {
        tapping("back")},
       {"ShiJian",
        [](ScreenDriver&) {
-         ShiJian::getInstance().showVisitor(top(), 1002, 3, true);
+         ShiJianYardCards::showVisitor(top(), 1002, 3, true);
          return &ShiJian::getInstance();
        },
        tapping("close_mc")},

@@ -1,11 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/Runtime.h"
 #include "utils/GameGlobals.h"
 
 using rt::Json;
 
 namespace {
+
+// The configuration tables that have a global of their own.
+std::vector<Json*> everyTable() {
+  using G = GameGlobals;
+  return {&G::itemInfo,    &G::wuXue,        &G::tech,       &G::arena_rank,   &G::explore_rank,
+          &G::family_arena_rank_award,           &G::login_award, &G::new_regist_award, &G::seven_award,
+          &G::avt_list,    &G::pay_list,     &G::recharge,   &G::battle_list,  &G::battle,
+          &G::point_exchange, &G::speak_config, &G::speak_label, &G::breakBody, &G::specialSkill,
+          &G::blessedSpot, &G::noticeInfo,   &G::serverList, &G::family_manor, &G::garden_drug,
+          &G::dress};
+}
 
 void expectInitialValues() {
   EXPECT_DOUBLE_EQ(GameGlobals::myScale, 1.5);
@@ -36,11 +49,9 @@ void expectInitialValues() {
   EXPECT_FALSE(GameGlobals::isNewVisitor);
   EXPECT_EQ(GameGlobals::nowVisitorName, "");
   EXPECT_EQ(GameGlobals::nowVisitorStr, "");
-  for (const Json* t : {&GameGlobals::itemInfo, &GameGlobals::wuXue, &GameGlobals::tech, &GameGlobals::avt_list,
-                        &GameGlobals::speak_config, &GameGlobals::speak_label, &GameGlobals::serverList,
-                        &GameGlobals::garden_drug, &GameGlobals::dress, &GameGlobals::battle}) {
-    EXPECT_EQ(*t, Json::array());
-  }
+  for (const Json* t : everyTable()) EXPECT_EQ(*t, Json::array());
+  // The whole registry, whatever members it gains.
+  EXPECT_TRUE(GameGlobals::state == GameGlobals::State{});
 }
 
 void changeEverything() {
@@ -72,11 +83,8 @@ void changeEverything() {
   GameGlobals::isNewVisitor = true;
   GameGlobals::nowVisitorName = "王大娘";
   GameGlobals::nowVisitorStr = "hi";
-  for (Json* t : {&GameGlobals::itemInfo, &GameGlobals::wuXue, &GameGlobals::tech, &GameGlobals::avt_list,
-                  &GameGlobals::speak_config, &GameGlobals::speak_label, &GameGlobals::serverList,
-                  &GameGlobals::garden_drug, &GameGlobals::dress, &GameGlobals::battle}) {
-    t->push_back({{"id", 1}});
-  }
+  for (Json* t : everyTable()) t->push_back({{"id", 1}});
+  EXPECT_FALSE(GameGlobals::state == GameGlobals::State{});
 }
 
 TEST(GameGlobalsRegistry, ResetAllRestoresEveryMember) {

@@ -2,6 +2,7 @@
 #include <deque>
 
 #include "gameglobals_fixture.h"
+#include "support/Random.h"
 #include "utils/GameSound.h"
 
 using rt::Json;
@@ -12,13 +13,7 @@ class GameGlobalsTexts : public GameGlobalsTables {
  protected:
   // The next draws of the runtime's random source, in order (then 0).
   void draws(std::deque<double> values) {
-    auto q = std::make_shared<std::deque<double>>(std::move(values));
-    app.rt().setRandomSource([q] {
-      if (q->empty()) return 0.0;
-      double v = q->front();
-      q->pop_front();
-      return v;
-    });
+    testing_support::queueRandoms(app.rt(), std::move(values));
   }
 };
 

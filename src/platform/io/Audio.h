@@ -11,21 +11,11 @@
 
 #include "platform/LocalBackends.h"
 #include "platform/Services.h"
+#include "platform/Wav.h"
 
 namespace rt::io {
 
-struct WavInfo {
-  int formatTag = 0;  // 1 = PCM, 3 = float, 0xFFFE = extensible
-  int channels = 0;
-  int sampleRate = 0;
-  int bitsPerSample = 0;
-  std::uint64_t dataBytes = 0;  // clamped to what the file really holds
-  double lengthMs = 0;
-};
-
-// Reads a RIFF/WAVE header (the fmt and data chunks, skipping any others). A file that
-// is not a WAV, is truncated before its data or names a zero byte rate gives nullopt.
-std::optional<WavInfo> parseWavHeader(std::string_view bytes, std::uint64_t fileSize);
+// The header of the file at `path` (see rt::parseWavHeader).
 std::optional<WavInfo> readWavInfo(const std::string& path);
 // name -> length in ms for every readable `<name>.wav` directly in `soundDir`.
 std::map<std::string, double> soundLengths(const std::string& soundDir);

@@ -1,0 +1,101 @@
+// The layers of the source tree, read from its includes: the runtime includes nothing
+// above it, the client core names no screen (the app shell alone assembles them), and
+// no two subsystem folders depend on each other, directly or round a longer circle.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::set<std::string> kCore = {"core", "utils", "gevent", "gdata", "sdklib"};
+const std::set<std::string> kSubsystems = {"entry",      "events", "inventory", "martial", "pets",
+                                           "adventures", "sects",  "arenas",    "social",  "Item"};
+const char* const kShell = "core/QingLuo.cpp";
+
+struct Include {
+  std::string file;    // relative to src/, e.g. "core/AdInterface.cpp"
+  std::string folder;  // the including file's top folder
+  std::string target;  // the included header, e.g. "social/ChongZhi.h"
+};
+
+std::string topFolder(const std::string& path) { return path.substr(0, path.find('/')); }
+
+// Every project include ("folder/..." between quotes) of every source under src/.
+std::vector<Include> projectIncludes() {
+  const fs::path src = fs::path(QL_RESOURCE_DIR) / "src";
+  const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
+  std::vector<Include> out;
+  for (const auto& entry : fs::recursive_directory_iterator(src)) {
+    const std::string ext = entry.path().extension().string();
+    if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
+    const std::string file = fs::relative(entry.path(), src).generic_string();
+    if (file.find('/') == std::string::npos) continue;  // main.cpp stands above every layer
+    std::ifstream in(entry.path());
+    std::smatch m;
+    for (std::string line; std::getline(in, line);)
+      if (std::regex_search(line, m, include) && m[1].str().find('/') != std::string::npos)
+        out.push_back({file, topFolder(file), m[1].str()});
+  }
+  return out;
+}
+
+TEST(Layering, TheSourceTreeIsRead) {
+  auto includes = projectIncludes();
+  EXPECT_GT(includes.size(), 500u);
+  // A rule that finds nothing to judge holds trivially: make sure each sees its folders.
+  std::set<std::string> folders;
+  for (auto& i : includes) folders.insert(i.folder);
+  for (const std::string& f : {"platform", "core", "entry", "events"}) EXPECT_TRUE(folders.count(f)) << f;
+}
+
+TEST(Layering, TheRuntimeIncludesNothingAboveIt) {
+  for (const Include& i : projectIncludes())
+    if (i.folder == "platform") EXPECT_EQ(topFolder(i.target), "platform") << i.file << " includes " << i.target;
+}
+
+TEST(Layering, OnlyTheAppShellIncludesScreensFromTheClientCore) {
+  for (const Include& i : projectIncludes())
+    if (kCore.count(i.folder) && kSubsystems.count(topFolder(i.target)))
+      EXPECT_EQ(i.file, kShell) << i.file << " includes the screen " << i.target;
+}
+
+TEST(Layering, NoSubsystemFoldersIncludeEachOtherInACircle) {
+  std::map<std::string, std::map<std::string, std::string>> uses;  // folder -> folder -> an example
+  for (const Include& i : projectIncludes()) {
+    std::string to = topFolder(i.target);
+    if (kSubsystems.count(i.folder) && kSubsystems.count(to) && to != i.folder)
+      uses[i.folder].emplace(to, i.file + " includes " + i.target);
+  }
+  // Depth-first from each folder; a folder met again on the current path closes a circle.
+  std::vector<std::string> path;
+  std::set<std::string> done;
+  std::function<void(const std::string&)> visit = [&](const std::string& f) {
+    path.push_back(f);
+    for (auto& [to, example] : uses[f]) {
+      auto at = std::find(path.begin(), path.end(), to);
+      if (at != path.end()) {
+        std::string circle;
+        for (auto it = at; it != path.end(); ++it) circle += *it + " -> ";
+        ADD_FAILURE() << "circle: " << circle << to << " (" << example << ")";
+      } else if (!done.count(to)) {
+        visit(to);
+      }
+    }
+    path.pop_back();
+    done.insert(f);
+  };
+  for (const std::string& f : kSubsystems)
+    if (!done.count(f)) visit(f);
+}
+
+}  // namespace
