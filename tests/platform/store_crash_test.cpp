@@ -110,6 +110,7 @@ TEST(StoreCrash, EveryKillLeavesTheLastFinishedFlushOrANewerOne) {
 
 TEST(StoreCrash, AStoreThatWritesInPlaceIsCaught) {
   Outcome o = killRepeatedly("inplace", 300, std::chrono::seconds(60), true);
+  std::printf("store crash test, in place: caught after %d kills (%s)\n", o.kills, o.firstFault.c_str());
   EXPECT_GT(o.broken + o.stale, 0) << "the control run survived " << o.kills << " kills: the test cannot fail";
 }
 
