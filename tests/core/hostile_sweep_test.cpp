@@ -166,7 +166,7 @@ bool isTarget(const Case& c, const ScriptedHttp::Pending& p) {
 // Runs a screen of the registry the way a player would: opens it, taps every button,
 // answers every request; the case's command as the case says. Returns whether the
 // command was asked for at all.
-bool runCase(const ScreenEntry& entry, const Case& c) {
+bool runCase(const ScreenEntry& entry, const Case& c, const std::set<std::string>& honestWalk) {
   SCOPED_TRACE(entry.name + ": " + c.label());
   TestApp app(640, 960);
   ScreenDriver d(app);
@@ -195,8 +195,9 @@ bool runCase(const ScreenEntry& entry, const Case& c) {
     entry.open(d);
     d.settle(700);
     // Then the buttons of the screen that results.
+    // A failure resent from the resend box goes the whole honest road.
     int after = 0;
-    d.tapEverything(entry.sweepTaps, [&] { return reached && ++after > kTapsAfter; });
+    d.tapEverything(entry.sweepTaps, [&] { return c.body != "failure" && reached && ++after > kTapsAfter; });
     // Past one poll, answering as before: a hostile poll keeps getting its body.
     const size_t polls = app.http().sentCount("UserEvent"), snapshots = app.http().sentCount("UserInfo");
     d.settle(31000);
@@ -211,6 +212,11 @@ bool runCase(const ScreenEntry& entry, const Case& c) {
   EXPECT_TRUE(app.http().pending.empty()) << "requests left hanging";
   EXPECT_FALSE(HttpQQ::isLoadingShown()) << "the request overlay was left up";
   EXPECT_EQ(HttpQQ::inFlight(), 0);
+  if (reached && c.body == "failure") {
+    for (auto& command : honestWalk) {
+      EXPECT_TRUE(d.answered.count(command)) << "after the resend the walk never sent " << command;
+    }
+  }
   if (reached) {
     auto after = storedKeys(app);
     for (auto& k : keysBefore)
@@ -277,7 +283,8 @@ TEST_P(HostileSweep, SurvivesEveryHostileReply) {
   const ScreenEntry& entry = *findScreenEntry(shard.entry);
   const std::set<std::string> wanted = sweptCommands();
   std::vector<Case> cases;
-  for (const std::string& command : discover(entry)) {
+  const std::set<std::string> honestWalk = discover(entry);
+  for (const std::string& command : honestWalk) {
     if (!wanted.count(command)) continue;
     const bool whole = command == "Env?" || command == kConfig;
     // A body that the first sample reply makes no different is left out (the tables differ, so all stay).
@@ -293,7 +300,7 @@ TEST_P(HostileSweep, SurvivesEveryHostileReply) {
   int run = 0, passed = 0;
   for (size_t i = shard.index; i < cases.size(); i += shard.of) {
     const int failuresBefore = FailureCounter::count();
-    if (!runCase(entry, cases[i])) continue;  // a body the sample makes no different, or a walk that went elsewhere
+    if (!runCase(entry, cases[i], honestWalk)) continue;  // a body the sample makes no different, or a walk that went elsewhere
     ++run;
     if (FailureCounter::count() == failuresBefore) ++passed;
   }
