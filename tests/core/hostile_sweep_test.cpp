@@ -26,7 +26,20 @@ using rt::Json;
 namespace {
 
 // Commands from the code that the sweep does not reach from a screen, with the reason.
-const std::map<std::string, std::string> kNotReached = {};
+// Each goes once its screen joins the table with an open that leads there.
+const char* const kTyped = "the sign-in form sends it only with an account or phone number typed in";
+const char* const kPerShowing = "sent from a screen made for one showing, not in the table (new-device road, newcomer tab)";
+const char* const kHomeWalk = "the walk of the home spends its taps in the garden and the guides before it gets there";
+const std::map<std::string, std::string> kNotReached = {
+    {"UserLogin", kTyped},          {"MobileCodeSend", kTyped},      {"MobileResetPwd", kTyped},
+    {"UserCreate", kPerShowing},    {"SelectHeirloom", kPerShowing}, {"GuideTaskInfo", kPerShowing},
+    {"GuideTaskAward", kPerShowing}, {"AddSpeedTime", kHomeWalk},    {"BabyGet", kHomeWalk},
+    {"BabySet", kHomeWalk},         {"CleanCD", kHomeWalk},          {"DoubleSkillUp", kHomeWalk},
+    {"FindFragment", kHomeWalk},    {"GardenItemCombine", kHomeWalk}, {"GardenOpen", kHomeWalk},
+    {"GardenSeedCombine", kHomeWalk}, {"GardenSteal", kHomeWalk},    {"GiveGift", kHomeWalk},
+    {"Incentive", kHomeWalk},       {"MakeWish", kHomeWalk},         {"QuickPayVerifyPay", kHomeWalk},
+    {"ReapCoin", kHomeWalk},        {"SetLucky", kHomeWalk},         {"UserBag", kHomeWalk},
+};
 
 // Taps after the hostile reply: the screen it leaves, and a step or two beyond.
 const int kTapsAfter = 12;
@@ -324,7 +337,10 @@ TEST(HostileSweepReach, EveryCommandFromTheCodeIsReached) {
     std::string where;
     for (auto& e : from[command]) where += (where.empty() ? "" : ", ") + e;
     std::cout << "  " << command << ": " << (where.empty() ? "-" : where) << "\n";
-    if (kNotReached.count(command)) continue;
+    if (kNotReached.count(command)) {
+      EXPECT_TRUE(from[command].empty()) << command << " is reached now: take it out of kNotReached";
+      continue;
+    }
     EXPECT_FALSE(from[command].empty()) << command << " is sent by the code but no screen of the registry reaches it";
   }
 }
