@@ -1,0 +1,348 @@
+// The client against a hostile server. Each screen of the registry is opened on a
+// fresh client, every button tapped and every request answered with its sample reply,
+// except the command under test: that one gets a hostile body (empty, null, wrong
+// kinds, truncated, extreme numbers, numeric texts, very deep nesting), inside the
+// envelope and raw, or a failed transport. Then every button of the screen that
+// results is tapped and the clock runs past a poll. Nothing may throw out of a handler,
+// no overlay or request may be left hanging, nothing stored may be lost, and the poll
+// never runs faster than its period. The suite runs under the sanitizers, which stop
+// the case on any report.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <limits>
+#include <sstream>
+
+#include "core/HttpQQ.h"
+#include "gdata/LocalData.h"
+#include "support/ScreenRegistry.h"
+#include "support/SentCommands.h"
+
+using namespace testing_support;
+using rt::Json;
+
+namespace {
+
+// Commands from the code that the sweep does not reach from a screen, with the reason.
+// Each goes once its screen joins the table with an open that leads there.
+const char* const kTyped = "the sign-in form sends it only with an account or phone number typed in";
+const char* const kPerShowing = "sent from a screen made for one showing, not in the table (new-device road, newcomer tab)";
+const char* const kHomeWalk = "the walk of the home spends its taps in the garden and the guides before it gets there";
+const std::map<std::string, std::string> kNotReached = {
+    {"UserLogin", kTyped},          {"MobileCodeSend", kTyped},      {"MobileResetPwd", kTyped},
+    {"UserCreate", kPerShowing},    {"SelectHeirloom", kPerShowing}, {"GuideTaskInfo", kPerShowing},
+    {"GuideTaskAward", kPerShowing}, {"AddSpeedTime", kHomeWalk},    {"BabyGet", kHomeWalk},
+    {"BabySet", kHomeWalk},         {"CleanCD", kHomeWalk},          {"DoubleSkillUp", kHomeWalk},
+    {"FindFragment", kHomeWalk},    {"GardenItemCombine", kHomeWalk}, {"GardenOpen", kHomeWalk},
+    {"GardenSeedCombine", kHomeWalk}, {"GardenSteal", kHomeWalk},    {"GiveGift", kHomeWalk},
+    {"Incentive", kHomeWalk},       {"MakeWish", kHomeWalk},         {"QuickPayVerifyPay", kHomeWalk},
+    {"ReapCoin", kHomeWalk},        {"SetLucky", kHomeWalk},         {"UserBag", kHomeWalk},
+};
+
+// Taps after the hostile reply: the screen it leaves, and a step or two beyond.
+const int kTapsAfter = 12;
+
+// Configuration tables are not commands, but their replies come from the same server.
+const char* const kConfig = "Config";
+
+// ----- hostile bodies -----
+
+Json mapLeaves(const Json& v, const std::function<Json(const Json&)>& leaf) {
+  if (v.is_object()) {
+    Json out = Json::object();
+    for (auto& [k, x] : v.items()) out[k] = mapLeaves(x, leaf);
+    return out;
+  }
+  if (v.is_array()) {
+    Json out = Json::array();
+    for (auto& x : v) out.push_back(mapLeaves(x, leaf));
+    return out;
+  }
+  return leaf(v);
+}
+Json mapNumbers(const Json& v, const Json& to) {
+  return mapLeaves(v, [&](const Json& x) { return x.is_number() ? to : x; });
+}
+// Containers below the top become texts.
+Json containersAsText(const Json& v, bool topLevel = true) {
+  if (!v.is_structured()) return v;
+  if (!topLevel) return "x";
+  Json out = v;
+  for (auto& x : out) x = containersAsText(x, false);
+  return out;
+}
+
+struct Hostile {
+  std::string name;
+  bool raw;  // also sent as the whole reply (a data-shaped body without the envelope is dropped alike)
+  // The body made from the sample's data; nullopt where it would be the sample itself.
+  std::function<std::optional<std::string>(const Json& data)> body;
+};
+
+std::optional<std::string> changed(const Json& data, const Json& to) {
+  if (to == data) return std::nullopt;
+  return to.dump();
+}
+
+const std::vector<Hostile>& hostileBodies() {
+  auto numbers = [](const std::string& name, Json to) {
+    return Hostile{name, false, [to](const Json& d) { return changed(d, mapNumbers(d, to)); }};
+  };
+  static const std::vector<Hostile> bodies = {
+      {"empty", true, [](const Json&) { return std::string(); }},
+      {"null", true, [](const Json&) { return std::string("null"); }},
+      {"array", true, [](const Json&) { return std::string("[]"); }},
+      {"text", true, [](const Json&) { return std::string("\"文本\""); }},
+      {"number", true, [](const Json&) { return std::string("-9223372036854775808"); }},
+      {"true", true, [](const Json&) { return std::string("true"); }},
+      {"scalars as lists", false,
+       [](const Json& d) { return changed(d, mapLeaves(d, [](const Json& x) { return x.is_null() ? x : Json::array(); })); }},
+      {"lists as texts", false, [](const Json& d) { return changed(d, containersAsText(d)); }},
+      {"truncated", true,
+       [](const Json& d) {
+         std::string t = d.dump();
+         return t.substr(0, std::max<size_t>(1, t.size() / 2));
+       }},
+      numbers("1e308", 1e308),
+      numbers("-1e308", -1e308),
+      numbers("2^63-1", std::numeric_limits<long long>::max()),
+      numbers("-2^63", std::numeric_limits<long long>::min()),
+      numbers("2^64", 18446744073709551616.0),
+      numbers("1e16", 1e16),
+      numbers("-0.0", -0.0),
+      numbers("1.5", 1.5),
+      numbers("\"nan\"", "nan"),
+      numbers("\"inf\"", "inf"),
+      numbers("\"-inf\"", "-inf"),
+      {"numeric texts", false,
+       [](const Json& d) {
+         return changed(d, mapLeaves(d, [](const Json& x) { return x.is_number() ? Json(x.dump()) : x; }));
+       }},
+      {"nested 100000 deep", true, [](const Json&) { return std::string(100000, '[') + std::string(100000, ']'); }},
+  };
+  return bodies;
+}
+
+// The first sample reply of a command, as the stand-in server has it.
+Json firstSample(const std::string& command) {
+  const std::string rel = command == "Env?" ? "Env.json" : "commands/" + command + ".json";
+  std::ifstream in(std::string(QL_RESOURCE_DIR) + "/tools/replies/" + rel, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  auto j = rt::parseJson(ss.str());
+  if (!j) return Json();
+  return j->contains("sequence") ? (*j)["sequence"][0] : *j;
+}
+
+// ----- one case -----
+
+struct Case {
+  std::string command;
+  std::string body;  // a hostile body's name, or "failure"
+  bool raw = false;  // the body as the whole reply rather than the envelope's data
+  std::string label() const { return command + " <- " + body + (raw ? " (raw)" : ""); }
+};
+
+// The whole reply for the case, from the sample reply that request would have had;
+// nullopt when the body would be the sample itself.
+std::optional<std::string> hostileReply(const Case& c, const std::string& sample) {
+  for (const Hostile& h : hostileBodies()) {
+    if (h.name != c.body) continue;
+    auto parsed = rt::parseJson(sample);
+    Json whole = parsed ? *parsed : Json();
+    // The version check and the tables are read whole; commands read the envelope's data.
+    const bool enveloped = c.command != "Env?" && c.command != kConfig;
+    auto body = h.body(enveloped ? rt::jget(whole, "data") : whole);
+    if (!body) return std::nullopt;
+    if (c.raw) return *body;
+    return R"({"code":0,"msg":"","data":)" + *body + "}";
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string> storedKeys(TestApp& app) {
+  std::vector<std::string> keys;
+  auto it = app.store().records.find(LocalData::kName);
+  if (it != app.store().records.end() && it->second.is_object())
+    for (auto& [k, v] : it->second.items()) keys.push_back(k);
+  return keys;
+}
+
+bool isTarget(const Case& c, const ScriptedHttp::Pending& p) {
+  if (p.command() != c.command) return false;
+  // The manifest stays whole, so that the tables it lists are asked for.
+  return c.command != kConfig || ScreenDriver::configTable(p) != "version";
+}
+
+// Runs a screen of the registry the way a player would: opens it, taps every button,
+// answers every request; the case's command as the case says. Returns whether the
+// command was asked for at all.
+bool runCase(const ScreenEntry& entry, const Case& c, const std::set<std::string>& honestWalk) {
+  SCOPED_TRACE(entry.name + ": " + c.label());
+  TestApp app(640, 960);
+  ScreenDriver d(app);
+  if (!entry.startsTheClient) d.signIn();
+  bool reached = false;
+  std::vector<std::string> keysBefore;
+  int failures = 0;
+  d.answerWith = [&](const ScriptedHttp::Pending& p) -> std::optional<rt::HttpResult> {
+    if (!isTarget(c, p)) return std::nullopt;
+    rt::HttpResult r;
+    if (c.body == "failure") {
+      if (failures++ > 0) return std::nullopt;  // the resend gets the sample
+      r.error = "connection refused";
+    }
+    auto reply = c.body == "failure" ? std::optional<std::string>("") : hostileReply(c, d.sampleReply(p));
+    if (!reply) return std::nullopt;
+    if (!reached) keysBefore = storedKeys(app);
+    reached = true;
+    if (!r.error.empty()) return r;
+    r.ok = true;
+    r.status = 200;
+    r.body = *reply;
+    return r;
+  };
+  try {
+    entry.open(d);
+    d.settle(700);
+    // Then the buttons of the screen that results.
+    // A failure resent from the resend box goes the whole honest road.
+    int after = 0;
+    d.tapEverything(entry.sweepTaps, [&] { return c.body != "failure" && reached && ++after > kTapsAfter; });
+    // Past one poll, answering as before: a hostile poll keeps getting its body.
+    const size_t polls = app.http().sentCount("UserEvent"), snapshots = app.http().sentCount("UserInfo");
+    d.settle(31000);
+    EXPECT_LE(app.http().sentCount("UserEvent") - polls, 2u) << "the poll ran faster than its period";
+    EXPECT_LE(app.http().sentCount("UserInfo") - snapshots, 2u) << "the snapshot was reloaded faster than the poll";
+    // Then an honest server again: nothing may be left waiting.
+    d.answerWith = nullptr;
+    d.settle(1000);
+  } catch (const std::exception& e) {
+    ADD_FAILURE() << "an exception left a handler: " << e.what();
+  }
+  EXPECT_TRUE(app.http().pending.empty()) << "requests left hanging";
+  EXPECT_FALSE(HttpQQ::isLoadingShown()) << "the request overlay was left up";
+  EXPECT_EQ(HttpQQ::inFlight(), 0);
+  if (reached && c.body == "failure") {
+    for (auto& command : honestWalk) {
+      EXPECT_TRUE(d.answered.count(command)) << "after the resend the walk never sent " << command;
+    }
+  }
+  if (reached) {
+    auto after = storedKeys(app);
+    for (auto& k : keysBefore)
+      EXPECT_NE(std::find(after.begin(), after.end(), k), after.end()) << "stored \"" << k << "\" was lost";
+  }
+  return reached;
+}
+
+// The commands a screen's walk asks for with every reply the stand-in's.
+std::set<std::string> discover(const ScreenEntry& entry) {
+  TestApp app(640, 960);
+  ScreenDriver d(app);
+  if (!entry.startsTheClient) d.signIn();
+  entry.open(d);
+  d.settle(700);
+  d.tapEverything(entry.sweepTaps);
+  d.settle(31000);
+  std::set<std::string> out;
+  for (auto& [command, n] : d.answered) out.insert(command);
+  return out;
+}
+
+std::set<std::string> sweptCommands() {
+  std::set<std::string> out;
+  for (auto& [command, files] : sentCommands()) out.insert(command);
+  out.insert(kConfig);
+  return out;
+}
+
+// ----- the cases: one ctest case per screen (or share of a large screen's cases) -----
+
+struct Shard {
+  std::string entry;
+  int index, of;
+};
+
+void PrintTo(const Shard& s, std::ostream* os) { *os << s.entry << " " << s.index + 1 << "/" << s.of; }
+
+std::vector<Shard> shards() {
+  std::vector<Shard> out;
+  for (const ScreenEntry& e : screenEntries())
+    for (int i = 0; i < e.sweepShards; ++i) out.push_back({e.name, i, e.sweepShards});
+  return out;
+}
+
+// Counts the failures reported, so that each case's verdict can be told apart.
+struct FailureCounter : ::testing::EmptyTestEventListener {
+  static int& count() {
+    static int n = 0;
+    return n;
+  }
+  void OnTestPartResult(const ::testing::TestPartResult& r) override {
+    if (r.failed()) ++count();
+  }
+};
+
+class HostileSweep : public ::testing::TestWithParam<Shard> {
+ protected:
+  static void SetUpTestSuite() { ::testing::UnitTest::GetInstance()->listeners().Append(new FailureCounter); }
+};
+
+TEST_P(HostileSweep, SurvivesEveryHostileReply) {
+  const Shard& shard = GetParam();
+  const ScreenEntry& entry = *findScreenEntry(shard.entry);
+  const std::set<std::string> wanted = sweptCommands();
+  std::vector<Case> cases;
+  const std::set<std::string> honestWalk = discover(entry);
+  for (const std::string& command : honestWalk) {
+    if (!wanted.count(command)) continue;
+    const bool whole = command == "Env?" || command == kConfig;
+    // A body that the first sample reply makes no different is left out (the tables differ, so all stay).
+    const Json sample = firstSample(command);
+    const Json data = whole ? sample : rt::jget(sample, "data");
+    cases.push_back({command, "failure"});
+    for (const Hostile& h : hostileBodies()) {
+      if (command != kConfig && !h.body(data)) continue;
+      cases.push_back({command, h.name, false});
+      if (h.raw || whole) cases.push_back({command, h.name, true});
+    }
+  }
+  int run = 0, passed = 0;
+  for (size_t i = shard.index; i < cases.size(); i += shard.of) {
+    const int failuresBefore = FailureCounter::count();
+    if (!runCase(entry, cases[i], honestWalk)) continue;  // a body the sample makes no different, or a walk that went elsewhere
+    ++run;
+    if (FailureCounter::count() == failuresBefore) ++passed;
+  }
+  std::cout << "[sweep] " << entry.name << " " << shard.index + 1 << "/" << shard.of << ": " << passed << " of " << run
+            << " cases passed\n";
+}
+
+std::string shardName(const ::testing::TestParamInfo<Shard>& info) {
+  return info.param.entry + (info.param.of > 1 ? "_" + std::to_string(info.param.index + 1) : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HostileSweep, ::testing::ValuesIn(shards()), shardName);
+
+// Every command the code sends is reached from some screen of the registry.
+TEST(HostileSweepReach, EveryCommandFromTheCodeIsReached) {
+  std::map<std::string, std::set<std::string>> from;  // command -> entries
+  for (const ScreenEntry& e : screenEntries())
+    for (const std::string& command : discover(e)) from[command].insert(e.name);
+  std::cout << "[sweep] commands reached:\n";
+  for (const std::string& command : sweptCommands()) {
+    std::string where;
+    for (auto& e : from[command]) where += (where.empty() ? "" : ", ") + e;
+    std::cout << "  " << command << ": " << (where.empty() ? "-" : where) << "\n";
+    if (kNotReached.count(command)) {
+      EXPECT_TRUE(from[command].empty()) << command << " is reached now: take it out of kNotReached";
+      continue;
+    }
+    EXPECT_FALSE(from[command].empty()) << command << " is sent by the code but no screen of the registry reaches it";
+  }
+}
+
+}  // namespace
