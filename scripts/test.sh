@@ -6,7 +6,7 @@ bash scripts/setup.sh
 build=build/test
 # Let a fresh clone in another folder reuse earlier compilations.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQL_SANITIZE=ON -DQL_BUILD_TESTS=ON >/dev/null
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQL_SANITIZE=ON -DQL_BUILD_TESTS=ON -DQL_WERROR=ON >/dev/null
 # Sanitizer builds of the larger test files take over a gigabyte each: keep the
 # parallel compilations within the memory the machine has.
 mem_gb=$(awk '/MemAvailable/ {print int($2 / 1048576)}' /proc/meminfo)
