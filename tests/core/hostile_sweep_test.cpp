@@ -7,6 +7,7 @@
 // no overlay or request may be left hanging, nothing stored may be lost, and the poll
 // never runs faster than its period. The suite runs under the sanitizers, which stop
 // the case on any report.
+#include "platform/SourceTree.h"
 #include <gtest/gtest.h>
 
 #include <cmath>
