@@ -9,7 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <regex>
+#include <cctype>
 #include <set>
 #include <string>
 #include <vector>
@@ -31,10 +31,26 @@ struct Include {
 
 std::string topFolder(const std::string& path) { return path.substr(0, path.find('/')); }
 
+// What a line includes between quotes ("#include \"a/b.h\"", spaces allowed around the
+// '#'); empty for any other line.
+std::string quotedInclude(const std::string& line) {
+  auto skip = [&line](size_t p) {
+    while (p < line.size() && std::isspace(static_cast<unsigned char>(line[p]))) ++p;
+    return p;
+  };
+  size_t p = skip(0);
+  if (p >= line.size() || line[p] != '#') return {};
+  p = skip(p + 1);
+  if (line.compare(p, 7, "include") != 0) return {};
+  p = skip(p + 7);
+  if (p >= line.size() || line[p] != '"') return {};
+  const size_t end = line.find('"', p + 1);
+  return end == std::string::npos ? std::string() : line.substr(p + 1, end - p - 1);
+}
+
 // Every project include ("folder/..." between quotes) of every source under src/.
 std::vector<Include> projectIncludes() {
   const fs::path src = fs::path(QL_RESOURCE_DIR) / "src";
-  const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
   std::vector<Include> out;
   for (const auto& entry : fs::recursive_directory_iterator(src)) {
     const std::string ext = entry.path().extension().string();
@@ -42,10 +58,10 @@ std::vector<Include> projectIncludes() {
     const std::string file = fs::relative(entry.path(), src).generic_string();
     if (file.find('/') == std::string::npos) continue;  // main.cpp stands above every layer
     std::ifstream in(entry.path());
-    std::smatch m;
-    for (std::string line; std::getline(in, line);)
-      if (std::regex_search(line, m, include) && m[1].str().find('/') != std::string::npos)
-        out.push_back({file, topFolder(file), m[1].str()});
+    for (std::string line; std::getline(in, line);) {
+      const std::string target = quotedInclude(line);
+      if (target.find('/') != std::string::npos) out.push_back({file, topFolder(file), target});
+    }
   }
   return out;
 }
