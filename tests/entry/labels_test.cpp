@@ -36,7 +36,9 @@ class LabelsTest : public HomeSceneTest, public ::testing::WithParamInterface<st
     room().x = -250;
   }
   void yardAtEntry() {
-    if (GameGlobals::nowPage == "room") ASSERT_TRUE(tapIn(room(), "forecourt_bt"));
+    if (GameGlobals::nowPage == "room") {
+      ASSERT_TRUE(tapIn(room(), "forecourt_bt"));
+    }
     yard().drag.stop();
     yard().x = -498;
   }
