@@ -3,6 +3,11 @@
 
 #include <filesystem>
 #include <fstream>
+// GCC 12's flow analysis under the sanitizers takes std::regex's inner std::function for
+// maybe uninitialised: a false positive inside the standard library.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include <regex>
 #include <sstream>
 
