@@ -2,24 +2,18 @@
 // The bounty-hunt board. This class holds opening it, which pauses the poll while it is
 // open, and closing it; the join panel, the board and its commands come with the bounty
 // hunt itself.
-#include <memory>
-
+#include "core/PlaceholderPanel.h"
 #include "platform/Display.h"
 #include "platform/Runtime.h"
-#include "platform/Scope.h"
 
-class SSFEL : public rt::Sprite {
+class SSFEL : public PlaceholderPanel {
  public:
   static SSFEL& getInstance();
   void show(rt::DisplayObjectContainer& parent);
-  void close();
-  bool isOpen() const { return parent() != nullptr; }
+  void close() override;
 
  private:
   SSFEL();
   template <class T>
   friend T& rt::instanceOf();
-
-  std::shared_ptr<rt::MovieClip> mc_;
-  rt::Scope open_;
 };

@@ -3,14 +3,12 @@
 // This class holds what the room and its guide chain call: opening the bag, filling
 // it with the best items and closing it, which saves a changed bag with `UserBag`.
 // The item lists and the multi-trip button come with the bag itself.
-#include <memory>
-
+#include "core/PlaceholderPanel.h"
 #include "platform/Display.h"
 #include "platform/Json.h"
 #include "platform/Runtime.h"
-#include "platform/Scope.h"
 
-class ZhunBeiBaoGuo : public rt::Sprite {
+class ZhunBeiBaoGuo : public PlaceholderPanel {
  public:
   static ZhunBeiBaoGuo& getInstance();
   // Opens the bag on `parent` with the slots of the store's `playerBag`; pauses the poll
@@ -20,15 +18,13 @@ class ZhunBeiBaoGuo : public rt::Sprite {
   void clickSetAllHigh();
   // Closes the bag and resumes the poll; a changed bag is stored and sent.
   void clickClose();
+  void close() override { clickClose(); }
 
-  bool isOpen() const { return parent() != nullptr; }
   rt::Json slots = rt::Json::object();  // food, map, horse, amulet: item ids, 0 for empty
 
  private:
   ZhunBeiBaoGuo();
   template <class T>
   friend T& rt::instanceOf();
-  std::shared_ptr<rt::MovieClip> mc_;
-  rt::Scope open_;
   rt::Json loaded_ = rt::Json::object();
 };
