@@ -20,14 +20,9 @@ namespace {
 class GuideRingsTest : public HomeSceneTest, public ::testing::WithParamInterface<std::pair<int, int>> {
  public:
   GuideRingsTest() : HomeSceneTest(GetParam().first, GetParam().second) {}
-  // The room as the scene switcher shows it; the room does not scroll while a step shows.
-  void toRoomForGuide() {
-    if (GameGlobals::nowPage != "room") toRoom();
-    room().drag.stop();
-    room().x = -250;
-  }
+  using HomeSceneTest::roomAtEntry;
   void roomAt(double x) {
-    toRoomForGuide();
+    roomAtEntry();
     room().x = x;
   }
   rt::DisplayObject* roomBackground() { return room().background(); }
@@ -45,7 +40,7 @@ struct Step {
 TEST_P(GuideRingsTest, EachRingLiesOnTheElementItsTextNames) {
   enter();
   using T = GuideRingsTest;
-  auto inRoom = [](T& t) { t.toRoomForGuide(); };
+  auto inRoom = [](T& t) { t.roomAtEntry(); };
   auto roomChild = [](const char* name) {
     return [name](T& t) { return rt::findByPath(t.roomBackground(), name); };
   };

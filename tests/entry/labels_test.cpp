@@ -29,12 +29,8 @@ double contrast(std::uint32_t a, std::uint32_t b) {
 class LabelsTest : public HomeSceneTest, public ::testing::WithParamInterface<std::pair<int, int>> {
  public:
   LabelsTest() : HomeSceneTest(GetParam().first, GetParam().second) {}
+  using HomeSceneTest::roomAtEntry;
   // The scenes at the scroll the scene switcher gives them.
-  void roomAtEntry() {
-    if (GameGlobals::nowPage != "room") toRoom();
-    room().drag.stop();
-    room().x = -250;
-  }
   void yardAtEntry() {
     if (GameGlobals::nowPage == "room") {
       ASSERT_TRUE(tapIn(room(), "forecourt_bt"));

@@ -63,6 +63,12 @@ class HomeSceneTest : public qingluo_test::QingLuoTest {
     if (GameGlobals::nowPage == "forecourt") { ASSERT_TRUE(tapIn(yard(), "room_bt")); }
     ASSERT_EQ(GameGlobals::nowPage, "room");
   }
+  // The room at the scroll the scene switcher gives it, held still.
+  void roomAtEntry() {
+    if (GameGlobals::nowPage != "room") toRoom();
+    room().drag.stop();
+    room().x = -250;
+  }
   void toMountain() {
     toRoom();
     ASSERT_TRUE(tapIn(room(), "mountain_bt"));
