@@ -31,7 +31,6 @@ namespace {
 // Commands from the code that the sweep does not reach from a screen, with the reason.
 // Each goes once a screen of the table or a walk (support/SweepWalks.cpp) leads there.
 const std::map<std::string, std::string> kNotReached = {
-    {"GiveGift", "the visitor's gift is picked in the bag, whose stand-in lists only fruits and seeds yet"},
     {"Incentive", "nothing starts it yet: QingLuo::startIncentive has no caller"},
     {"UserBag", "sent on closing a changed travel bag; its stand-in has no control that changes a slot yet"},
 };

@@ -182,7 +182,7 @@ const std::vector<SweepWalk>& sweepWalks() {
         [](ScreenDriver& d) { return startClient(d, {{"orderID", "Q5"}}); }, nullptr, true, 12},
        {"QuickPayVerifyPay"}},
 
-      // The courtyard: the money tree, the wish, the hidden scroll.
+      // The courtyard: the money tree, the wish, the hidden scroll, the visitor's gift.
       {{"Courtyard_MoneyTree",
         [](ScreenDriver& d) -> rt::DisplayObject* {
           QingLuo* main = home(d);
@@ -216,6 +216,25 @@ const std::vector<SweepWalk>& sweepWalks() {
         },
         nullptr, true, 12},
        {"FindFragment"}},
+      {{"Courtyard_Visitor",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          QingLuo* main = home(d);
+          YuanZiChangJing* y = yard(main);
+          if (!y) return main;
+          CangKu::getInstance().changeItem(4001, 3);  // a specialty to give, as an award books it
+          GameGlobals::nowVisitor = Json::array({1, 1002, 0});
+          y->showVisitor(false);
+          d.settle(300);
+          ShiJian::getInstance().removeFromParent();  // the card it offers by itself: the tap brings it back
+          stepIn(d, y, "visitor");
+          // The card asks for a gift from the bag.
+          step(d, &ShiJian::getInstance(), "YXSJ_MC/yes_bt");
+          pickRow(d, 0);
+          return main;
+        },
+        nullptr, true, 12},
+       {"GiveGift"}},
+
       // The room: the hourglass and the meal; the refine room's washing; the child switch.
       {{"Room_Hourglass",
         [](ScreenDriver& d) -> rt::DisplayObject* {
