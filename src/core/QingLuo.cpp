@@ -27,6 +27,7 @@
 #include "entry/ZhongCaiXiTong.h"
 #include "entry/ZhuCheZhangHao.h"
 #include "events/GamePlayerEvent.h"
+#include "events/ZhunBeiBaoGuo.h"
 #include "gdata/LocalData.h"
 #include "gevent/GameEvent.h"
 #include "inventory/CangKu.h"
@@ -220,6 +221,16 @@ void QingLuo::installHooks() {
   };
   HttpQQ::goToMountain2 = [] {
     if (_main) _main->goToMountain2();
+  };
+  CangKu::travelChoice = [](int slot) -> long long {
+    auto& bag = ZhunBeiBaoGuo::getInstance();
+    switch (slot) {
+      case 1: return bag.set_now_1();
+      case 2: return bag.set_now_2();
+      case 3: return bag.set_now_3();
+      case 4: return bag.set_now_4();
+      default: return 0;
+    }
   };
   AdInterface::showRecharge = [] {
     if (GameGlobals::top) ChongZhi::getInstance().show(*GameGlobals::top);
