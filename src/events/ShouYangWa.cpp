@@ -83,7 +83,7 @@ void ShouYangWa::BabyGet(const rt::Json& data) {
 void ShouYangWa::askName() {
   naming_.clear();
   XiuGaiMingZi& dialog = XiuGaiMingZi::getInstance();
-  if (!GameGlobals::top || !dialog.show(GameGlobals::top, 1, true, rt::jint(child_, "sex") == 2 ? 2 : 1)) return;
+  if (!GameGlobals::top || !dialog.show(*GameGlobals::top, 1, true, rt::jint(child_, "sex") == 2 ? 2 : 1)) return;
   naming_.on<GameEvent>(dialog, GameEvent::MODIFY_NAME, [this](GameEvent& e) { sendName(rt::jstr(e.data)); });
   // The dialog's own close: the screen stays, and its adopt button asks again.
   naming_.on<GameEvent>(dialog, GameEvent::CLOSE, [this](GameEvent&) { naming_.clear(); });
