@@ -127,6 +127,12 @@ Json firstSample(const std::string& command) {
   ss << in.rdbuf();
   auto j = rt::parseJson(ss.str());
   if (!j) return Json();
+  if (j->contains("byField")) {
+    // Picked by a form field: the fallback "*", else the first.
+    const Json& replies = rt::jobj(*j, "replies");
+    if (replies.contains("*")) return replies["*"];
+    return replies.empty() ? Json() : replies.begin().value();
+  }
   return j->contains("sequence") ? (*j)["sequence"][0] : *j;
 }
 
