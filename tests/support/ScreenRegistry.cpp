@@ -433,7 +433,8 @@ const std::vector<ScreenEntry>& screenEntries() {
          d.settle(600);
          return &ZhongCaiXiTong::getInstance();
        },
-       tapping("back_bt")},
+       // The storehouse opens the whole bag, whose tabs take a good part of the walk.
+       tapping("back_bt"), false, 120, 2},
       {"LianDan",
        [](ScreenDriver&) {
          LianDan::getInstance().show(top());
