@@ -136,7 +136,7 @@ void CangKuBaoShi::clickGem(GameEvent& e) {
 
 void CangKuBaoShi::clickHelp() {
   ScreenKit::clickSound();
-  DianJiBangZhu::getInstance().show(GameGlobals::top, 38);
+  DianJiBangZhu::getInstance().show(*GameGlobals::top, 38);
 }
 
 void CangKuBaoShi::clickGuaJi() {
