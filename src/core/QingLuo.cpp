@@ -274,14 +274,14 @@ rt::EventDispatcher& QingLuo::guideOverlay() { return YinDao2::getInstance(); }
 void QingLuo::showGuide(int step, bool half) {
   YinDao2& guide = YinDao2::getInstance();
   if (half) guide.setY(GameGlobals::gapHeight / 2);
-  guide.show(GameGlobals::top, step);
+  guide.show(*GameGlobals::top, step);
 }
 
 void QingLuo::showNotices(int page) {
   if (GameGlobals::top) GongGaoPai::getInstance().show(*GameGlobals::top, page);
 }
 
-void QingLuo::showGuideBook() { JHGL::getInstance().show(GameGlobals::top); }
+void QingLuo::showGuideBook() { JHGL::getInstance().show(*GameGlobals::top); }
 
 void QingLuo::loadErrorInfo() { HttpQQ::loadErrorInfo(); }
 
@@ -292,7 +292,7 @@ void QingLuo::onLoadSwf() {
 }
 
 void QingLuo::initGame() {
-  JiaZai::getInstance().show(GameGlobals::bottom);
+  JiaZai::getInstance().show(*GameGlobals::bottom);
   GameSound::isMusic = rt::jbool(data->data, "isSound");
   auto w = self();
   HttpQQ::toRequest(

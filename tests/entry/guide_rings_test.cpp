@@ -121,7 +121,7 @@ TEST_P(GuideRingsTest, EachRingLiesOnTheElementItsTextNames) {
     ASSERT_NE(target, nullptr);
     YinDao2& guide = YinDao2::getInstance();
     guide.setY(s.half ? GameGlobals::gapHeight / 2 : 0);
-    ASSERT_TRUE(guide.show(GameGlobals::top, s.step));
+    ASSERT_TRUE(guide.show(*GameGlobals::top, s.step));
     const rt::DisplayObject* ring = rt::findByPath(guide.view().get(), "ring_" + std::to_string(s.step));
     ASSERT_NE(ring, nullptr);
     rt::Rect r = ring->getBounds(nullptr), b = target->getBounds(nullptr);
