@@ -450,7 +450,8 @@ const std::vector<ScreenEntry>& screenEntries() {
          d.settle(600);
          return &ZhongCaiXiTong::getInstance();
        },
-       tapping("back_bt")},
+       // The storehouse opens the whole bag, whose tabs take a good part of the walk.
+       tapping("back_bt"), false, 120, 2},
       {"LianDan",
        [](ScreenDriver&) {
          LianDan::getInstance().show(top());
@@ -511,13 +512,13 @@ const std::vector<ScreenEntry>& screenEntries() {
          CangKu::getInstance().show(top());
          return &CangKu::getInstance();
        },
-       tapping("close_bt")},
+       tapping("close_mc")},
       {"CangKuBaoShi",
        [](ScreenDriver&) {
          CangKuBaoShi::getInstance().show(top());
          return &CangKuBaoShi::getInstance();
        },
-       [](ScreenDriver&, rt::DisplayObject&) { CangKuBaoShi::getInstance().close(); }},
+       tapping("close_mc")},
       {"HuoDeWuPing",
        [](ScreenDriver&) {
          HuoDeWuPing::getInstance().show(top(), "获得", AwardRecord{"coin", "", 20}, [] {});
@@ -719,6 +720,8 @@ const std::map<std::string, std::string>& leftOutTypes() {
       {"LianZhao", "a refresh hook of the combined arts; no view yet"},
       {"NeiGong", "a refresh hook of the inner arts; no view yet"},
       {"ZhuangBei", "a refresh hook of the equipment; no view yet"},
+      {"ZhuangBeiXinXi", "whether the equipment detail is open, as the gem bag asks; no view yet"},
+      {"ShiYongDaoJu", "the quantity dialog's opening, which shows nothing yet"},
       {"JiangLi", "keeps the award bar's width; no view yet"},
       {"ShiJiaLingDi", "counts the manor list refreshes asked for; no view yet"},
       {"ZhenYingZhan", "the camp war's socket link; no view yet"},
