@@ -4,6 +4,7 @@
 // that rewrites its file in place must be caught, or the test could not fail.
 #include "support/TestPaths.h"
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -45,11 +46,16 @@ long long runChild(const fs::path& dir, const char* mode, long long first, std::
     ::_exit(127);
   }
   ::close(out[1]);
+  // The kill is timed from the child's first finished flush, not from its start: on a loaded
+  // machine a start takes anything from 50 ms to over a second, and a kill before the first
+  // flush proves nothing.
+  long long last = 0, n = 0;
+  pollfd ready{out[0], POLLIN, 0};
+  if (::poll(&ready, 1, 10000) == 1 && ::read(out[0], &n, sizeof n) == static_cast<ssize_t>(sizeof n)) last = n;
   std::this_thread::sleep_for(std::chrono::microseconds(waitUs));
   ::kill(pid, SIGKILL);
   int status = 0;
   ::waitpid(pid, &status, 0);
-  long long last = 0, n = 0;
   while (::read(out[0], &n, sizeof n) == static_cast<ssize_t>(sizeof n)) last = n;
   ::close(out[0]);
   return last;
@@ -60,9 +66,9 @@ Outcome killRepeatedly(const char* mode, int kills, std::chrono::seconds budget,
   fs::remove_all(dir);
   fs::create_directories(dir);
   std::mt19937_64 rng(20261229);
-  // A child takes some 60 ms to start and finish its first flush and about 10 ms for each
-  // further one: most kills land inside a flush.
-  std::uniform_int_distribution<int> waitUs(40000, 140000);
+  // A flush of the child's large record takes about 10 ms: a kill up to 30 ms after the
+  // first one lands inside one of the next few flushes or between them.
+  std::uniform_int_distribution<int> waitUs(0, 30000);
   Outcome o;
   long long newest = 0;  // the newest record seen in the file so far
   auto until = std::chrono::steady_clock::now() + budget;
@@ -100,7 +106,7 @@ Outcome killRepeatedly(const char* mode, int kills, std::chrono::seconds budget,
 }
 
 TEST(StoreCrash, EveryKillLeavesTheLastFinishedFlushOrANewerOne) {
-  Outcome o = killRepeatedly("atomic", 250, std::chrono::seconds(90), false);
+  Outcome o = killRepeatedly("atomic", 250, std::chrono::seconds(150), false);
   std::printf("store crash test: %d kills survived, %d flushes finished\n", o.kills - o.broken - o.stale, o.finished);
   EXPECT_GE(o.kills, 200) << "too few kills within the time";
   EXPECT_GT(o.finished, 0) << "the children never finished a flush: the kills prove nothing";
