@@ -1,14 +1,14 @@
 #include "martial/WuGongMc.h"
 
 #include "core/QingLuo.h"
+#include "core/SignedIn.h"
 
 WuGongMc& WuGongMc::getInstance() { return rt::instanceOf<WuGongMc>(); }
 
 void WuGongMc::setData() {}
 
 bool WuGongMc::changeItem(long long id, long long layer, long long realm, long long total) {
-  if (!QingLuo::data) return false;
-  rt::Json& list = QingLuo::data->data["wuXue"];
+  rt::Json& list = SignedIn::store("WuGongMc::changeItem").data["wuXue"];
   if (!list.is_array()) list = rt::Json::array();
   for (auto& art : list) {
     if (!art.is_object() || rt::jint(art, "id") != id) continue;
@@ -34,8 +34,7 @@ bool WuGongMc::changeItem(long long id, long long layer, long long realm, long l
 }
 
 void WuGongMc::delItem(long long id) {
-  if (!QingLuo::data) return;
-  rt::Json& list = QingLuo::data->data["wuXue"];
+  rt::Json& list = SignedIn::store("WuGongMc::delItem").data["wuXue"];
   if (!list.is_array()) return;
   for (size_t i = 0; i < list.size(); ++i) {
     if (!list[i].is_object() || rt::jint(list[i], "id") != id) continue;
