@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/QingLuo.h"
+#include "core/SignedIn.h"
 #include "gdata/LocalData.h"
 #include "gdata/BagCategory.h"
 #include "utils/GameGlobals.h"
@@ -62,8 +63,8 @@ void ThingEquip::fillAmulet() {
   text("show_txt").setText(GameGlobals::getAttrStr(attr));
   // The equipment detail shows the amulet's attribute from the store's record.
   myObj["attr"] = attr;
-  if (QingLuo::data && rt::jget(QingLuo::data->data, "AmuletList").is_array())
-    for (Json& a : QingLuo::data->data["AmuletList"])
+  if (rt::jget(SignedIn::record(), "AmuletList").is_array())
+    for (Json& a : SignedIn::store("ThingEquip").data["AmuletList"])
       if (a.is_object() && rt::looseEquals(rt::jget(a, "t_id"), rt::jget(myObj, "t_id"))) a["attr"] = attr;
   icon("T_" + rt::jstr(_id), 110, 91.6);
   clip("bg").gotoAndStop(static_cast<int>(slv) + 1);

@@ -88,11 +88,10 @@ void AdInterface::buy(const std::string& buyInt, const std::string& money, const
                       const std::string& sid, const std::string& serverName, const std::string& uid,
                       const std::string& nickname, const std::string& propsName, const std::string& lv) {
   if (!bridge) return;
-  if (QingLuo::data) {
-    QingLuo::data->data["orderID"] = orderId;
-    QingLuo::data->data["buyInt"] = buyInt;
-    QingLuo::data->saveData();
-  }
+  LocalData& store = SignedIn::store("AdInterface::buy");
+  store.data["orderID"] = orderId;
+  store.data["buyInt"] = buyInt;
+  store.saveData();
   bridge->callJavaTest("pay", money, orderId, sid, serverName, uid, nickname, propsName, lv);
 }
 
@@ -103,11 +102,11 @@ void AdInterface::startVerifyPay() {
 }
 
 void AdInterface::QuickPayVerifyPay(const rt::Json&) {
-  if (!QingLuo::data) return;
-  rt::Json& store = QingLuo::data->data;
+  LocalData& local = SignedIn::store("AdInterface::QuickPayVerifyPay");
+  rt::Json& store = local.data;
   std::string buyInt = rt::jstr(store, "buyInt");
   store["orderID"] = "";
-  QingLuo::data->saveData();
+  local.saveData();
   long long num = rt::jint(GameGlobals::getRecharge(rt::Json(buyInt)), "num");
   rt::Json& info = store["info"];
   if (!info.is_object()) info = rt::Json::object();

@@ -97,7 +97,7 @@ void TiShi::disarm(rt::Sprite* bt, rt::ListenerId& id) {
 
 // A closed box holds no listeners at all: the extra buttons are disarmed with OK and
 // Cancel too (nothing can press them once the box is gone, and show arms all four).
-void TiShi::closeBox() {
+void TiShi::close() {
   ScreenKit::clickSound();
   root_->removeFromParent();
   disarm(yes_bt_, yesId_);
@@ -110,24 +110,24 @@ void TiShi::closeBox() {
 // which replaces the stored ones.
 void TiShi::clickYes() {
   auto f = fun_;
-  closeBox();
+  close();
   if (f) f();
 }
 
 void TiShi::clickNo() {
   auto f = cfun_;
-  closeBox();
+  close();
   if (f) f();
 }
 
 void TiShi::clickZl1() {
   auto f = zl1_;
-  closeBox();
+  close();
   if (f) f();
 }
 
 void TiShi::clickZl2() {
   auto f = zl2_;
-  closeBox();
+  close();
   if (f) f();
 }

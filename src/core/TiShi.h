@@ -36,7 +36,7 @@ class TiShi {
   void clickZl1();
   void clickZl2();
   // Removes the box and disarms its buttons.
-  void closeBox();
+  void close();
   void arm(rt::Sprite* bt, rt::ListenerId& id, void (TiShi::*handler)());
   void disarm(rt::Sprite* bt, rt::ListenerId& id);
 

@@ -4,14 +4,12 @@
 
 #include "core/QingLuo.h"
 #include "core/ScreenKit.h"
+#include "core/SignedIn.h"
 #include "gdata/LocalData.h"
 #include "utils/GameGlobals.h"
 
 rt::Json& sceneStore() {
-  if (QingLuo::data) return QingLuo::data->data;
-  static rt::Json none;
-  none = rt::Json::object();
-  return none;
+  return SignedIn::store("sceneStore").data;
 }
 
 ChildFigure::ChildFigure(rt::MovieClip* spot, int action, rt::Point bubbleAt)

@@ -2,6 +2,7 @@
 
 #include "core/DianJiBangZhu.h"
 #include "core/QingLuo.h"
+#include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "entry/ChildFigure.h"
 #include "entry/FangJian.h"
@@ -23,7 +24,7 @@ constexpr int kScrollsHelpPage = 2;
 XinShouRenWu* taskTab() { return dynamic_cast<XinShouRenWu*>(GameGlobals::guideTask.get()); }
 
 void setRoomGuideFlag() {
-  if (QingLuo::data) QingLuo::data->setNewPlayer(0);
+  SignedIn::store("FangJianYinDao").setNewPlayer(0);
 }
 }  // namespace
 
@@ -98,7 +99,7 @@ void FangJianYinDao::startYindao() {
 void FangJianYinDao::prompt() {
   // Offered once per device: the flag is cleared before the question, so Cancel ends it too.
   rt::jset(sceneStore(), "isFirstReady", false);
-  if (QingLuo::data) QingLuo::data->saveData();
+  SignedIn::store("FangJianYinDao::prompt").saveData();
   TiShi::getInstance().show("据说天机老人有绝世武学，赠予有缘人,去碰碰运气？", true, true, [this] { promptAccepted(); });
 }
 

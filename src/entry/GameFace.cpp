@@ -10,6 +10,7 @@
 #include "core/LoadSwf.h"
 #include "core/QingLuo.h"
 #include "core/ScreenKit.h"
+#include "core/SignedIn.h"
 #include "entry/DiBuCaiDan.h"
 #include "entry/JKTEST.h"
 #include "entry/RenWuTouXiang.h"
@@ -161,8 +162,7 @@ void GameFace::addFace() {
 void GameFace::removeFirstBt() { firstBt_->removeFromParent(); }
 
 void GameFace::setMoney() {
-  if (!QingLuo::data) return;
-  const rt::Json& d = QingLuo::data->data;
+  const rt::Json& d = SignedIn::store("GameFace::setMoney").data;
   rt::child<rt::TextField>(goldMc.get(), "num_txt")->setText(rt::jstr(rt::jget(d, "playerInfo"), "coin"));
   rt::child<rt::TextField>(goldMc.get(), "yb_txt")->setText(rt::jstr(rt::jget(d, "info"), "yb_num"));
 }

@@ -5,6 +5,7 @@
 #include "core/HttpQQ.h"
 #include "core/QingLuo.h"
 #include "core/ScreenKit.h"
+#include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "entry/ZhongCaiXiTong.h"
 #include "gdata/LocalData.h"
@@ -111,12 +112,10 @@ void GardenBreeding::GardenSeedUp(const rt::Json& data) {
 }
 
 void GardenBreeding::bred(const rt::Json& data) {
-  if (QingLuo::data) {
-    rt::Json& info = QingLuo::data->data["info"];
-    if (!info.is_object()) info = rt::Json::object();
-    info["garden_seed"] = rt::jobj(data, "seed");
-    info["garden_sow"] = rt::jobj(data, "sow");
-  }
+  rt::Json& info = SignedIn::store("GardenBreeding::bred").data["info"];
+  if (!info.is_object()) info = rt::Json::object();
+  info["garden_seed"] = rt::jobj(data, "seed");
+  info["garden_sow"] = rt::jobj(data, "sow");
   CangKu::getInstance().setData();
   clearSlots();
 }

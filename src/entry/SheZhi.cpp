@@ -60,12 +60,12 @@ void SheZhi::show(rt::DisplayObjectContainer& parent) {
 void SheZhi::clickSound() {
   if (soundOn()) {
     sound_set_->gotoAndStop(2);
-    if (QingLuo::data) QingLuo::data->changeSound(false);
+    SignedIn::store("SheZhi::clickSound").changeSound(false);
     GameSound::isMusic = false;
     GameSound::stopSound();
   } else {
     sound_set_->gotoAndStop(1);
-    if (QingLuo::data) QingLuo::data->changeSound(true);
+    SignedIn::store("SheZhi::clickSound").changeSound(true);
     GameSound::isMusic = true;
     // The scene's loop starts over rather than resuming where it was stopped.
     GameSound::playLoopSound(GameSound::nowSoundStr);

@@ -8,6 +8,7 @@
 #include "core/LoadSwf.h"
 #include "core/QingLuo.h"
 #include "core/ScreenKit.h"
+#include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "adventures/JiuGuan.h"
 #include "adventures/WaiChu.h"
@@ -336,7 +337,7 @@ void YuanZiChangJing::clickShop() {
   WaiChu::getInstance().show(*GameGlobals::top);
   bool seen = rt::jbool(rt::jat(rt::jget(sceneStore(), "isNewPlayers"), kCourtyardGuideFlag));
   if (!seen) {
-    if (QingLuo::data) QingLuo::data->setNewPlayer(kCourtyardGuideFlag);
+    SignedIn::store("YuanZiChangJing::clickShop").setNewPlayer(kCourtyardGuideFlag);
     DianJiBangZhu::getInstance().show(*GameGlobals::top, kOutingHelpPage);
   }
 }

@@ -80,7 +80,7 @@ void ZhuCheZhangHao::make() {
   chen_2_->alpha = 0;
   nan_->gotoAndStop(1);
   nv_->gotoAndStop(1);
-  if (QingLuo::data) QingLuo::data->setMySex(1);
+  SignedIn::store("ZhuCheZhangHao").setMySex(1);
   name_txt_->maxChars = kNameChars;
   const long long inviteCoin = rt::jint(rt::Json(GameGlobals::getKeyByConf("base", "invite_coin_num")));
   yq_award_txt_->setText(inviteCoin > 0 ? "可获得" + std::to_string(inviteCoin) + "铜钱" : "");
@@ -149,7 +149,7 @@ void ZhuCheZhangHao::confirmServer() {
 void ZhuCheZhangHao::UserLogin2(const rt::Json& d) {
   HttpQQ::setSession(rt::jstr(d, "token"), rt::jstr(d, "uid"), rt::jstr(d, "sid"));
   HttpQQ::serverName = serverName(serverId_);
-  if (QingLuo::data) QingLuo::data->setUser(sdkUser(), std::to_string(serverId_));
+  SignedIn::store("ZhuCheZhangHao::UserLogin2").setUser(sdkUser(), std::to_string(serverId_));
   if (rt::jint(d, "state") != 0) {
     GameEvent e(GameEvent::JOIN_GAME);
     auto keep = ptr();
@@ -179,7 +179,7 @@ void ZhuCheZhangHao::clearEarlierGame() {
 void ZhuCheZhangHao::clickParent(int mySex) {
   chen_1_->alpha = mySex == 1 ? 1 : 0;
   chen_2_->alpha = mySex == 2 ? 1 : 0;
-  if (QingLuo::data) QingLuo::data->setMySex(mySex);
+  SignedIn::store("ZhuCheZhangHao::clickParent").setMySex(mySex);
 }
 
 void ZhuCheZhangHao::clickChild(int childSex) {
@@ -252,10 +252,9 @@ void ZhuCheZhangHao::clickQd() {
 
 void ZhuCheZhangHao::UserCreate(const rt::Json& d) {
   AdInterface::upUserExtraData(rt::jstr(d, "uid"), "1", nickname_, std::to_string(serverId_), HttpQQ::serverName, 2);
-  if (QingLuo::data) {
-    QingLuo::data->setName(nickname_);
-    QingLuo::data->setSex(sex_);
-  }
+  LocalData& store = SignedIn::store("ZhuCheZhangHao::UserCreate");
+  store.setName(nickname_);
+  store.setSex(sex_);
   open_.clear();
   auto keep = ptr();
   GameEvent e(GameEvent::OVER_CREAT);

@@ -79,7 +79,6 @@ QingLuo* mainObject() { return QingLuo::_main; }
 GamePlayerEvent& GamePlayerEvent::getInstance() { return rt::instanceOf<GamePlayerEvent>(); }
 
 void GamePlayerEvent::setData(const Json& reply) {
-  if (!QingLuo::data) return;
   const Json& info = rt::jobj(reply);
   const Json& p = rt::jobj(info, "playerInfo");
   auto setP = [](const char* key, Json value) { storeRecord("playerInfo")[key] = std::move(value); };
@@ -223,7 +222,7 @@ void GamePlayerEvent::stateChanged(const std::string& key, long long before, lon
 // The level-up card, then the event cards in front of it, then the courtyard visitor.
 // The flag is read when the step runs: a poll applied meanwhile decides.
 void GamePlayerEvent::levelUpStep() {
-  if (!QingLuo::data || !GameGlobals::top) return;
+  if (!GameGlobals::top) return;
   if (upLevel_) {
     ShengJi& card = ShengJi::getInstance();
     cardWait_.clear();
@@ -261,7 +260,6 @@ void GamePlayerEvent::setEventData(const Json& reply) {
     MengRuJiangHu::POWER = rt::jint(hang, "power");
     MengRuJiangHu::HATRED = rt::jint(hang, "hatred");
   }
-  if (!QingLuo::data) return;
   if (info.contains("tianji")) store()["tianji"] = rt::jint(info, "tianji");
   if (info.contains("inner_skill_exp")) store()["inner_skill_exp"] = rt::jint(info, "inner_skill_exp");
 }

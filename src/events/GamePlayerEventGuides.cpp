@@ -32,8 +32,7 @@ const char* const kBindPhone =
 
 void GamePlayerEvent::levelCardClosed() {
   cardWait_.clear();
-  if (!QingLuo::data) return;
-  const Json& store = QingLuo::data->data;
+  const Json& store = SignedIn::store("GamePlayerEvent::levelCardClosed").data;
   bool secondChild = rt::jobj(rt::jget(store, "info"), "babysInfo").contains("2");
   if (!secondChild) levelGuide(rt::jint(rt::jget(store, "playerInfo"), "lv"));
   if (QingLuo::_main) QingLuo::_main->loadUserInfo();
@@ -45,7 +44,7 @@ void GamePlayerEvent::levelGuide(long long lv) {
   DuiHua& talk = DuiHua::getInstance();
   switch (lv) {
     case 2:
-      if (!rt::jbool(QingLuo::data->data, "isFirstOverOut")) showGuideStep(9, true, &GamePlayerEvent::afterGuide9);
+      if (!rt::jbool(SignedIn::record(), "isFirstOverOut")) showGuideStep(9, true, &GamePlayerEvent::afterGuide9);
       break;
     case 4:
       talk.show(top,

@@ -38,12 +38,7 @@ std::string ShiJian::textOf(const std::string& name) const {
 // ===================== the queue =====================
 
 Json& ShiJian::storedQueue() {
-  static Json none;
-  if (!QingLuo::data) {
-    none = Json::array();
-    return none;
-  }
-  Json& q = QingLuo::data->data["playerEvents"];
+  Json& q = SignedIn::store("ShiJian::storedQueue").data["playerEvents"];
   if (!q.is_array()) q = Json::array();
   return q;
 }
@@ -271,9 +266,7 @@ void ShiJian::showCCJPK(rt::DisplayObjectContainer& parent, bool isWin, const Js
   openCard(parent, kind::ArenaChallenge, shijian::frame::ArenaChallenge);
   txt("show_txt")->setText(isWin ? "恭喜，挑战成功，竞技场排名上升!" : "挑战失败，别灰心再接再励");
   txt("name_txt")->setText("武学修为+" + rt::jstr(w_exp));
-  if (QingLuo::data) {
-    Json& study = QingLuo::data->data["Study"];
-    if (!study.is_object()) study = Json::object();
-    study["w_exp"] = rt::jint(study, "w_exp") + rt::jint(w_exp);
-  }
+  Json& study = SignedIn::store("ShiJian::showCCJPK").data["Study"];
+  if (!study.is_object()) study = Json::object();
+  study["w_exp"] = rt::jint(study, "w_exp") + rt::jint(w_exp);
 }

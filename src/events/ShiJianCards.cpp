@@ -307,11 +307,9 @@ bool ShiJian::showMasterFavour(const Json& e) {
   setFrame(frame::Story);
   const Json& npcId = rt::jget(e, "npc_id");
   txt("show_txt")->setText(nick() + rt::jstr(GameGlobals::getNPC(npcId), "excursion") + rt::jstr(e, "fav_point"));
-  if (QingLuo::data) {
-    Json& study = studyRecord();
-    rt::jset(study, "npc_id", rt::jobj(study, "npc_id"));
-    study["npc_id"][rt::jstr(npcId)] = rt::jint(e, "fav_point_all");
-  }
+  Json& study = studyRecord();
+  rt::jset(study, "npc_id", rt::jobj(study, "npc_id"));
+  study["npc_id"][rt::jstr(npcId)] = rt::jint(e, "fav_point_all");
   BaiShi::getInstance().setData();
   return true;
 }
@@ -320,10 +318,8 @@ bool ShiJian::showCultivation(const Json& e) {
   setFrame(onTrip() ? frame::TripGain : frame::TrainingGain);
   txt("show_txt")->setText(nick() + GameGlobals::getExpStr(rt::jget(e, "num")));
   txt("num_txt")->setText("修为+" + count(rt::jget(e, "num")));
-  if (QingLuo::data) {
-    Json& study = studyRecord();
-    study["w_exp"] = rt::jint(study, "w_exp") + rt::jint(e, "num");
-  }
+  Json& study = studyRecord();
+  study["w_exp"] = rt::jint(study, "w_exp") + rt::jint(e, "num");
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "core/QingLuo.h"
+#include "core/SignedIn.h"
 #include "events/ShiJian.h"
 #include "events/ShiJianCardFrames.h"
 #include "gdata/LocalData.h"
@@ -39,8 +40,7 @@ int typeFrame(const Json& artId) {
 }
 
 void addCoin(long long n) {
-  if (!QingLuo::data) return;
-  Json& info = QingLuo::data->data["playerInfo"];
+  Json& info = SignedIn::store("ShiJianCraftCards").data["playerInfo"];
   if (!info.is_object()) info = Json::object();
   info["coin"] = rt::jint(info, "coin") + n;
   if (QingLuo::_main) QingLuo::_main->setCoin();
@@ -53,8 +53,7 @@ void reloadAccount() {
 }  // namespace
 
 Json ShiJianCraftCards::replaceRow(const char* list, const char* key, const Json& piece) {
-  if (!QingLuo::data) return Json();
-  Json& rows = QingLuo::data->data[list];
+  Json& rows = SignedIn::store("ShiJianCraftCards::replaceRow").data[list];
   if (!rows.is_array()) return Json();
   const Json& id = rt::jget(piece, key);
   if (id.is_null()) return Json();

@@ -5,6 +5,7 @@
 #include "core/DianJiBangZhu.h"
 #include "core/QingLuo.h"
 #include "core/ScreenKit.h"
+#include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "events/ShiJian.h"
 #include "events/ShiJianCardFrames.h"
@@ -26,20 +27,21 @@ namespace {
 constexpr int kCultivationFrame = 6;  // the type icon's cultivation picture
 
 
-Json* storeRecord(const char* key) {
-  if (!QingLuo::data) return nullptr;
-  Json& r = QingLuo::data->data[key];
+Json& storeRecord(const char* key) {
+  Json& r = SignedIn::store("ShiJianYardCards").data[key];
   if (!r.is_object()) r = Json::object();
-  return &r;
+  return r;
 }
 
 void addCoin(long long n) {
-  if (Json* info = storeRecord("playerInfo")) (*info)["coin"] = rt::jint(*info, "coin") + n;
+  Json& info = storeRecord("playerInfo");
+  info["coin"] = rt::jint(info, "coin") + n;
   if (QingLuo::_main) QingLuo::_main->setCoin();
 }
 
 void addCultivation(long long n) {
-  if (Json* study = storeRecord("Study")) (*study)["w_exp"] = rt::jint(*study, "w_exp") + n;
+  Json& study = storeRecord("Study");
+  study["w_exp"] = rt::jint(study, "w_exp") + n;
 }
 
 void reloadAccount() {

@@ -29,9 +29,10 @@ void ZhunBeiBaoGuo::clickSetAllHigh() {}
 void ZhunBeiBaoGuo::clickClose() {
   PlaceholderPanel::close();
   GameGlobals::isString = true;
-  if (slots == loaded_ || !QingLuo::data) return;
-  QingLuo::data->data["playerBag"] = slots;
-  bool report = rt::jbool(rt::jget(QingLuo::data->data, "isFirstReady"));
+  if (slots == loaded_) return;
+  rt::Json& store = SignedIn::store("ZhunBeiBaoGuo::clickClose").data;
+  store["playerBag"] = slots;
+  bool report = rt::jbool(rt::jget(store, "isFirstReady"));
   std::weak_ptr<rt::EventDispatcher> self = weak_from_this();
   HttpQQ::toRequest(
       HttpQQ::UserBag,

@@ -44,9 +44,8 @@ void CangKuBaoShi::setData(int) {
 }
 
 void CangKuBaoShi::addGem(const std::string& gem, long long num) {
-  if (!QingLuo::data) return;
   if (gem.size() != 3 || gem[1] != '#' || gem[0] < '1' || gem[0] > '5' || gem[2] < '1' || gem[2] > '9') return;
-  Json& info = QingLuo::data->data["info"];
+  Json& info = SignedIn::store("CangKuBaoShi::addGem").data["info"];
   if (!info.is_object()) info = Json::object();
   Json& gems = info["gem_list"];
   std::string type(1, gem[0]), lv(1, gem[2]);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/QingLuo.h"
+#include "core/SignedIn.h"
 #include "gdata/LocalData.h"
 #include "inventory/CangKu.h"
 #include "utils/GameGlobals.h"
@@ -82,8 +83,7 @@ const std::vector<rt::Json>& CangKu::getData(int n) const {
 }
 
 long long CangKu::getItemNum(long long id) const {
-  if (!QingLuo::data) return 0;
-  for (const Json& e : rt::jarr(QingLuo::data->data, "items"))
+  for (const Json& e : rt::jarr(SignedIn::record(), "items"))
     if (e.is_object() && rt::jint(e, "id") == id) return rt::jint(e, "num");
   return 0;
 }
@@ -96,8 +96,7 @@ bool CangKu::haveItem(int type, long long id) const {
 
 void CangKu::rebuild() {
   for (auto& b : boxs) b.clear();
-  if (!QingLuo::data) return;
-  const Json& d = QingLuo::data->data;
+  const Json& d = SignedIn::record();
   for (const Json& e : rt::jarr(d, "items")) {
     if (!isStack(e)) continue;
     int c = BagCategory::ofItem(rt::jget(e, "id"), base_);
@@ -132,8 +131,7 @@ void CangKu::setData(bool isShuaXin) {
 }
 
 void CangKu::changeItem(long long id, long long num, bool isShuaXin) {
-  if (!QingLuo::data) return;
-  Json& items = storeList(QingLuo::data->data, "items");
+  Json& items = storeList(SignedIn::store("CangKu::changeItem").data, "items");
   size_t before = items.size();
   bool held = std::any_of(items.begin(), items.end(), [&](const Json& e) { return e.is_object() && rt::jint(e, "id") == id; });
   changeStack(items, id, num, true);
@@ -142,38 +140,32 @@ void CangKu::changeItem(long long id, long long num, bool isShuaXin) {
 }
 
 void CangKu::changeInnerFragments(long long id, long long num, bool isShuaXin) {
-  if (!QingLuo::data) return;
-  changeStack(storeList(QingLuo::data->data, "innerFragments"), id, num, true);
+  changeStack(storeList(SignedIn::store("CangKu::changeInnerFragments").data, "innerFragments"), id, num, true);
   setData(isShuaXin);
 }
 
 void CangKu::changeMeridiiansFragment(long long id, long long num, bool isShuaXin) {
-  if (!QingLuo::data) return;
-  changeStack(storeList(QingLuo::data->data, "MeridiansFragments"), id, num, true);
+  changeStack(storeList(SignedIn::store("CangKu::changeMeridiiansFragment").data, "MeridiansFragments"), id, num, true);
   setData(isShuaXin);
 }
 
 void CangKu::changeBook(long long id, long long num, bool isChange) {
-  if (!QingLuo::data) return;
-  changeStack(storeList(QingLuo::data->data, "playerInnerBooks"), id, num, isChange);
+  changeStack(storeList(SignedIn::store("CangKu::changeBook").data, "playerInnerBooks"), id, num, isChange);
   setData();
 }
 
 void CangKu::changeMeridiansBook(long long id, long long num, bool isChange) {
-  if (!QingLuo::data) return;
-  changeStack(storeList(QingLuo::data->data, "MeridiansBooks"), id, num, isChange);
+  changeStack(storeList(SignedIn::store("CangKu::changeMeridiansBook").data, "MeridiansBooks"), id, num, isChange);
   setData();
 }
 
 void CangKu::changeFruit(long long id, long long num, bool isShuaXin) {
-  if (!QingLuo::data) return;
-  changeCount(infoMap(QingLuo::data->data, "garden_fruit"), std::to_string(id), num);
+  changeCount(infoMap(SignedIn::store("CangKu::changeFruit").data, "garden_fruit"), std::to_string(id), num);
   if (isShuaXin) setData();
 }
 
 void CangKu::changeSeed(long long id, long long num, bool isShuaXin) {
-  if (!QingLuo::data) return;
-  Json& seeds = infoMap(QingLuo::data->data, "garden_seed");
+  Json& seeds = infoMap(SignedIn::store("CangKu::changeSeed").data, "garden_seed");
   std::string herb = std::to_string(id);
   Json& grades = seeds[herb];
   if (!grades.is_object()) grades = Json::object();
@@ -183,7 +175,7 @@ void CangKu::changeSeed(long long id, long long num, bool isShuaXin) {
 }
 
 void CangKu::changeEquip(const rt::Json& data) {
-  if (!QingLuo::data) return;
-  if (data.is_object()) storeList(QingLuo::data->data, "EquipList").push_back(data);
+  Json& equipment = storeList(SignedIn::store("CangKu::changeEquip").data, "EquipList");
+  if (data.is_object()) equipment.push_back(data);
   setData();
 }

@@ -3,6 +3,7 @@
 #include "core/LoadSwf.h"
 #include "core/QingLuo.h"
 #include "core/ScreenKit.h"
+#include "core/SignedIn.h"
 #include "inventory/CangKu.h"
 #include "inventory/WuPingShuoMing.h"
 #include "martial/WuGongMc.h"
@@ -49,8 +50,7 @@ void HuoDeWuPing::show(rt::DisplayObjectContainer& parent, const std::string& te
 }
 
 void HuoDeWuPing::book(const AwardRecord& a) {
-  if (!QingLuo::data) return;
-  rt::Json& d = QingLuo::data->data;
+  rt::Json& d = SignedIn::store("HuoDeWuPing::book").data;
   long long id = rt::jint(rt::Json(a.id));
   auto add = [&](rt::Json& parent, const char* key) {
     if (!parent.is_object()) parent = rt::Json::object();

@@ -1,6 +1,7 @@
 #include "inventory/RenWuXinXi.h"
 
 #include "core/QingLuo.h"
+#include "core/SignedIn.h"
 
 RenWuXinXi& RenWuXinXi::getInstance() { return rt::instanceOf<RenWuXinXi>(); }
 
@@ -11,8 +12,7 @@ void RenWuXinXi::show(rt::DisplayObjectContainer& parent) {
 }
 
 void RenWuXinXi::setState() {
-  if (!QingLuo::data) return;
-  const rt::Json& store = QingLuo::data->data;
+  const rt::Json& store = SignedIn::store("RenWuXinXi::setState").data;
   long long state = rt::jint(store, "state");
   long long left = rt::jint(rt::jget(store, "playerInfo"), "test_out_left_time");
   if (state == 1 || state == 4) {

@@ -1,21 +1,21 @@
 #include "social/DaTi.h"
 
 #include "core/QingLuo.h"
+#include "core/SignedIn.h"
 #include "gdata/LocalData.h"
 #include "gevent/GameEvent.h"
 
 DaTi& DaTi::getInstance() { return rt::instanceOf<DaTi>(); }
 
 void DaTi::show(rt::DisplayObjectContainer& parent) {
-  if (QingLuo::data) {
-    rt::Json& d = QingLuo::data->data;
-    int today = rt::Runtime::get().localNow().date;
-    if (rt::jint(rt::jget(d, "ankDate")) != today) {
-      d["ankDate"] = today;
-      d["ankIsOk"] = false;
-      d["isShareAnk"] = false;
-      QingLuo::data->saveData();
-    }
+  LocalData& store = SignedIn::store("DaTi::show");
+  rt::Json& d = store.data;
+  int today = rt::Runtime::get().localNow().date;
+  if (rt::jint(rt::jget(d, "ankDate")) != today) {
+    d["ankDate"] = today;
+    d["ankIsOk"] = false;
+    d["isShareAnk"] = false;
+    store.saveData();
   }
   parent.addChild(ptr());
 }

@@ -18,7 +18,7 @@ void HaoYou::show(rt::DisplayObjectContainer& parent) {
 
 void HaoYou::FriendList(const rt::Json& data) {
   const rt::Json& invites = rt::jarr(rt::jget(data, "info"), "inviteFriend");
-  if (QingLuo::data) QingLuo::data->setFriendVes(invites);
+  SignedIn::store("HaoYou::FriendList").setFriendVes(invites);
   setText("好友邀请：" + std::to_string(invites.size()));
 }
 

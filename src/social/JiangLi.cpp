@@ -1,6 +1,7 @@
 #include "social/JiangLi.h"
 
 #include "core/QingLuo.h"
+#include "core/SignedIn.h"
 #include "gdata/LocalData.h"
 #include "platform/Json.h"
 
@@ -10,8 +11,8 @@ JiangLi::JiangLi() { name = "JiangLi"; }
 
 void JiangLi::setData() {
   openWidth_ = 404;
-  if (!QingLuo::data) return;
-  const rt::Json& info = rt::jget(QingLuo::data->data, "info");
+  const rt::Json& store = SignedIn::store("JiangLi::setData").data;
+  const rt::Json& info = rt::jget(store, "info");
   if (rt::jarr(rt::jget(info, "playerSeven"), "seven_dates").size() < 7) openWidth_ = 315;
   if (rt::jint(rt::jget(info, "playerReg"), "type") == 1) openWidth_ = 226;
 }
