@@ -81,8 +81,9 @@ TEST_P(EntryLifetimeTest, NothingOutlivesTheClose) {
       {"PiKi", [] { return &PiKi::getInstance(); },
        [fight](TestApp&) { PiKi::getInstance().show(*GameGlobals::top, fight); },
        [](TestApp& a) {
+         a.advance(3000);  // the skip button comes with the first entry
          a.tap("top/PiKi/ZDCJ_MC/tiaoguo_mc");
-         a.advance(2100);
+         a.advance(2700);
          a.tap("top/PiKi/ZDCJ_MC/over_mc/back_bt");
        }},
   };
@@ -127,7 +128,7 @@ TEST_P(EntryLifetimeTest, NothingOutlivesTheClose) {
     story->removeFromParent();
   }
   PiKi::getInstance().show(*GameGlobals::top, fight, true);
-  app.advance(2200);
+  app.advance(16000);
   app.http().pending.clear();
   app.advance(100);
   EXPECT_EQ(rt::EventDispatcher::liveListenerCount(), listeners);
