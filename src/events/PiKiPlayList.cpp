@@ -168,7 +168,7 @@ std::vector<ReplayEntry> PiKi::buildPlayList(const Json& bout) {
         line += "使用了武功" + colour(kArtColor, "[" + rt::escapeHtml(artName(use)) + "]");
       } else {
         std::string names = "[" + rt::escapeHtml(artName(use)) + "]";
-        for (auto& art : rt::jobj(rt::jat(action, 8)).items()) names += "[" + rt::escapeHtml(artName(Json(art.key()))) + "]";
+        for (auto& art : rt::jobj(rt::jat(action, 8)).items()) names += "[" + rt::escapeHtml(rt::jstr(GameGlobals::getWuGongInfo(Json(rt::jnum(Json(art.key())))), "name")) + "]";
         line += "使用了连招" + colour(kArtColor, names);
       }
       switch (special) {

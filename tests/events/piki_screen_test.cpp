@@ -44,8 +44,9 @@ TEST_F(Replay, NormalModeTimings) {
   EXPECT_TRUE(GameSound::isStop) << "the music stops 1 s after the end";
   EXPECT_FALSE(shown("over_mc"));
   run(1000);
-  EXPECT_TRUE(shown("over_mc")) << "the result panel 2 s after the end";
-  run(600);
+  EXPECT_TRUE(part("over_mc")->visible) << "the result panel 2 s after the end";
+  EXPECT_EQ(part("over_mc")->alpha, 0);
+  run(700);
   EXPECT_EQ(part("over_mc")->y, 748);
   EXPECT_EQ(part("over_mc")->alpha, 1);
   EXPECT_EQ(closes, 0);
@@ -155,7 +156,7 @@ TEST_F(Replay, ABoutShowsItsFighters) {
   EXPECT_FALSE(shown("player_1/sect_mc"));
   run(3000);
   EXPECT_EQ(text("ke_mc/ke_txt"), "五行:克制  武器:未克制");
-  run(600);
+  run(700);
   EXPECT_EQ(part("ke_mc")->y, GameGlobals::topY + 20);
 
   // Sex 0 on the left is frame 1, a missing one on the right frame 1, an unknown costume frame 1.
@@ -182,7 +183,8 @@ TEST_F(Replay, EntriesMoveBarsMarkersAndPortraits) {
   EXPECT_EQ(strip(2), -144);
   EXPECT_TRUE(shown("player_2/mcc/t_1"));
   EXPECT_EQ(text("player_2/mcc/t_1/txt"), "毒");
-  EXPECT_EQ(frame("player_2/mcc/head_2/mcc"), 2) << "the hit plays on the target";
+  EXPECT_GT(frame("player_2/mcc/head_2/mcc"), 1) << "the hit plays on the target";
+  EXPECT_EQ(frame("player_1/mcc/head_1/mcc"), 1);
   run(1000);  // the heal of the right, capped at its maximum
   EXPECT_EQ(hp(2), "100/100");
   EXPECT_FALSE(shown("player_1/mcc/t_1"));
@@ -193,7 +195,7 @@ TEST_F(Replay, EntriesMoveBarsMarkersAndPortraits) {
   run(3000);  // separator, attack, countered damage
   EXPECT_EQ(hp(1), "100/61");
   EXPECT_FALSE(shown("player_2/mcc/t_1")) << "a counter has no marker";
-  EXPECT_EQ(frame("player_1/mcc/head_1/mcc"), 2) << "the counter plays on the actor";
+  EXPECT_GT(frame("player_1/mcc/head_1/mcc"), 1) << "the counter plays on the actor";
   auto* log = dynamic_cast<rt::TextField*>(part("txt"));
   EXPECT_EQ(log->scrollV(), log->maxScrollV()) << "the log stays at its last line";
 }

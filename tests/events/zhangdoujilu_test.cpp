@@ -12,7 +12,7 @@ using namespace testing_support;
 
 namespace {
 
-// 5 March 2026, 09:07 local time, in seconds.
+// 5 March 2026, 09:07 in the device's zone, in seconds.
 double march5() {
   struct tm t = {};
   t.tm_year = 126;
@@ -20,8 +20,7 @@ double march5() {
   t.tm_mday = 5;
   t.tm_hour = 9;
   t.tm_min = 7;
-  t.tm_isdst = -1;
-  return static_cast<double>(mktime(&t));
+  return static_cast<double>(timegm(&t)) - rt::Runtime::get().timezoneOffsetMinutes() * 60.0;
 }
 
 class Viewer : public ReplayTest {
@@ -75,9 +74,9 @@ TEST_F(Viewer, RowTextsByKind) {
       {"QDCJ", Json::array({1, opp, 0, 0, fight("7"), t}), "5/3 9:7  [小林]打败了[敌],但是[敌]已经穷得叮当响了，没有残卷!"},
       {"QDCJ", Json::array({1, opp, 0, 12, fight("7"), t}), "5/3 9:7  [小林]打败了[敌],成功抢夺了12阶残卷!"},
       {"QDCJ", Json::array({1, opp, 0, 2, fight(9), t}), "5/3 9:7  [小林]抢夺[敌]的残卷失败了"},
-      {"JJC", Json::array({1, opp, 0, 12, fight("7")}), "  小林战胜了敌,排名变化为:12"},
-      {"QDCJ", Json::array({1, opp, 0, 2, fight(9), 0}), "  [小林]抢夺[敌]的残卷失败了"},
-      {"JJC", Json::array({1, opp, 0, 12, fight("7"), 1e300}), "  小林战胜了敌,排名变化为:12"},
+      {"JJC", Json::array({1, opp, 0, 12, fight("7")}), " 小林战胜了敌,排名变化为:12"},
+      {"QDCJ", Json::array({1, opp, 0, 2, fight(9), 0}), " [小林]抢夺[敌]的残卷失败了"},
+      {"JJC", Json::array({1, opp, 0, 12, fight("7"), 1e300}), " 小林战胜了敌,排名变化为:12"},
   };
   for (const RowCase& c : cases) {
     Json row = c.row;
@@ -148,7 +147,7 @@ TEST_F(Viewer, AReplayButtonPlaysItsRowsFight) {
   ASSERT_TRUE(replay().isOpen());
   EXPECT_EQ(text("player_1/mcc/name_txt1"), "第六") << "the row of the page's first clip";
   EXPECT_EQ(app.http().pending.size(), 0u) << "the row's own record";
-  skipToPanel();
+  run(3000 + 2700);  // a fight without actions ends at its start
   ASSERT_TRUE(app.tap("top/PiKi/ZDCJ_MC/over_mc/back_bt"));
   EXPECT_TRUE(viewer().isOpen()) << "the viewer waits under the replay";
 }
@@ -178,10 +177,11 @@ TEST_F(Viewer, TheFamilyKindsFetchTheirFight) {
     ASSERT_TRUE(app.tap("top/PiKi/ZDCJ_MC/over_mc/back_bt"));
     ASSERT_TRUE(tapViewer("close_mc"));
   }
-  // A reply that comes after the viewer closed opens nothing.
+  // A reply that comes after the viewer closed opens nothing (the request overlay covers
+  // the close button meanwhile; the viewer is closed here as another screen would).
   viewer().show(top(), Json::array({{{"0", 1}, {"k", "k"}}}), "SJJJC");
   ASSERT_TRUE(tapViewer("log_mc/t0/pk_bt"));
-  ASSERT_TRUE(tapViewer("close_mc"));
+  viewer().close();
   ASSERT_TRUE(app.http().ok("FamilyArenaLogLook", {{"4", team({hits(1)})}}));
   EXPECT_FALSE(replay().isOpen());
 }

@@ -439,7 +439,7 @@ const std::vector<ScreenEntry>& screenEntries() {
          return &ZhangDouJiLu::getInstance();
        },
        tapping("close_mc")},
-      {"ZhangDouJiLu",
+      {"ZhangDouJiLu_BlessedSpot",  // the same viewer, its other fetching kind
        [](ScreenDriver&) {
          ZhangDouJiLu::getInstance().show(top(), Json::array({{{"0", 2}, {"1", {{"name", "钱"}}}, {"2", 1}, {"k", "bs_1"}}}),
                                           "DTFD");
