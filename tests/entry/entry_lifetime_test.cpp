@@ -127,8 +127,9 @@ TEST_P(EntryLifetimeTest, NothingOutlivesTheClose) {
     EXPECT_TRUE(PiKi::getInstance().isOpen());
     story->removeFromParent();
   }
-  PiKi::getInstance().show(*GameGlobals::top, fight, true);
-  app.advance(16000);
+  // A fight without actions ends at once in fast mode and closes the replay 2 s later.
+  PiKi::getInstance().show(*GameGlobals::top, Json{{"info", Json::object()}}, true);
+  app.advance(2200);
   app.http().pending.clear();
   app.advance(100);
   EXPECT_EQ(rt::EventDispatcher::liveListenerCount(), listeners);
