@@ -401,19 +401,18 @@ void TextField::setText(const std::string& t) {
 
 void TextField::appendText(const std::string& t) { setText(text() + t); }
 
-void TextField::setHtmlText(const std::string& html) {
-  html_ = html;
-  runs_.clear();
+std::vector<TextRun> TextField::parseHtml(const std::string& html, const TextFormat& fmt) {
+  std::vector<TextRun> out;
   struct Style {
     std::uint32_t color;
     double size;
     bool bold;
   };
-  std::vector<Style> stack{{defaultTextFormat.color, defaultTextFormat.size, defaultTextFormat.bold}};
+  std::vector<Style> stack{{fmt.color, fmt.size, fmt.bold}};
   std::string cur;
   auto flush = [&] {
     if (cur.empty()) return;
-    runs_.push_back({cur, stack.back().color, stack.back().size, stack.back().bold});
+    out.push_back({cur, stack.back().color, stack.back().size, stack.back().bold});
     cur.clear();
   };
   bool firstParagraph = true;
@@ -474,8 +473,38 @@ void TextField::setHtmlText(const std::string& html) {
     }
   }
   flush();
+  return out;
+}
+
+void TextField::setHtmlText(const std::string& html) {
+  html_ = html;
+  runs_ = parseHtml(html, defaultTextFormat);
   if (runs_.empty()) runs_.push_back({"", defaultTextFormat.color, defaultTextFormat.size, defaultTextFormat.bold});
   changed();
+}
+
+void TextField::appendHtmlText(const std::string& html) {
+  std::vector<TextRun> more = parseHtml(html, defaultTextFormat);
+  // Text after a hard line break lays out on its own, so that a log that grows by
+  // whole lines lays out only what it gained.
+  const bool endsInBreak = !runs_.empty() && !runs_.back().text.empty() && runs_.back().text.back() == '\n';
+  const bool extend = endsInBreak && !layoutDirty_ && autoSize_ == "none" && !displayAsPassword && !lines_.empty();
+  if (runs_.size() == 1 && runs_[0].text.empty()) runs_.clear();
+  html_ += html;
+  runs_.insert(runs_.end(), more.begin(), more.end());
+  if (runs_.empty()) runs_.push_back({"", defaultTextFormat.color, defaultTextFormat.size, defaultTextFormat.bold});
+  if (!extend) {
+    changed();
+    return;
+  }
+  textH_ -= lines_.back().height;
+  lines_.pop_back();  // the empty line after the break
+  for (auto& l : layRuns(more)) {
+    textW_ = std::max(textW_, l.width);
+    textH_ += l.height;
+    lines_.push_back(std::move(l));
+  }
+  touchContent();
 }
 
 void TextField::setTextColor(std::uint32_t c) {
@@ -520,14 +549,11 @@ std::string TextField::displayText() const {
   return std::string(utf8::length(text()), '*');
 }
 
-void TextField::relayout() const {
-  layoutDirty_ = false;
-  lines_.clear();
+std::vector<TextField::LaidLine> TextField::layRuns(const std::vector<TextRun>& src) const {
+  std::vector<LaidLine> out;
   TextMeasurer& m = textMeasurer();
   const double gutter = 2;
   double maxW = wordWrap_ ? std::max(1.0, boxW_ - 2 * gutter) : 1e18;
-  std::vector<TextRun> src = runs_;
-  if (displayAsPassword) src = {TextRun{displayText(), defaultTextFormat.color, defaultTextFormat.size, false}};
 
   LaidLine line;
   auto lineHeightOf = [&](const LaidLine& l) {
@@ -538,7 +564,7 @@ void TextField::relayout() const {
   };
   auto endLine = [&] {
     line.height = lineHeightOf(line);
-    lines_.push_back(line);
+    out.push_back(line);
     line = LaidLine{};
   };
   // The text of all runs as one sequence of characters, so that the breaking rules see
@@ -611,12 +637,24 @@ void TextField::relayout() const {
   }
   emit(start, glyphs.size(), false);
   endLine();
+  return out;
+}
+
+void TextField::measureLines() const {
   textW_ = 0;
   textH_ = 0;
   for (auto& l : lines_) {
     textW_ = std::max(textW_, l.width);
     textH_ += l.height;
   }
+}
+
+void TextField::relayout() const {
+  layoutDirty_ = false;
+  const double gutter = 2;
+  if (displayAsPassword) lines_ = layRuns({TextRun{displayText(), defaultTextFormat.color, defaultTextFormat.size, false}});
+  else lines_ = layRuns(runs_);
+  measureLines();
   if (autoSize_ != "none") {
     double oldW = boxW_;
     auto* self = const_cast<TextField*>(this);
@@ -642,6 +680,42 @@ double TextField::textHeight() const {
   return textH_;
 }
 int TextField::numLines() const { return static_cast<int>(lines().size()); }
+
+namespace {
+constexpr double kTextGutter = 2;
+}
+
+int TextField::maxScrollV() const {
+  const auto& ls = lines();
+  const double room = boxH_ - 2 * kTextGutter;
+  double used = 0;
+  size_t first = ls.size();
+  while (first > 0 && used + ls[first - 1].height <= room + 1e-9) used += ls[--first].height;
+  // A box lower than its last line still scrolls to that line.
+  return std::max(1, static_cast<int>(std::min(first + 1, ls.size())));
+}
+
+int TextField::scrollV() const { return std::clamp(scrollV_, 1, maxScrollV()); }
+
+void TextField::setScrollV(int line) {
+  const int was = scrollV();
+  scrollV_ = std::clamp(line, 1, maxScrollV());
+  if (scrollV_ != was) touchContent();
+}
+
+int TextField::bottomScrollV() const {
+  const auto& ls = lines();
+  const double room = boxH_ - 2 * kTextGutter;
+  const int first = scrollV();
+  double used = 0;
+  int last = first;
+  for (size_t i = static_cast<size_t>(first - 1); i < ls.size(); ++i) {
+    if (used + ls[i].height > room + 1e-9) break;
+    used += ls[i].height;
+    last = static_cast<int>(i) + 1;
+  }
+  return last;
+}
 
 void TextField::typeText(const std::string& s) {
   std::string cur = text();

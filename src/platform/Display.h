@@ -249,6 +249,8 @@ class TextField : public InteractiveObject {
   // Styled text: <font color="#rrggbb" size="n">, <b>, <br>, <p>, and the entities
   // &lt; &gt; &amp; &quot; &apos; &#n;. Unknown tags are dropped.
   void setHtmlText(const std::string& html);
+  // Appends styled text; after a line break only the new text is laid out.
+  void appendHtmlText(const std::string& html);
   const std::string& htmlText() const { return html_; }
 
   TextFormat defaultTextFormat;
@@ -279,6 +281,14 @@ class TextField : public InteractiveObject {
   double textWidth() const;
   double textHeight() const;
   int numLines() const;
+  // Vertical scrolling by lines, counted from 1 as the phone runtime counts them:
+  // scrollV is the first line shown, maxScrollV the largest first line that still
+  // shows the last line whole, bottomScrollV the last line wholly inside the box.
+  // Lines above the first shown and below the box are not drawn.
+  int scrollV() const;
+  void setScrollV(int line);
+  int maxScrollV() const;
+  int bottomScrollV() const;
 
   Rect localBounds() const override { return {0, 0, boxW_, boxH_}; }
   bool hitContent(Point local) const override { return localBounds().contains(local.x, local.y); }
@@ -297,6 +307,9 @@ class TextField : public InteractiveObject {
   std::string displayText() const;
 
  private:
+  static std::vector<TextRun> parseHtml(const std::string& html, const TextFormat& fmt);
+  std::vector<LaidLine> layRuns(const std::vector<TextRun>& src) const;
+  void measureLines() const;
   void relayout() const;
   void changed();
   std::vector<TextRun> runs_;
@@ -304,6 +317,7 @@ class TextField : public InteractiveObject {
   std::string autoSize_ = "none";
   bool wordWrap_ = false;
   double boxW_ = 100, boxH_ = 100;
+  int scrollV_ = 1;
   mutable bool layoutDirty_ = true;
   mutable std::vector<LaidLine> lines_;
   mutable double textW_ = 0, textH_ = 0;

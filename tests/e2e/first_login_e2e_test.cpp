@@ -151,6 +151,8 @@ class FirstLoginE2E : public ::testing::Test {
     auto waitingAt = [](rt::MovieClip& clip) { return clip.isPlaying() ? 0 : clip.currentFrame(); };
     auto leaveFight = [&] {
       ASSERT_TRUE(until([] { return PiKi::getInstance().isOpen(); }, "a demo fight"));
+      ASSERT_TRUE(until([] { return TestApp::shown(rt::findByPath(&PiKi::getInstance(), "ZDCJ_MC/tiaoguo_mc")); },
+                        "the skip button"));
       ASSERT_TRUE(tap(in(&PiKi::getInstance(), "ZDCJ_MC/tiaoguo_mc")));
       ASSERT_TRUE(until([] { return TestApp::shown(rt::findByPath(&PiKi::getInstance(), "ZDCJ_MC/over_mc")); },
                         "the result panel"));

@@ -81,8 +81,9 @@ TEST_P(EntryLifetimeTest, NothingOutlivesTheClose) {
       {"PiKi", [] { return &PiKi::getInstance(); },
        [fight](TestApp&) { PiKi::getInstance().show(*GameGlobals::top, fight); },
        [](TestApp& a) {
+         a.advance(3000);  // the skip button comes with the first entry
          a.tap("top/PiKi/ZDCJ_MC/tiaoguo_mc");
-         a.advance(2100);
+         a.advance(2700);
          a.tap("top/PiKi/ZDCJ_MC/over_mc/back_bt");
        }},
   };
@@ -126,7 +127,8 @@ TEST_P(EntryLifetimeTest, NothingOutlivesTheClose) {
     EXPECT_TRUE(PiKi::getInstance().isOpen());
     story->removeFromParent();
   }
-  PiKi::getInstance().show(*GameGlobals::top, fight, true);
+  // A fight without actions ends at once in fast mode and closes the replay 2 s later.
+  PiKi::getInstance().show(*GameGlobals::top, Json{{"info", Json::object()}}, true);
   app.advance(2200);
   app.http().pending.clear();
   app.advance(100);

@@ -1,11 +1,13 @@
-// The battle replay in its least form: the player's side on the left, one log entry a
-// second, the skip button, the result panel, the music and the close event.
+// The battle replay as the story's fights use it: the player's side on the left, the
+// first entry 3 s after opening and then one a second, the skip button, the result
+// panel, the music and the close event.
 #include <gtest/gtest.h>
 
 #include "core/HttpQQ.h"
 #include "events/PiKi.h"
 #include "gevent/GameEvent.h"
 #include "utils/GameSound.h"
+#include "support/Random.h"
 #include "support/Screens.h"
 
 using namespace testing_support;
@@ -26,11 +28,17 @@ class PiKiTest : public ScreenTest {
  protected:
   PiKiTest() {
     HttpQQ::setSession("t", "7", "1");
+    queueRandoms(app.rt(), {});  // the first of each set of texts
     for (const char* s : {"sound_pk", "sound_qybg", "sound_dj1", "sound_sl", "sound_sb"}) app.audio().lengths[s] = 2000;
     PiKi::getInstance().addEventListener(GameEvent::CLOSE, [this](rt::Event&) { ++closes; });
   }
   PiKi& replay() { return PiKi::getInstance(); }
-  std::string side(int n) { return TestApp::texts(app.find("top/PiKi/ZDCJ_MC/player_" + std::to_string(n))); }
+  // Name, HP text and element of a side.
+  std::string side(int n) {
+    const std::string k = std::to_string(n), m = "top/PiKi/ZDCJ_MC/player_" + k + "/mcc/";
+    auto t = [&](const std::string& p) { return dynamic_cast<rt::TextField*>(app.find(m + p))->text(); };
+    return t("name_txt" + k) + "|" + t("life_txt") + "|" + t("type_txt");
+  }
   int closes = 0;
 };
 
@@ -38,15 +46,20 @@ TEST_F(PiKiTest, PlaysOneEntryASecondThenOffersTheResult) {
   GameSound::playLoopSound("sound_qybg", 0.5);
   replay().show(*GameGlobals::top, record("7", 0, "7"));
   EXPECT_EQ(GameSound::nowSoundStr, "sound_pk");
-  EXPECT_EQ(side(1), "甲|100/100|");
-  EXPECT_EQ(side(2), "黑衣人|80/90|宠物:小狗");
+  EXPECT_EQ(side(1), "甲|100/100|?") << "maximum first on the left";
+  EXPECT_EQ(side(2), "黑衣人|80/90|?");
   EXPECT_EQ(replay().entriesShown(), 0u);
-  run(1050);
+  run(3050);
   EXPECT_EQ(replay().entriesShown(), 1u);
-  EXPECT_NE(replay().logText().find("[甲]发动了攻击,[黑衣人]受到了20伤害"), std::string::npos);
-  EXPECT_EQ(side(2), "黑衣人|60/90|宠物:小狗");
+  EXPECT_EQ(replay().logText(), "[甲]发动了攻击,\n");
+  run(1000);
+  EXPECT_NE(replay().logText().find("[黑衣人]受到了20伤害"), std::string::npos);
+  EXPECT_EQ(side(2), "黑衣人|60/90|?");
   run(2000);
   EXPECT_NE(replay().logText().find("[甲]身似鬼魅，轻轻闪过"), std::string::npos);
+  EXPECT_FALSE(replay().ended());
+  run(3000);  // the separator, the last attack and its damage
+  EXPECT_EQ(replay().entriesShown(), 7u);
   EXPECT_FALSE(replay().ended());
   run(1000);
   EXPECT_TRUE(replay().ended());
@@ -61,19 +74,23 @@ TEST_F(PiKiTest, PlaysOneEntryASecondThenOffersTheResult) {
 
 TEST_F(PiKiTest, TheOpponentFirstIsSwappedToTheRight) {
   replay().show(*GameGlobals::top, record("3", "7", "7"));
+  run(3000);
   const Json& r = replay().record();
   EXPECT_EQ(rt::jstr(r["user1"], "id"), "7");
   EXPECT_EQ(rt::jstr(r["user2"], "name"), "甲");
   EXPECT_EQ(rt::jint(rt::jat(r["pk"][2][7], 0)), 0) << "life pairs swap with the sides";
   ASSERT_TRUE(app.tap("top/PiKi/ZDCJ_MC/tiaoguo_mc"));
   EXPECT_NE(replay().logText().find("胜者：黑衣人  败者：甲"), std::string::npos);
-  EXPECT_EQ(side(1).rfind("黑衣人|0/90", 0), 0u);
+  EXPECT_EQ(side(1).rfind("黑衣人|90/0", 0), 0u);
 }
 
 TEST_F(PiKiTest, SkipModeEndsAtOnceAndClosesItself) {
   replay().show(*GameGlobals::top, record("7", 0, "7"), true);
-  EXPECT_TRUE(replay().ended());
   EXPECT_FALSE(TestApp::shown(app.find("top/PiKi/ZDCJ_MC/tiaoguo_mc")));
+  run(7000);  // seven entries, one each second in fast mode
+  EXPECT_EQ(replay().entriesShown(), 7u);
+  run(1000);
+  EXPECT_TRUE(replay().ended());
   run(1900);
   EXPECT_EQ(closes, 0);
   run(200);
@@ -83,14 +100,16 @@ TEST_F(PiKiTest, SkipModeEndsAtOnceAndClosesItself) {
 
 TEST_F(PiKiTest, WithoutTheSkipButtonItPlaysInFull) {
   replay().show(*GameGlobals::top, record("7", 0, "7"), false, false);
+  run(3000);
   EXPECT_FALSE(TestApp::shown(app.find("top/PiKi/ZDCJ_MC/tiaoguo_mc")));
-  run(4100);
+  run(7100);
   EXPECT_TRUE(replay().ended());
 }
 
 TEST_F(PiKiTest, ABrokenRecordPlaysAsAnEmptyFight) {
   for (Json bad : {Json(), Json{{"info", "x"}}, Json{{"info", {{"pk", {1, "a", Json::array()}}}}}}) {
     replay().show(*GameGlobals::top, bad, true);
+    run(14000);
     EXPECT_TRUE(replay().ended()) << bad.dump();
     run(2100);
   }
@@ -101,7 +120,7 @@ TEST_F(PiKiTest, AReplayOverARunningOneReplacesIt) {
   replay().show(*GameGlobals::top, record("7", 0, "7"));
   run(1050);
   replay().show(*GameGlobals::top, record("7", 0, "7"), true);
-  run(2100);
+  run(8000 + 2100);
   EXPECT_EQ(closes, 1) << "the earlier one's steps are gone";
   EXPECT_EQ(GameGlobals::top->numChildren(), 0);
 }
@@ -110,7 +129,7 @@ TEST_F(PiKiTest, TheMusicBeforeTheFirstOfTwoReplaysComesBack) {
   GameSound::playLoopSound("sound_qybg", 0.5);
   replay().show(*GameGlobals::top, record("7", 0, "7"));
   replay().show(*GameGlobals::top, record("7", 0, "7"), true);
-  run(2100);
+  run(8000 + 2100);
   EXPECT_EQ(GameSound::nowSoundStr, "sound_qybg");
 }
 

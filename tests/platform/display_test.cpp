@@ -292,6 +292,37 @@ TEST_F(DisplayTree, StyledTextRunsAndEscaping) {
   EXPECT_EQ(tf->text(), "<font color=");
 }
 
+TEST_F(DisplayTree, TextScrollsByLinesWithinItsBox) {
+  TextField tf;
+  tf.setWidth(200);
+  tf.setText("1\n2\n3\n4\n5");
+  const double line = tf.lines()[0].height;
+  tf.setHeight(2 * line + 4 + 1);  // two lines and the gutters
+  EXPECT_EQ(tf.scrollV(), 1);
+  EXPECT_EQ(tf.bottomScrollV(), 2);
+  EXPECT_EQ(tf.maxScrollV(), 4) << "lines four and five fill the box at the end";
+  tf.setScrollV(99);
+  EXPECT_EQ(tf.scrollV(), 4);
+  EXPECT_EQ(tf.bottomScrollV(), 5);
+  tf.setScrollV(-3);
+  EXPECT_EQ(tf.scrollV(), 1);
+  // Text that fits never scrolls; a box lower than one line scrolls to the last line.
+  tf.setScrollV(4);
+  tf.setText("1");
+  EXPECT_EQ(tf.scrollV(), 1);
+  EXPECT_EQ(tf.maxScrollV(), 1);
+  tf.setText("1\n2\n3");
+  tf.setHeight(line / 2);
+  EXPECT_EQ(tf.maxScrollV(), 3);
+  // An appended line keeps a field scrolled to its end when it is set to its new maximum.
+  tf.setHeight(2 * line + 4 + 1);
+  tf.setScrollV(tf.maxScrollV());
+  tf.setText(tf.text() + "\n4");
+  tf.setScrollV(tf.maxScrollV());
+  EXPECT_EQ(tf.scrollV(), 3);
+  EXPECT_EQ(tf.bottomScrollV(), 4);
+}
+
 TEST_F(DisplayTree, InputFieldCountsCharactersNotBytes) {
   auto tf = std::make_shared<TextField>();
   tf->type = "input";

@@ -217,3 +217,19 @@ TEST_F(SdlText, FontSettingIsObeyedAndItsFailureReported) {
   EXPECT_NE(err.find("/nonexistent/chosen.ttf"), std::string::npos) << err;
   EXPECT_NE(err.find("will not be drawn"), std::string::npos) << err;
 }
+
+TEST_F(SdlText, AScrolledFieldDrawsFromItsFirstShownLine) {
+  auto tf = field("一\n二\n三\n四\n五\n六");
+  tf->setHeight(70);  // two lines and a part
+  const double line = tf->lines()[0].height;
+  auto before = drawOf(*tf, 300, 70);
+  EXPECT_GT(inked(before, 0, 0, 300, static_cast<int>(line)), 50);
+  tf->setScrollV(tf->maxScrollV());
+  ASSERT_EQ(tf->scrollV(), 5);
+  auto after = drawOf(*tf, 300, 70);
+  // The box now shows lines five and six from its top; nothing is drawn below the box.
+  // "五" at the top holds more ink than the single stroke of "一" did.
+  EXPECT_GT(inked(after, 0, 0, 300, static_cast<int>(line)), inked(before, 0, 0, 300, static_cast<int>(line)));
+  EXPECT_GT(inked(after, 0, static_cast<int>(line) + 2, 300, static_cast<int>(2 * line)), 50);
+  EXPECT_EQ(inked(after, 0, static_cast<int>(2 * line) + 2, 300, 70), 0) << "no third line: there is none after six";
+}

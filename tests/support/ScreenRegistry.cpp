@@ -39,6 +39,7 @@
 #include "events/ShouYangWa.h"
 #include "events/YouXiXiaoXi.h"
 #include "events/YuanZiQiYu.h"
+#include "events/ZhangDouJiLu.h"
 #include "events/ZhunBeiBaoGuo.h"
 #include "Item/ListRow.h"
 #include "gdata/LocalData.h"
@@ -472,10 +473,28 @@ const std::vector<ScreenEntry>& screenEntries() {
          return &PiKi::getInstance();
        },
        [](ScreenDriver& d, rt::DisplayObject& root) {
+         d.app.advance(3000);  // the skip button comes with the first entry
          d.tapNamed(root, "tiaoguo_mc");
-         d.app.advance(2100);
+         d.app.advance(2700);
          d.tapNamed(root, "back_bt");
        }},
+      // The viewer of both family kinds, each fetching its fights; more rows than a page.
+      {"ZhangDouJiLu",
+       [](ScreenDriver&) {
+         Json rows = Json::array();
+         for (int i = 0; i < 7; ++i) rows.push_back({{"0", i % 2 ? 2 : 1}, {"1", {{"name", "赵"}}}, {"2", i % 3 ? 1 : 0},
+                                                     {"3", i}, {"5", 1767000000 + i}, {"k", "fa_" + std::to_string(i)}});
+         ZhangDouJiLu::getInstance().show(top(), rows, "SJJJC");
+         return &ZhangDouJiLu::getInstance();
+       },
+       tapping("close_mc")},
+      {"ZhangDouJiLu_BlessedSpot",  // the same viewer, its other fetching kind
+       [](ScreenDriver&) {
+         ZhangDouJiLu::getInstance().show(top(), Json::array({{{"0", 2}, {"1", {{"name", "钱"}}}, {"2", 1}, {"k", "bs_1"}}}),
+                                          "DTFD");
+         return &ZhangDouJiLu::getInstance();
+       },
+       tapping("close_mc")},
       {"ZhongCaiXiTong",
        [](ScreenDriver& d) {
          ZhongCaiXiTong::getInstance().show(top());

@@ -1300,7 +1300,9 @@ void Renderer::drawText(TextField* tf, const Matrix& m, double alpha) {
     std::vector<Placed> placed;
     Rect extent;
     double y = gutter;
-    for (auto& l : lines) {
+    // A scrolled field draws from its first shown line; lines wholly below the box are left out.
+    for (size_t i = static_cast<size_t>(tf->scrollV() - 1); i < lines.size() && y < box.height; ++i) {
+      const auto& l = lines[i];
       double x = gutter;
       if (align == "center") x = (box.width - l.width) / 2;
       else if (align == "right") x = box.width - gutter - l.width;
