@@ -152,7 +152,7 @@ void ZhenYingZhan::clickEnter() {
 
 void ZhenYingZhan::clickHelp() {
   GameSound::playOnceSound("sound_dj1", 0.5);
-  DianJiBangZhu::getInstance().show(GameGlobals::top, kHelpPage);
+  DianJiBangZhu::getInstance().show(*GameGlobals::top, kHelpPage);
 }
 
 void ZhenYingZhan::clickTalk() { LiaoTian::getInstance().show(*GameGlobals::top); }

@@ -122,7 +122,8 @@ TEST_F(SocketQQTest, ArrivalsSplitAndMergedAsTheFramesSay) {
 
 TEST_F(SocketQQTest, TextsJoinedAcrossFramesGiveOneObject) {
   ScriptedSockets::Conn& conn = connect();
-  conn.send(frame(R"({"cmd":"CampMap_uInfo","data":{"room":)") + frame(R"("8_8","life":3}})"));
+  conn.send(frame(R"({"cmd":"CampMap_uInfo","data":{"room":)"));
+  conn.send(frame(R"("8_8","life":3}})"));
   ASSERT_EQ(data.size(), 1u);
   EXPECT_EQ(data[0], Json::parse(R"({"cmd":"CampMap_uInfo","data":{"room":"8_8","life":3}})"));
   EXPECT_EQ(sock->carryOver(), "");
@@ -206,9 +207,9 @@ TEST_F(SocketQQTest, SendingNeedsAConnectionAndCountsBytes) {
 }
 
 TEST_F(SocketQQTest, TheOwnersCloseReportsNothingAndKeepsTheBeat) {
-  ScriptedSockets::Conn& conn = connect();
+  connect();
   sock->close();
-  EXPECT_TRUE(conn.closed);
+  EXPECT_TRUE(app.sockets().conns.empty()) << "closed";
   EXPECT_FALSE(sock->connected());
   EXPECT_TRUE(heard.empty());
   EXPECT_TRUE(sock->beating());

@@ -129,13 +129,13 @@ TEST_F(ZhenYingZhanTest, ASocketErrorLeavesAfterItsBox) {
 }
 
 TEST_F(ZhenYingZhanTest, TheServersErrTextsGoToTheTipStripAndItsShutdownLeaves) {
-  ScriptedSockets::Conn& conn = enter();
+  enter();
   push({{"cmd", "Err"}, {"msg", "移动冷却中#2"}});
   EXPECT_EQ(tip(), "移动冷却中") << "the text before #";
   EXPECT_TRUE(zyz().isOpen());
   push({{"cmd", "Err"}, {"msg", "服务器关闭#2"}});
   EXPECT_TRUE(closedDown());
-  EXPECT_TRUE(app.sockets().conns.empty() || conn.closed) << "the socket is closed";
+  EXPECT_TRUE(app.sockets().conns.empty()) << "the socket is closed";
   EXPECT_FALSE(TiShi::getInstance().isOpen());
 }
 
@@ -173,14 +173,14 @@ TEST_F(ZhenYingZhanTest, LeavingAsksFirstFromTheMap) {
 }
 
 TEST_F(ZhenYingZhanTest, TheOtherChildsHeadSwitchesTheChild) {
-  ScriptedSockets::Conn& conn = enter();
+  enter();
   EXPECT_TRUE(app.tap(path("top_mc/head_mc1")));
   app.advance(400);
   EXPECT_TRUE(zyz().isShowBaby);
   auto* head2 = rt::child<rt::MovieClip>(zyz().view(), "top_mc/head_mc2");
   EXPECT_EQ(head2->currentFrame(), 2) << "the second child is a girl";
   EXPECT_TRUE(app.tap(path("top_mc/head_mc2")));
-  EXPECT_TRUE(app.sockets().conns.empty() || conn.closed);
+  EXPECT_TRUE(app.sockets().conns.empty()) << "the socket is closed";
   EXPECT_TRUE(zyz().isFrist);
   auto* p = app.http().find("BabySet");
   ASSERT_NE(p, nullptr);
