@@ -35,7 +35,7 @@ const std::map<std::string, std::string> kNotReached = {
     {"UserLogin", kTyped},          {"MobileCodeSend", kTyped},      {"MobileResetPwd", kTyped},
     {"UserCreate", kPerShowing},    {"SelectHeirloom", kPerShowing}, {"GuideTaskInfo", kPerShowing},
     {"GuideTaskAward", kPerShowing}, {"AddSpeedTime", kHomeWalk},    {"BabyGet", kHomeWalk},
-    {"BabySet", kHomeWalk},         {"CleanCD", kHomeWalk},          {"DoubleSkillUp", kHomeWalk},
+    {"CleanCD", kHomeWalk},          {"DoubleSkillUp", kHomeWalk},
     {"FindFragment", kHomeWalk},    {"GardenItemCombine", kHomeWalk}, {"GardenOpen", kHomeWalk},
     {"GardenSeedCombine", kHomeWalk}, {"GardenSteal", kHomeWalk},    {"GiveGift", kHomeWalk},
     {"Incentive", kHomeWalk},       {"MakeWish", kHomeWalk},         {"QuickPayVerifyPay", kHomeWalk},
