@@ -60,7 +60,15 @@ void ThingBox::ceartThingBox(const std::vector<Json>& ary, int type, bool isSuan
     content->addChild(boxs[i]);
     r.x = 0;
     r.y = kRowPitch * static_cast<double>(i);
-    r.setThing(ary[i], type);
+    // A row already showing this very entry is left as it is: a change of one stack
+    // refills every list, and most rows show what they showed. Pieces (their wearer's
+    // name) and souls (the days left) depend on more than their entry.
+    bool live = type == BC::kEquipment || type == BC::kTreasures || type == BC::kAmulets || type == BC::kSouls;
+    if (live || r.filledCategory != type || r.filledFrom != ary[i]) {
+      r.setThing(ary[i], type);
+      r.filledFrom = ary[i];
+      r.filledCategory = type;
+    }
     shown_.push_back(&r);
   }
   if (isSuanXin) reY();

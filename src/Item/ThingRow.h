@@ -23,6 +23,9 @@ class ThingRow : public ListRow {
   std::string type;
   rt::Json _id;
   rt::Json myObj;
+  // The entry and category of the list's last fill of this row.
+  rt::Json filledFrom;
+  int filledCategory = -2;
 
  protected:
   explicit ThingRow(const std::string& className);

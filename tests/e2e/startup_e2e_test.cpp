@@ -263,8 +263,8 @@ TEST_F(StartupE2E, FreshFolderStopsAtTheFirstLoginThenAStoredAccountSignsInAndPo
   EXPECT_EQ(rt::jstr(after, "user"), deviceUser);
   EXPECT_EQ(rt::jstr(after, "nickname"), "萧青萝");
   EXPECT_EQ(rt::jstr(rt::jget(after, "info"), "familyName"), "萧氏");
-  EXPECT_EQ(rt::jarr(after, "items").size(), 5u);
-  EXPECT_EQ(rt::jint(rt::jat(rt::jarr(after, "items"), 0), "id"), 1101);
+  EXPECT_EQ(rt::jarr(after, "items").size(), 16u);
+  EXPECT_EQ(rt::jint(rt::jat(rt::jarr(after, "items"), 0), "id"), 1001);
   EXPECT_EQ(rt::jobj(after, "babysInfo").size(), 2u);
   EXPECT_EQ(rt::jstr(after, "orderID"), "");
   std::string roleReports = readFile(dataDir / "sdk" / "reports.jsonl");

@@ -229,19 +229,19 @@ TEST_F(CourtyardTest, GiftIsSentBookedThankedAndTheVisitorEntertained) {
   const Json items = store()["items"];
   long long before = 0;
   for (auto& s : items)
-    if (rt::jint(s, "id") == 1101) before = rt::jint(s, "num");
+    if (rt::jint(s, "id") == 1003) before = rt::jint(s, "num");
   ASSERT_GT(before, 1);
-  card().dispatchEvent(GameEvent(GameEvent::GIVE_GIFT, 1101));
+  card().dispatchEvent(GameEvent(GameEvent::GIVE_GIFT, 1003));
   auto* gift = http().find("GiveGift");
   ASSERT_NE(gift, nullptr);
-  EXPECT_EQ(gift->field("id"), "1101");
+  EXPECT_EQ(gift->field("id"), "1003");
   card().dispatchEvent(GameEvent(GameEvent::GIVE_GIFT, 1102));
   EXPECT_EQ(http().count("GiveGift"), 1u) << "the card's choice is taken once";
 
   ASSERT_TRUE(http().ok("GiveGift", {{"award", "coin"}, {"num", 50}}));
   long long after = 0;
   for (auto& s : store()["items"])
-    if (rt::jint(s, "id") == 1101) after = rt::jint(s, "num");
+    if (rt::jint(s, "id") == 1003) after = rt::jint(s, "num");
   EXPECT_EQ(after, before - 1);
   EXPECT_EQ(card().yardCard(), "fg");
   EXPECT_EQ(rt::jget(card().yardCardArgs(), "num"), 50);

@@ -106,7 +106,7 @@ TEST_F(PollApplicationTest, TheStepsOfARecordedPollInTheirOrder) {
   EXPECT_EQ(seen.playerInfo["coin"], 5610);
   EXPECT_EQ(seen.playerInfo["hp"], 190);
   EXPECT_EQ(seen.lvs[1], 7);
-  EXPECT_EQ(seen.items[0]["num"], 13);
+  EXPECT_EQ(seen.items[1]["num"], 13);  // 1003: 12 in the snapshot
   EXPECT_EQ(seen.reports, 1u);
   EXPECT_EQ(seen.queued.size(), 1u) << "the new batch is queued before the cards start";
   EXPECT_EQ(seen.babys, infoBefore);

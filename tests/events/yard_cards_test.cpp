@@ -66,19 +66,19 @@ TEST_F(YardCardsTest, TheVisitorCardGreetsOnceWithTheArrivalSound) {
 TEST_F(YardCardsTest, AGiftPickedFromTheBagGoesToTheServerAndItsThanksFollow) {
   npcVisitor();
   tapVisitor();
-  long long bread = stack("items", 1101), wine = stack("items", 1102);
+  long long bread = stack("items", 1003), wine = stack("items", 1102);
   ASSERT_TRUE(tapCard("yes_bt"));
   EXPECT_TRUE(bag().isOpen());
   EXPECT_EQ(bag().category(), 4);
   EXPECT_TRUE(bag().isPicker());
   EXPECT_TRUE(card().isOpen()) << "the card waits beneath the bag";
 
-  bag().dispatchEvent(GameEvent(GameEvent::SELECK_THING, 1101, 0, 13));
+  bag().dispatchEvent(GameEvent(GameEvent::SELECK_THING, 1003, 0, 13));
   EXPECT_FALSE(bag().isOpen());
   EXPECT_FALSE(card().isOpen()) << "bag and card go together";
   EXPECT_EQ(closes, 0);
   ASSERT_NE(http().find("GiveGift"), nullptr);
-  EXPECT_EQ(http().find("GiveGift")->field("id"), "1101");
+  EXPECT_EQ(http().find("GiveGift")->field("id"), "1003");
   bag().dispatchEvent(GameEvent(GameEvent::SELECK_THING, 1102));
   EXPECT_EQ(http().count("GiveGift"), 1u) << "nothing waits on the bag any more";
 
@@ -90,7 +90,7 @@ TEST_F(YardCardsTest, AGiftPickedFromTheBagGoesToTheServerAndItsThanksFollow) {
   EXPECT_EQ(text("show_txt"), GameGlobals::nowVisitorName + "非常感谢你的款待，临走前，他给你的娃留下了:");
   EXPECT_EQ(text("name_txt"), "米酒");
   EXPECT_EQ(text("num_txt"), "+1");
-  EXPECT_EQ(stack("items", 1101), bread - 1);
+  EXPECT_EQ(stack("items", 1003), bread - 1);
   EXPECT_EQ(stack("items", 1102), wine + 1);
   ASSERT_TRUE(tapCard("mcc"));
   EXPECT_TRUE(WuPingShuoMing::getInstance().isOpen());
@@ -178,7 +178,7 @@ TEST_F(YardCardsTest, ThanksCardByGift) {
   GameGlobals::nowVisitor = Json::array({2, 8812, 1, {1, "林小蝶"}});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reply.dump());
-    store()["wuXue"] = Json::parse(R"([{"id": 101, "lv": 3, "realm": 1, "total_lv": 3}])");
+    store()["wuXue"] = Json::parse(R"([{"id": 101, "lv": 3, "state": 1, "real_lv": 3}])");
     store()["Study"] = {{"w_exp", 10}};
     long long coinBefore = coin(), ironBefore = stack("items", 5008);
     ShiJianYardCards::showFg(*GameGlobals::top, c.reply);
@@ -237,7 +237,7 @@ TEST_F(YardCardsTest, WishCardByGrant) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reply.dump());
-    store()["wuXue"] = Json::parse(R"([{"id": 101, "lv": 3, "realm": 1, "total_lv": 3}])");
+    store()["wuXue"] = Json::parse(R"([{"id": 101, "lv": 3, "state": 1, "real_lv": 3}])");
     store()["Study"] = {{"w_exp", 10}};
     long long coinBefore = coin(), bread = stack("items", 1101), books = stack("playerInnerBooks", 7);
     size_t reloads = sent("UserInfo");
