@@ -17,7 +17,7 @@ bash scripts/setup.sh
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(fuzz_json fuzz_reply fuzz_store fuzz_symbols fuzz_config fuzz_poll)
+[ ${#targets[@]} -eq 0 ] && targets=(fuzz_json fuzz_reply fuzz_store fuzz_symbols fuzz_config fuzz_poll fuzz_campwar)
 build=build/fuzz
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQL_FUZZ=ON \
@@ -26,7 +26,8 @@ mem_gb=$(awk '/MemAvailable/ {print int($2 / 1048576)}' /proc/meminfo)
 jobs=$(( mem_gb / 2 )); [ "$jobs" -lt 1 ] && jobs=1; [ "$jobs" -gt "$(nproc)" ] && jobs=$(nproc)
 cmake --build "$build" -j"$jobs" --target "${targets[@]}"
 
-# Seeds: the stand-in server's replies and tables, the symbol files, a store record.
+# Seeds: the stand-in server's replies and tables, the symbol files, a store record,
+# camp-war socket streams.
 seeds_of() {
   case "$1" in
     fuzz_json) echo tools/replies fuzz/seeds ;;
@@ -34,6 +35,7 @@ seeds_of() {
     fuzz_store) echo fuzz/seeds ;;
     fuzz_symbols) echo ui/myUI ;;
     fuzz_config) echo tools/replies/config ;;
+    fuzz_campwar) echo fuzz/campwar-seeds ;;
   esac
 }
 # malloc_context_size: the allocation stacks a report shows, three frames deep instead of

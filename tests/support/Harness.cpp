@@ -1,5 +1,6 @@
 #include "platform/SourceTree.h"
 #include "support/Harness.h"
+#include "support/Frames.h"
 
 #include <cmath>
 
@@ -110,6 +111,10 @@ bool ScriptedHttp::fail(const std::string& command, const std::string& why) {
 namespace {
 struct OwnedConn : ScriptedSockets::Conn {
   ScriptedSockets* owner = nullptr;
+  void write(const std::string& bytes) override {
+    Conn::write(bytes);
+    owner->everWritten += bytes;
+  }
   ~OwnedConn() override {
     if (!owner) return;
     auto& v = owner->conns;
@@ -127,23 +132,26 @@ std::unique_ptr<rt::SocketBackend> ScriptedSockets::create(rt::SocketSink& sink)
   c->sink = &sink;
   c->owner = this;
   conns.push_back(c.get());
+  ++made;
   return c;
 }
 
 void ScriptedSockets::Conn::accept() {
-  open = true;
+  open = accepted = true;
   sink->socketConnected();
 }
 void ScriptedSockets::Conn::send(const std::string& bytes) { sink->socketData(bytes); }
-void ScriptedSockets::Conn::sendFrame(const Json& msg) {
-  std::string body = msg.dump();
-  std::string frame;
-  auto n = static_cast<std::uint32_t>(body.size());
-  frame += static_cast<char>(n >> 24);
-  frame += static_cast<char>(n >> 16);
-  frame += static_cast<char>(n >> 8);
-  frame += static_cast<char>(n);
-  send(frame + body);
+void ScriptedSockets::Conn::sendFrame(const Json& msg) { send(socketFrame(msg.dump())); }
+std::vector<Json> ScriptedSockets::Conn::takeSent() {
+  std::vector<Json> out;
+  while (written.size() - taken >= 4) {
+    std::uint32_t n = 0;
+    for (int i = 0; i < 4; ++i) n = (n << 8) | static_cast<unsigned char>(written[taken + i]);
+    if (written.size() - taken - 4 < n) break;
+    out.push_back(rt::parseJson(std::string_view(written).substr(taken + 4, n)).value_or(Json()));
+    taken += 4 + n;
+  }
+  return out;
 }
 void ScriptedSockets::Conn::drop() {
   open = false;

@@ -66,7 +66,8 @@ class ScriptedSockets : public rt::SocketFactory {
     std::string host;
     int port = 0;
     std::string written;
-    bool open = false, closed = false;
+    bool open = false, closed = false, accepted = false;
+    size_t taken = 0;  // bytes of `written` that takeSent has read
     void connect(const std::string& h, int p) override {
       host = h;
       port = p;
@@ -79,9 +80,14 @@ class ScriptedSockets : public rt::SocketFactory {
     void sendFrame(const Json& msg);  // 4-byte big-endian length + UTF-8 JSON
     void drop();
     void error(const std::string& why = "refused");
+    // The whole frames written since the last call, parsed (a text that does not parse
+    // reads as null).
+    std::vector<Json> takeSent();
   };
   std::unique_ptr<rt::SocketBackend> create(rt::SocketSink& sink) override;
   std::vector<Conn*> conns;  // owned by the sockets that made them
+  int made = 0;              // connections asked for so far
+  std::string everWritten;   // every byte written on any of them, in order
   Conn* last() { return conns.empty() ? nullptr : conns.back(); }
 };
 

@@ -12,6 +12,7 @@
 #include "adventures/WaiChu.h"
 #include "arenas/HuoDong.h"
 #include "arenas/WaBao.h"
+#include "arenas/ZhenYingZhan.h"
 #include "core/DianJiBangZhu.h"
 #include "core/DuiHua.h"
 #include "core/HengFuTiShi.h"
@@ -171,7 +172,8 @@ void ScreenDriver::signIn() {
   d["playerInfo"] = {{"coin", 5000}};
   QingLuo::data->saveData();
   HttpQQ::setSession("tok", "10001", "1");
-  GameGlobals::serverList = Json::parse(R"([{"id": 1, "name": "青萝山", "area": 1}, {"id": 2, "name": "落霞谷", "area": 0}])");
+  GameGlobals::serverList = Json::parse(
+      R"([{"id": 1, "name": "青萝山", "area": 1, "socket_url": "127.0.0.1:9100"}, {"id": 2, "name": "落霞谷", "area": 0}])");
 }
 
 std::string ScreenDriver::sampleReply(const ScriptedHttp::Pending& p) {
@@ -211,7 +213,35 @@ std::string ScreenDriver::configTable(const ScriptedHttp::Pending& p) {
   return url.substr(at + 5, url.find('&', at) == std::string::npos ? std::string::npos : url.find('&', at) - at - 5);
 }
 
+std::vector<Json> ScreenDriver::sampleCampReply(const std::string& cmd) {
+  auto j = rt::parseJson(readRepliesFile("camp/" + cmd + ".json"));
+  if (!j) return {};
+  Json reply = *j;
+  if (reply.is_object() && reply.contains("sequence")) {
+    const Json& seq = reply["sequence"];
+    if (!seq.is_array() || seq.empty()) return {};
+    reply = seq.at(std::min(served_["camp/" + cmd]++, seq.size() - 1));
+  }
+  if (reply.is_array()) return std::vector<Json>(reply.begin(), reply.end());
+  return {reply};
+}
+
+void ScreenDriver::answerSockets() {
+  auto& conns = app.sockets().conns;
+  // A notice may close the connection, which takes its scripted end with it.
+  auto still = [&conns](size_t i, ScriptedSockets::Conn* c) { return i < conns.size() && conns[i] == c && c->open; };
+  for (size_t i = 0; i < conns.size(); ++i) {
+    ScriptedSockets::Conn* c = conns[i];
+    if (!c->accepted && !c->closed) c->accept();
+    if (!still(i, c)) continue;
+    for (const Json& msg : c->takeSent())
+      for (const Json& reply : sampleCampReply(rt::jstr(msg, "cmd")))
+        if (still(i, c)) c->sendFrame(reply);
+  }
+}
+
 int ScreenDriver::answerPending(int limit) {
+  answerSockets();
   int n = 0;
   while (!app.http().pending.empty() && n < limit) {
     const ScriptedHttp::Pending p = app.http().pending.front();
@@ -665,6 +695,12 @@ const std::vector<ScreenEntry>& screenEntries() {
          return &WaBao::getInstance();
        },
        afterHelp(tapping("close_bt"))},
+      {"ZhenYingZhan",
+       [](ScreenDriver&) {
+         ZhenYingZhan::getInstance().show(top());
+         return &ZhenYingZhan::getInstance();
+       },
+       tapping("ZYZ_MC/shuoMing_mc/back_bt")},
 
       // Sects.
       {"MenPaiXT",
@@ -775,7 +811,6 @@ const std::map<std::string, std::string>& leftOutTypes() {
       {"ShiYongDaoJu", "the quantity dialog's opening, which shows nothing yet"},
       {"JiangLi", "keeps the award bar's width; no view yet"},
       {"ShiJiaLingDi", "counts the manor list refreshes asked for; no view yet"},
-      {"ZhenYingZhan", "the camp war's socket link; no view yet"},
       {"rt::SoundRegistry", "the runtime's table of playing sounds"},
       {"ShareWeChat", "the sharing bridge to the native extension; no view"},
   };

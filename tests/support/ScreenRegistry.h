@@ -40,6 +40,11 @@ class ScreenDriver {
   // (or `limit` answers were given: a client that asks again at once is not answered
   // for ever). Returns the number answered.
   int answerPending(int limit = 60);
+  // The camp-war server's answer to a socket message: camp/<cmd>.json, one message, a
+  // list of messages or a sequence of those (the last repeating); none without a file.
+  std::vector<rt::Json> sampleCampReply(const std::string& cmd);
+  // Accepts every socket connection asked for and answers what was sent on it.
+  void answerSockets();
   // Lets `ms` pass in steps, answering what is asked meanwhile.
   void settle(double ms = 700);
 

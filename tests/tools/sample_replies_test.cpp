@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "platform/Json.h"
@@ -61,6 +62,42 @@ TEST(SampleReplies, EveryCommandSentHasOne) {
       ASSERT_TRUE(r.is_object() && r.contains("code") && r.contains("data")) << file << ": " << r.dump();
     }
   }
+}
+
+// The camp-war listener's samples: each file one message, a list or a sequence of those,
+// every message with its `cmd`; the pushes timed; the join answered with the map and the
+// player's own state, and the war's end among the pushes.
+TEST(SampleReplies, CampWarSamplesAreMessages) {
+  std::set<std::string> cmds;
+  auto messages = [&cmds](const rt::Json& reply, const std::string& file) {
+    rt::Json list = reply.is_array() ? reply : rt::Json::array({reply});
+    for (auto& m : list) {
+      EXPECT_TRUE(m.is_object() && rt::jget(m, "cmd").is_string()) << file << ": " << m.dump();
+      cmds.insert(rt::jstr(m, "cmd"));
+    }
+  };
+  const fs::path dir = fs::path(QL_RESOURCE_DIR) / "tools" / "replies" / "camp";
+  for (auto& f : fs::directory_iterator(dir)) {
+    const std::string file = "camp/" + f.path().filename().string();
+    SCOPED_TRACE(file);
+    auto reply = rt::parseJson(readReplies(file));
+    ASSERT_TRUE(reply) << "does not parse";
+    if (f.path().stem() == "_pushes") {
+      ASSERT_TRUE(reply->is_array());
+      for (auto& p : *reply) {
+        EXPECT_TRUE(rt::jget(p, "after").is_number());
+        messages(rt::jget(p, "message"), file);
+      }
+    } else if (reply->is_object() && reply->contains("sequence")) {
+      ASSERT_TRUE((*reply)["sequence"].is_array() && !(*reply)["sequence"].empty());
+      for (auto& r : (*reply)["sequence"]) messages(r, file);
+    } else {
+      messages(*reply, file);
+    }
+  }
+  ASSERT_TRUE(fs::exists(dir / "CampJoin.json"));
+  for (const char* cmd : {"CampMap_initInfo", "CampMap_uInfo", "CampMap_gameEnd", "Err"})
+    EXPECT_TRUE(cmds.count(cmd)) << "no sample " << cmd;
 }
 
 }  // namespace

@@ -288,6 +288,11 @@ void DevServer::serveCommand(const std::string& command, const httplib::Request&
     replyJson(res, reply.dump(-1, ' ', false, ordered::error_handler_t::replace));
 }
 
+void DevServer::logLine(const std::string& line) {
+    std::lock_guard lock(mutex_);
+    if (log_.is_open()) log_ << line << "\n" << std::flush;
+}
+
 void DevServer::logRequest(const httplib::Request& req) {
     if (logPath_.empty()) return;
     const std::size_t q = req.target.find('?');

@@ -42,6 +42,8 @@ public:
     // Idempotent; waits for the serving thread to finish.
     void stop();
     int port() const { return port_; }
+    // Appends one line to the log (nothing without a log): the camp-war listener's frames.
+    void logLine(const std::string& line);
 
 private:
     void handle(const httplib::Request& req, httplib::Response& res);
