@@ -12,7 +12,7 @@ void WaBao::show(rt::DisplayObjectContainer& parent) {
   open(parent);
   GameGlobals::isString = false;
   HttpQQ::toRequest(HttpQQ::DigInit, open_.guard([](const rt::Json&) {}));
-  DianJiBangZhu::getInstance().show(GameGlobals::top, 39);
+  DianJiBangZhu::getInstance().show(*GameGlobals::top, 39);
 }
 
 void WaBao::close() {

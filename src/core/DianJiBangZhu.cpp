@@ -33,18 +33,17 @@ DianJiBangZhu::DianJiBangZhu() {
   mcc_->mask = window;
 }
 
-bool DianJiBangZhu::show(const std::shared_ptr<rt::DisplayObjectContainer>& mc, int n) {
-  if (n < 1 || n > kPages || !mc) {
+bool DianJiBangZhu::show(rt::DisplayObjectContainer& mc, int n) {
+  if (n < 1 || n > kPages) {
     std::cerr << "DianJiBangZhu: no help page " << n << "\n";
     return false;
   }
   open_.clear();
   drag_.clear();
   mcc_->stopDrag();
-  rq_ = mc;
   ScreenKit::slideIn(open_, *root_, 0);
   if (root_->parent()) root_->removeFromParent();
-  mc->addChild(root_);
+  mc.addChild(root_);
 
   open_.on<rt::MouseEvent>(*tuo_mc_, rt::MouseEvent::MOUSE_DOWN, [this](rt::MouseEvent& e) { pressPage(e); });
   ScreenKit::wireClick(open_, *close_mc_, [this] { clickClose(); });
@@ -94,5 +93,4 @@ void DianJiBangZhu::clickClose() {
   drag_.clear();
   open_.clear();
   root_->removeFromParent();
-  rq_.reset();
 }

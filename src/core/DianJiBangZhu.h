@@ -18,7 +18,7 @@ class DianJiBangZhu {
 
   // Opens page `n` on `mc`. A page number outside 1..46 is refused (nothing opens or
   // changes) and false is returned.
-  bool show(const std::shared_ptr<rt::DisplayObjectContainer>& mc, int n);
+  bool show(rt::DisplayObjectContainer& mc, int n);
 
   bool isOpen() const { return root_->parent() != nullptr; }
   int page() const { return mcc_->currentFrame(); }
@@ -37,7 +37,6 @@ class DianJiBangZhu {
   rt::MovieClip* mcc_ = nullptr;
   rt::Sprite* tuo_mc_ = nullptr;
   rt::Sprite* close_mc_ = nullptr;
-  std::weak_ptr<rt::DisplayObjectContainer> rq_;
   rt::Scope open_;
   rt::Scope drag_;  // the release that ends a drag of the page
 };

@@ -56,19 +56,18 @@ DuiHua::DuiHua() {
   }
 }
 
-void DuiHua::show(const std::shared_ptr<rt::DisplayObjectContainer>& mc, const rt::Json& obj, std::function<void()> fun,
+void DuiHua::show(rt::DisplayObjectContainer& mc, const rt::Json& obj, std::function<void()> fun,
                   const std::string& overTxt, const std::string& pangBai) {
   std::vector<DialogueLine> lines;
   for (auto& v : rt::jarr(obj)) lines.push_back(DialogueLine::fromJson(v));
   show(mc, std::move(lines), std::move(fun), overTxt, pangBai);
 }
 
-void DuiHua::show(const std::shared_ptr<rt::DisplayObjectContainer>& mc, std::vector<DialogueLine> obj,
+void DuiHua::show(rt::DisplayObjectContainer& mc, std::vector<DialogueLine> obj,
                   std::function<void()> fun, const std::string& overTxt, const std::string& pangBai) {
   open_.clear();
-  if (!mc) return;
   if (root_->parent()) root_->removeFromParent();
-  mc->addChild(root_);
+  mc.addChild(root_);
   lines_.assign(obj.begin(), obj.end());
   fun_ = std::move(fun);
   overTxt_ = overTxt;

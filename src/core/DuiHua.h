@@ -29,10 +29,10 @@ class DuiHua {
  public:
   static DuiHua& getInstance();
 
-  void show(const std::shared_ptr<rt::DisplayObjectContainer>& mc, std::vector<DialogueLine> obj,
+  void show(rt::DisplayObjectContainer& mc, std::vector<DialogueLine> obj,
             std::function<void()> fun = {}, const std::string& overTxt = "", const std::string& pangBai = "");
   // The same with the lines as a list of records.
-  void show(const std::shared_ptr<rt::DisplayObjectContainer>& mc, const rt::Json& obj, std::function<void()> fun = {},
+  void show(rt::DisplayObjectContainer& mc, const rt::Json& obj, std::function<void()> fun = {},
             const std::string& overTxt = "", const std::string& pangBai = "");
 
   bool isPlaying() const { return root_->parent() != nullptr; }

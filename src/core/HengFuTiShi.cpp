@@ -12,11 +12,6 @@ HengFuTiShi::HengFuTiShi() {
   root_->mouseChildren = false;
 }
 
-void HengFuTiShi::show(const std::shared_ptr<rt::DisplayObjectContainer>& mc, const std::string& txt) {
-  if (!mc) return;
-  show(*mc, txt);
-}
-
 void HengFuTiShi::show(rt::DisplayObjectContainer& mc, const std::string& txt) {
   rq_ = std::static_pointer_cast<rt::DisplayObjectContainer>(mc.ptr());
   showAry_.push_back(txt);

@@ -15,7 +15,6 @@ class HengFuTiShi {
   static HengFuTiShi& getInstance();
 
   // Remembers `mc` as the container, queues `txt` and starts it at once when idle.
-  void show(const std::shared_ptr<rt::DisplayObjectContainer>& mc, const std::string& txt);
   void show(rt::DisplayObjectContainer& mc, const std::string& txt);
 
   bool isRuning() const { return isRuning_; }

@@ -26,11 +26,6 @@ JiaZai::JiaZai() {
   timer_ = rt::Timer::create(5000);
 }
 
-void JiaZai::show(const std::shared_ptr<rt::DisplayObjectContainer>& mc) {
-  if (!mc) return;
-  show(*mc);
-}
-
 void JiaZai::show(rt::DisplayObjectContainer& mc) {
   rq_ = std::static_pointer_cast<rt::DisplayObjectContainer>(mc.ptr());
   mc.addChild(root_);

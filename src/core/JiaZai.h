@@ -14,7 +14,6 @@ class JiaZai {
   static JiaZai& getInstance();
 
   // Shows the overlay on `mc` (moving it there when shown elsewhere) with a random tip.
-  void show(const std::shared_ptr<rt::DisplayObjectContainer>& mc);
   void show(rt::DisplayObjectContainer& mc);
   // Stops the tips and removes the overlay; does nothing when it is not shown.
   void closeLoading();

@@ -33,11 +33,10 @@ PingJia::PingJia() {
 
 PingJia::~PingJia() = default;
 
-void PingJia::show(const std::shared_ptr<rt::DisplayObjectContainer>& mc) {
-  if (!mc) return;
+void PingJia::show(rt::DisplayObjectContainer& mc) {
   open_.clear();
   if (root_->parent()) root_->removeFromParent();
-  mc->addChild(root_);
+  mc.addChild(root_);
   ScreenKit::slideIn(open_, *root_, 0);
   // Both buttons play their own sound.
   ScreenKit::wireSilent(open_, *yes_bt_, [this] { clickYes(); });

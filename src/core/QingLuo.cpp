@@ -27,6 +27,7 @@
 #include "entry/ZhongCaiXiTong.h"
 #include "entry/ZhuCheZhangHao.h"
 #include "events/GamePlayerEvent.h"
+#include "events/ZhunBeiBaoGuo.h"
 #include "gdata/LocalData.h"
 #include "gevent/GameEvent.h"
 #include "inventory/CangKu.h"
@@ -221,6 +222,16 @@ void QingLuo::installHooks() {
   HttpQQ::goToMountain2 = [] {
     if (_main) _main->goToMountain2();
   };
+  CangKu::travelChoice = [](int slot) -> long long {
+    auto& bag = ZhunBeiBaoGuo::getInstance();
+    switch (slot) {
+      case 1: return bag.set_now_1();
+      case 2: return bag.set_now_2();
+      case 3: return bag.set_now_3();
+      case 4: return bag.set_now_4();
+      default: return 0;
+    }
+  };
   AdInterface::showRecharge = [] {
     if (GameGlobals::top) ChongZhi::getInstance().show(*GameGlobals::top);
   };
@@ -263,14 +274,14 @@ rt::EventDispatcher& QingLuo::guideOverlay() { return YinDao2::getInstance(); }
 void QingLuo::showGuide(int step, bool half) {
   YinDao2& guide = YinDao2::getInstance();
   if (half) guide.setY(GameGlobals::gapHeight / 2);
-  guide.show(GameGlobals::top, step);
+  guide.show(*GameGlobals::top, step);
 }
 
 void QingLuo::showNotices(int page) {
   if (GameGlobals::top) GongGaoPai::getInstance().show(*GameGlobals::top, page);
 }
 
-void QingLuo::showGuideBook() { JHGL::getInstance().show(GameGlobals::top); }
+void QingLuo::showGuideBook() { JHGL::getInstance().show(*GameGlobals::top); }
 
 void QingLuo::loadErrorInfo() { HttpQQ::loadErrorInfo(); }
 
@@ -281,7 +292,7 @@ void QingLuo::onLoadSwf() {
 }
 
 void QingLuo::initGame() {
-  JiaZai::getInstance().show(GameGlobals::bottom);
+  JiaZai::getInstance().show(*GameGlobals::bottom);
   GameSound::isMusic = rt::jbool(data->data, "isSound");
   auto w = self();
   HttpQQ::toRequest(

@@ -26,8 +26,7 @@ ShengJi::ShengJi() {
   close_mc_ = rt::child<rt::Sprite>(root_.get(), "close_mc");
 }
 
-void ShengJi::show(const std::shared_ptr<rt::DisplayObjectContainer>& mc) {
-  if (!mc) return;
+void ShengJi::show(rt::DisplayObjectContainer& mc) {
   open_.clear();
   const rt::Json& d = SignedIn::record();
   const rt::Json& p = rt::jobj(d, "playerInfo");
@@ -49,7 +48,7 @@ void ShengJi::show(const std::shared_ptr<rt::DisplayObjectContainer>& mc) {
   if (emoji >= 1 && emoji <= 8) faces_[emoji - 1]->visible = true;
 
   if (root_->parent()) root_->removeFromParent();
-  mc->addChild(root_);
+  mc.addChild(root_);
   ScreenKit::slideIn(open_, *root_, 0);
   GameSound::playOnceSound("sound_sj", 0.8);
   ScreenKit::wireClick(open_, *close_mc_, [this] { clickClose(); });

@@ -13,7 +13,7 @@ class ShengJi : public rt::EventDispatcher {
  public:
   static ShengJi& getInstance();
 
-  void show(const std::shared_ptr<rt::DisplayObjectContainer>& mc);
+  void show(rt::DisplayObjectContainer& mc);
 
   bool isOpen() const { return root_->parent() != nullptr; }
   std::shared_ptr<rt::MovieClip> view() const { return root_; }

@@ -29,8 +29,8 @@ long long XiuGaiMingZi::price(size_t index) {
   return rt::jint(rt::Json(part));
 }
 
-bool XiuGaiMingZi::show(const std::shared_ptr<rt::DisplayObjectContainer>& mc, int type, bool isFrist, int sex) {
-  if (!mc || type < 1 || type > 3) {
+bool XiuGaiMingZi::show(rt::DisplayObjectContainer& mc, int type, bool isFrist, int sex) {
+  if (type < 1 || type > 3) {
     std::cerr << "XiuGaiMingZi: no naming of type " << type << "\n";
     return false;
   }
@@ -38,9 +38,8 @@ bool XiuGaiMingZi::show(const std::shared_ptr<rt::DisplayObjectContainer>& mc, i
   type_ = type;
   isFrist_ = isFrist;
   sex_ = sex;
-  rq_ = mc;
   if (root_->parent()) root_->removeFromParent();
-  mc->addChild(root_);
+  mc.addChild(root_);
   ScreenKit::slideIn(open_, *root_, 0);
 
   ScreenKit::wireClick(open_, *qd_, [this] { clickQd(); });
@@ -102,5 +101,4 @@ void XiuGaiMingZi::clickCloseButton() {
 void XiuGaiMingZi::clickClose() {
   open_.clear();
   root_->removeFromParent();
-  rq_.reset();
 }

@@ -17,7 +17,7 @@ class XiuGaiMingZi : public rt::EventDispatcher {
   static XiuGaiMingZi& getInstance();
 
   // Opens the dialog on `mc`; a type other than 1, 2 or 3 is refused (false).
-  bool show(const std::shared_ptr<rt::DisplayObjectContainer>& mc, int type, bool isFrist, int sex = 1);
+  bool show(rt::DisplayObjectContainer& mc, int type, bool isFrist, int sex = 1);
   // Closes without an event.
   void clickClose();
 
@@ -48,6 +48,5 @@ class XiuGaiMingZi : public rt::EventDispatcher {
   int type_ = 1;
   bool isFrist_ = false;
   int sex_ = 1;
-  std::weak_ptr<rt::DisplayObjectContainer> rq_;
   rt::Scope open_;
 };

@@ -43,11 +43,10 @@ void BangZhu::showPage(int k) {
   txt_mc_->y = kPageTop;
 }
 
-void BangZhu::open(const std::shared_ptr<rt::DisplayObjectContainer>& mc) {
+void BangZhu::open(rt::DisplayObjectContainer& mc) {
   open_.clear();
-  rq_ = mc;
   if (root_->parent()) root_->removeFromParent();
-  mc->addChild(root_);
+  mc.addChild(root_);
   root_->x = -20;
   rt::tween(root_).x(0).ease(rt::Ease::StrongOut).in(open_).over(0.5);
   ScreenKit::wireClick(open_, *back_, [this] { clickBack(); });
@@ -56,16 +55,15 @@ void BangZhu::open(const std::shared_ptr<rt::DisplayObjectContainer>& mc) {
     ScreenKit::wireClick(open_, *tabs_[k], [this, k] { clickTab(k); });
 }
 
-void BangZhu::show(const std::shared_ptr<rt::DisplayObjectContainer>& mc) {
-  if (!mc) return;
+void BangZhu::show(rt::DisplayObjectContainer& mc) {
   open(mc);
   for (auto* t : tabs_) t->visible = true;
   choose(0);
   showPage(0);
 }
 
-bool BangZhu::showNoSelct(const std::shared_ptr<rt::DisplayObjectContainer>& mc, int id) {
-  if (!mc || id < 0 || id >= kChapters) {
+bool BangZhu::showNoSelct(rt::DisplayObjectContainer& mc, int id) {
+  if (id < 0 || id >= kChapters) {
     std::cerr << "BangZhu: no chapter " << id << "\n";
     return false;
   }
@@ -91,5 +89,4 @@ void BangZhu::clickBack() {
   if (isSelect_)
     for (auto* t : tabs_) t->visible = true;
   root_->removeFromParent();
-  rq_.reset();
 }

@@ -13,9 +13,9 @@ class BangZhu {
 
   static BangZhu& getInstance();
 
-  void show(const std::shared_ptr<rt::DisplayObjectContainer>& mc);
+  void show(rt::DisplayObjectContainer& mc);
   // Opens on chapter `id` with the tabs hidden; an id outside 0..15 is refused (false).
-  bool showNoSelct(const std::shared_ptr<rt::DisplayObjectContainer>& mc, int id);
+  bool showNoSelct(rt::DisplayObjectContainer& mc, int id);
 
   bool isOpen() const { return root_->parent() != nullptr; }
   // The chapter shown (the page's frame is chapter + 1).
@@ -28,7 +28,7 @@ class BangZhu {
   template <class T>
   friend T& rt::instanceOf();
 
-  void open(const std::shared_ptr<rt::DisplayObjectContainer>& mc);
+  void open(rt::DisplayObjectContainer& mc);
   void choose(int k);
   void showPage(int k);
   void clickTab(int k);
@@ -42,7 +42,6 @@ class BangZhu {
   rt::Sprite* tuo_mc_ = nullptr;
   int tab_ = 0;
   bool isSelect_ = false;
-  std::weak_ptr<rt::DisplayObjectContainer> rq_;
   rt::Scope open_;
   rt::Scope drag_;
 };

@@ -273,7 +273,7 @@ void FangJian::outOfSpeedUps() {
 
 void FangJian::CleanCD(const rt::Json& data) {
   rt::jset(sceneStore()["info"], "leftCleanCDTimes", rt::jint(rt::jget(data, "info"), "leftCleanCDTimes"));
-  HengFuTiShi::getInstance().show(GameGlobals::top, "加速成功");
+  HengFuTiShi::getInstance().show(*GameGlobals::top, "加速成功");
   if (QingLuo::_main) QingLuo::_main->loadUserEvent();
 }
 

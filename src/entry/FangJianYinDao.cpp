@@ -42,7 +42,7 @@ void FangJianYinDao::showStep(int n) {
     step_ = 0;
     stepClosed(n);
   });
-  overlay.show(GameGlobals::top, n);
+  overlay.show(*GameGlobals::top, n);
   // Steps 7 and 8 point at the task tab, which sits lower on a tall screen.
   if (n == 7 || n == 8) overlay.setY(GameGlobals::gapHeight / 2);
   else if (n != 3) overlay.setY(0);
@@ -81,7 +81,7 @@ void FangJianYinDao::stepClosed(int n) {
     case 3:
       CangJingGe::getInstance().show(*GameGlobals::top);
       wait_.delay(kHelpDelayMs, [this] {
-        DianJiBangZhu::getInstance().show(GameGlobals::top, kScrollsHelpPage);
+        DianJiBangZhu::getInstance().show(*GameGlobals::top, kScrollsHelpPage);
         room_.isMove = true;
       });
       break;

@@ -55,12 +55,11 @@ void GongLue::choose(int id) {
   nowID_ = id;
 }
 
-void GongLue::show(const std::shared_ptr<rt::DisplayObjectContainer>& mc) {
-  if (!mc) return;
+void GongLue::show(rt::DisplayObjectContainer& mc) {
   open_.clear();
   drag_.clear();
   if (root_->parent()) root_->removeFromParent();
-  mc->addChild(root_);
+  mc.addChild(root_);
   root_->x = -20;
   rt::tween(root_).x(0).ease(rt::Ease::StrongOut).in(open_).over(0.5);
   txt_mc_->stopDrag();
@@ -71,7 +70,7 @@ void GongLue::show(const std::shared_ptr<rt::DisplayObjectContainer>& mc) {
   open_.on<GameEvent>(*list_, GameEvent::CLICK_THIS, [this](GameEvent& e) { clickTopic(e.data); });
 }
 
-bool GongLue::showNoSelct(const std::shared_ptr<rt::DisplayObjectContainer>& mc, int id) {
+bool GongLue::showNoSelct(rt::DisplayObjectContainer& mc, int id) {
   if (id < 0 || id >= kTopics) {
     std::cerr << "GongLue: no topic " << id << "\n";
     return false;

@@ -21,9 +21,9 @@ class GongLue {
   // The topics in list order, each {name, id}.
   static const rt::Json& gls();
 
-  void show(const std::shared_ptr<rt::DisplayObjectContainer>& mc);
+  void show(rt::DisplayObjectContainer& mc);
   // Opens on topic `id` with that row chosen; an id outside 0..41 is refused (false).
-  bool showNoSelct(const std::shared_ptr<rt::DisplayObjectContainer>& mc, int id);
+  bool showNoSelct(rt::DisplayObjectContainer& mc, int id);
 
   bool isOpen() const { return root_->parent() != nullptr; }
   int nowID() const { return nowID_; }

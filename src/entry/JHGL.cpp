@@ -20,11 +20,10 @@ JHGL::JHGL() {
   qq_txt_->setText(qqGroup_);
 }
 
-void JHGL::show(const std::shared_ptr<rt::DisplayObjectContainer>& mc) {
-  if (!mc) return;
+void JHGL::show(rt::DisplayObjectContainer& mc) {
   open_.clear();
   if (root_->parent()) root_->removeFromParent();
-  mc->addChild(root_);
+  mc.addChild(root_);
   ScreenKit::slideIn(open_, *root_, 0);
   ScreenKit::wireClick(open_, *copy_qq_bt_, [this] { clickCopy(); });
   ScreenKit::wireClick(open_, *look_help_bt_, [this] { clickHelp(); });
@@ -38,9 +37,7 @@ void JHGL::clickCopy() {
 }
 
 void JHGL::clickHelp() {
-  std::shared_ptr<rt::DisplayObjectContainer> layer = GameGlobals::top;
-  if (!layer) layer = rt::Runtime::get().stagePtr();
-  BangZhu::getInstance().show(layer);
+  BangZhu::getInstance().show(GameGlobals::top ? static_cast<rt::DisplayObjectContainer&>(*GameGlobals::top) : rt::Runtime::get().stage());
 }
 
 void JHGL::clickClose() {

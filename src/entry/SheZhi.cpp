@@ -73,7 +73,7 @@ void SheZhi::clickSound() {
 }
 
 void SheZhi::clickPingJia() { AdInterface::pingJia(); }
-void SheZhi::clickBangZhu() { BangZhu::getInstance().show(GameGlobals::top); }
+void SheZhi::clickBangZhu() { BangZhu::getInstance().show(*GameGlobals::top); }
 void SheZhi::clickYaoQing() { YaoQing::getInstance().show(*GameGlobals::top); }
 void SheZhi::clickShop() { ShangCheng::getInstance().show(*GameGlobals::top, false, true); }
 

@@ -50,7 +50,5 @@ void TiShiGL::clickYes() {
 }
 
 void TiShiGL::clickGuide() {
-  std::shared_ptr<rt::DisplayObjectContainer> layer = GameGlobals::top;
-  if (!layer) layer = rt::Runtime::get().stagePtr();
-  GongLue::getInstance().showNoSelct(layer, topic_);
+  GongLue::getInstance().showNoSelct(GameGlobals::top ? static_cast<rt::DisplayObjectContainer&>(*GameGlobals::top) : rt::Runtime::get().stage(), topic_);
 }

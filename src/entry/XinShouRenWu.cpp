@@ -167,9 +167,8 @@ void XinShouRenWu::swordChain() {
       {"left", 7, 1, "路人甲：听说了吗？名剑山庄庄主的镇庄宝剑，前几日被人盗走了！"},
       {"right", 9, 1, "路人乙：何止听说，如今江湖上人人都在找那盗剑之人呢。"},
   };
-  std::shared_ptr<rt::DisplayObjectContainer> layer = GameGlobals::top;
-  if (!layer) return;
-  DuiHua::getInstance().show(layer, std::move(lines), chain_.guard([this] {
+  if (!GameGlobals::top) return;
+  DuiHua::getInstance().show(*GameGlobals::top, std::move(lines), chain_.guard([this] {
                                showStep(17, true, [] {
                                  if (showLiLian) showLiLian();
                                });
@@ -187,7 +186,7 @@ void XinShouRenWu::showStep(int step, bool half, std::function<void()> then) {
     YinDao2::getInstance().removeEventListener(*id);
     then();
   });
-  if (GameGlobals::top) overlay.show(GameGlobals::top, step);
+  if (GameGlobals::top) overlay.show(*GameGlobals::top, step);
 }
 
 void XinShouRenWu::showTaskHelp() {

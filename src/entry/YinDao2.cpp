@@ -14,11 +14,6 @@ YinDao2::YinDao2() {
   root_->gotoAndStop(3);
 }
 
-bool YinDao2::show(const std::shared_ptr<rt::DisplayObjectContainer>& mc, int n) {
-  if (!mc) return false;
-  return show(*mc, n);
-}
-
 bool YinDao2::show(rt::DisplayObjectContainer& mc, int n) {
   if (!isStep(n)) {
     std::cerr << "YinDao2: no guide step " << n << "\n";

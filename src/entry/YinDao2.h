@@ -17,7 +17,6 @@ class YinDao2 : public rt::EventDispatcher {
 
   // Shows step `n` on `mc`; a number that names no step picture is refused (false).
   bool show(rt::DisplayObjectContainer& mc, int n);
-  bool show(const std::shared_ptr<rt::DisplayObjectContainer>& mc, int n);
 
   // The overlay keeps the vertical position the last caller gave it.
   void setY(double y) { root_->y = y; }

@@ -337,7 +337,7 @@ void YuanZiChangJing::clickShop() {
   bool seen = rt::jbool(rt::jat(rt::jget(sceneStore(), "isNewPlayers"), kCourtyardGuideFlag));
   if (!seen) {
     if (QingLuo::data) QingLuo::data->setNewPlayer(kCourtyardGuideFlag);
-    DianJiBangZhu::getInstance().show(GameGlobals::top, kOutingHelpPage);
+    DianJiBangZhu::getInstance().show(*GameGlobals::top, kOutingHelpPage);
   }
 }
 

@@ -236,7 +236,7 @@ void ZhongCaiXiTong::show(rt::DisplayObjectContainer& parent, const std::string&
 
 void ZhongCaiXiTong::clickHelp() {
   ScreenKit::clickSound();
-  DianJiBangZhu::getInstance().show(GameGlobals::top, kHelpPage);
+  DianJiBangZhu::getInstance().show(*GameGlobals::top, kHelpPage);
   helpShown_ = true;
 }
 

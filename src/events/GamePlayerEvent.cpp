@@ -69,7 +69,7 @@ bool sameVisitor(const Json& held, const Json& now) {
 }
 
 void banner(const std::string& text) {
-  if (GameGlobals::top) HengFuTiShi::getInstance().show(GameGlobals::top, text);
+  if (GameGlobals::top) HengFuTiShi::getInstance().show(*GameGlobals::top, text);
 }
 
 QingLuo* mainObject() { return QingLuo::_main; }
@@ -228,7 +228,7 @@ void GamePlayerEvent::levelUpStep() {
     ShengJi& card = ShengJi::getInstance();
     cardWait_.clear();
     cardWait_.listen(card, GameEvent::CLOSE, [this](rt::Event&) { levelCardClosed(); });
-    card.show(GameGlobals::top);
+    card.show(*GameGlobals::top);
   }
   ShiJian& cards = ShiJian::getInstance();
   // While cards are up the visitor waits for the queue's end, also when this poll

@@ -40,8 +40,8 @@ void GamePlayerEvent::levelCardClosed() {
 }
 
 void GamePlayerEvent::levelGuide(long long lv) {
-  auto top = GameGlobals::top;
-  if (!top) return;
+  if (!GameGlobals::top) return;
+  rt::DisplayObjectContainer& top = *GameGlobals::top;
   DuiHua& talk = DuiHua::getInstance();
   switch (lv) {
     case 2:

@@ -65,6 +65,7 @@ void ShiJian::showEvents(rt::DisplayObjectContainer& parent) {
   bagWait_.clear();
   setYardCard("", Json());
   kind_ = kind::Outcome;
+  queueCardShown_ = false;
   parent.addChild(ptr());
   wireClose();
   queueStep();
@@ -108,23 +109,19 @@ bool ShiJian::showRecord(const Json& record) {
   baby_ = rt::jint(record, "baby");
   const shijian::StatusRow row = shijian::statusRow(status_);
   kind_ = row.kind;
+  // A record that a card cannot tell is passed by: a card with nothing on it would
+  // only stand in the way of the next one.
   switch (row.form) {
-    case shijian::CardForm::ArenaRank: showArenaRank(record); return true;
-    case shijian::CardForm::TombRank: showTombRank(record); return true;
-    case shijian::CardForm::TavernWork: showTavernWork(record); return true;
-    case shijian::CardForm::InviteFragment: showInviteFragment(record); return true;
-    case shijian::CardForm::MineResult: showMineResult(record); return true;
+    case shijian::CardForm::ArenaRank: return showArenaRank(record);
+    case shijian::CardForm::TombRank: return showTombRank(record);
+    case shijian::CardForm::TavernWork: return showTavernWork(record);
+    case shijian::CardForm::InviteFragment: return showInviteFragment(record);
+    case shijian::CardForm::MineResult: return showMineResult(record);
     case shijian::CardForm::Activity: ShiJianActivityCards::show(*this, record); return true;
     case shijian::CardForm::Outcome: break;
   }
-  // An outcome record: one card per entry. A record that holds no list of entries
-  // cannot be told that way; it shows the empty card and the queue goes on.
-  const Json& list = rt::jget(record, "list");
-  if (!list.is_array() || list.empty()) {
-    showEmpty();
-    return true;
-  }
-  for (const Json& e : list) pending_.push_back(e);
+  // An outcome record: one card per entry; one without a list of entries has none.
+  for (const Json& e : rt::jarr(record, "list")) pending_.push_back(e);
   return false;
 }
 
@@ -221,6 +218,7 @@ bool ShiJian::showAdoptionOffer(const Json& entry) {
   if (babysNum > 1) {
     offer_.clear();
     offerShown_ = false;
+    queueCardShown_ = false;  // the offer's frame has no close of its own to keep
     child_ = Json();
     return false;
   }
@@ -243,6 +241,7 @@ void ShiJian::closeChildThis() {
   offer_.clear();
   itemTap_.clear();
   offerShown_ = false;
+  queueCardShown_ = false;
   child_ = Json();
   // The rest of the record and of the batch still plays.
   if (queueOn_) {

@@ -112,7 +112,8 @@ class ShiJian : public rt::Sprite {
   bool showBookEntry(const rt::Json& entry);
   bool showTreasureEntry(const rt::Json& entry);
   bool showMeridianEntry(const rt::Json& entry);
-  void showAchievement(const rt::Json& entry);
+  bool showAchievement(const rt::Json& entry);
+  bool keepCard();
   void showArtLearnt(const rt::Json& artId, const rt::Json& lv, bool onTheWayHome);
   void showArtFailure(const rt::Json& artId, const rt::Json& wExp);
   void showInnerBook(const rt::Json& id, const rt::Json& num);
@@ -120,11 +121,12 @@ class ShiJian : public rt::Sprite {
   void showTreasure(const rt::Json& tplTid);
   void clickNoChild();
   void clickShowChild();
-  void showArenaRank(const rt::Json& record);
-  void showTombRank(const rt::Json& record);
-  void showTavernWork(const rt::Json& record);
-  void showInviteFragment(const rt::Json& record);
-  void showMineResult(const rt::Json& record);
+  // The queue's own cards; false for a record they cannot tell, which the queue passes by.
+  bool showArenaRank(const rt::Json& record);
+  bool showTombRank(const rt::Json& record);
+  bool showTavernWork(const rt::Json& record);
+  bool showInviteFragment(const rt::Json& record);
+  bool showMineResult(const rt::Json& record);
   void showEmpty();
   bool onTrip() const;  // the current outcome record is a trip's (not training)
   long long recordChild() const;  // the record's child, else the current one
@@ -146,6 +148,7 @@ class ShiJian : public rt::Sprite {
   rt::Json child_;  // the offered child of an adoption offer on screen
   rt::Json offerEntry_;
   bool offerShown_ = false;
+  bool queueCardShown_ = false;  // a card of the running queue stands on the card object
   rt::Json item_;  // the item of the last item entry, for the description
   std::string yardCard_;
   rt::Json yardCardArgs_;

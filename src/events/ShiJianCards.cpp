@@ -79,6 +79,7 @@ void ShiJian::setFrame(int f) {
   itemTap_.clear();
   cardScope_.clear();
   item_ = Json();
+  if (queueOn_) queueCardShown_ = true;
   mc_->gotoAndStop(f);
   mc_->visible = true;
   close_mc_->visible = true;
@@ -138,7 +139,18 @@ void ShiJian::wireItemTap() {
   });
 }
 
-void ShiJian::showEmpty() { setFrame(frame::Empty); }
+void ShiJian::showEmpty() {
+  setFrame(frame::Empty);
+  queueCardShown_ = false;  // nothing on it to keep for an entry after it
+}
+
+// An entry this client cannot tell leaves the card as it was and pops it in again. Before
+// any card of the queue stands there is nothing of its own to keep, and the entry is passed by.
+bool ShiJian::keepCard() {
+  if (!queueCardShown_) return false;
+  popIn();
+  return true;
+}
 
 bool ShiJian::onTrip() const { return status_ == status::Trip; }
 
@@ -158,10 +170,10 @@ void ShiJian::artUpdate(const Json& artId, const Json& lv) {
 // ===================== the outcome card =====================
 
 bool ShiJian::showEntry(const Json& e) {
-  if (status_ == status::Achievement) {
-    showAchievement(e);
-    return true;
-  }
+  // An entry that is no record, or an outcome entry without a type, tells nothing.
+  if (!e.is_object()) return false;
+  if (status_ == status::Achievement) return showAchievement(e);
+  if (!e.contains("type")) return false;
   static const std::pair<long long, bool (ShiJian::*)(const Json&)> kEntries[] = {
       {entry::Art, &ShiJian::showArtStudy},
       {entry::SecretPath, &ShiJian::showSecretPath},
@@ -183,10 +195,12 @@ bool ShiJian::showEntry(const Json& e) {
   const long long type = rt::jint(e, "type");
   for (const auto& [t, show] : kEntries)
     if (t == type) return (this->*show)(e);
-  // 99, and every type this client does not know: the empty card, never the words of
-  // the card before; its close goes on.
-  showEmpty();
-  return true;
+  // 99 tells nothing on purpose: its empty card stands for it.
+  if (type == entry::Nothing) {
+    showEmpty();
+    return true;
+  }
+  return keepCard();
 }
 
 bool ShiJian::showArtStudy(const Json& e) {
@@ -369,7 +383,7 @@ void ShiJian::showTreasure(const Json& tplTid) {
   reloadAccount();
 }
 
-void ShiJian::showAchievement(const Json& e) {
+bool ShiJian::showAchievement(const Json& e) {
   const Json& row = GameGlobals::getAvt(rt::jget(e, "id"));
   const Json& awards = rt::jarr(e, "award");
   const Json& first = rt::jobj(rt::jat(awards, 0));
@@ -383,8 +397,8 @@ void ShiJian::showAchievement(const Json& e) {
     else if ((lv9 || luck) && kindWord == "bw") showTreasure(rt::jget(first, "id"));
     else if (lv9 && rt::jint(rt::jat(data, 1)) > 0) showArtFailure(rt::jget(first, "id"), rt::jat(data, 1));
     else if (lv9 || (luck && kindWord == "skill")) showArtLearnt(rt::jget(first, "id"), rt::jat(data, 0), true);
-    else showEmpty();  // nothing this achievement shows as a card
-    return;
+    else return keepCard();  // nothing this achievement shows as a card
+    return true;
   }
   setFrame(frame::ChildNews);
   clip("head_mc")->gotoAndStop(childSexFrame());
@@ -394,16 +408,24 @@ void ShiJian::showAchievement(const Json& e) {
   txt("show_txt")->setText(text);
   popIn();
   reload_ = true;
+  return true;
 }
 
 // ===================== ranking and job cards =====================
 
-void ShiJian::showArenaRank(const Json& r) {
-  const Json& award = rt::jget(r, "award");
-  if (!award.is_null() && !award.is_object() && !(award.is_array() && award.empty())) {
-    showEmpty();  // an award that does not decode
-    return;
+bool ShiJian::showArenaRank(const Json& r) {
+  // The awards are keyed "0", "1", ...; a server that numbers them from 0 may send them
+  // as a list.
+  Json award = rt::jget(r, "award");
+  if (award.is_array()) {
+    Json keyed = Json::object();
+    for (size_t i = 0; i < award.size(); ++i) {
+      if (!award[i].is_object()) return false;  // an award that does not decode
+      keyed[std::to_string(i)] = award[i];
+    }
+    award = std::move(keyed);
   }
+  if (!award.is_null() && !award.is_object()) return false;
   setFrame(frame::ArenaRank);
   const std::string rank = rt::jstr(r, "rank");
   if (status_ == status::FamilyArenaRank) {
@@ -424,48 +446,40 @@ void ShiJian::showArenaRank(const Json& r) {
     if (k == "coin") txt("juan_txt")->setText("铜钱+" + count(rt::jget(value, "num")));
     else if (k == "point") txt("juan_txt")->setText("历练值+" + count(rt::jget(value, "num")) + "点");
   }
+  return true;
 }
 
-void ShiJian::showTombRank(const Json& r) {
+bool ShiJian::showTombRank(const Json& r) {
   const Json& list = rt::jget(r, "list");
-  if (!list.is_object()) {
-    showEmpty();
-    return;
-  }
+  if (!list.is_object()) return false;
   setFrame(frame::TombRank);
   txt("show_txt")->setText("恭喜古墓探险排名为:" + rt::jstr(r, "rank"));
   txt("coin_txt")->setText("铜钱" + count(rt::jget(list, "coin")));
+  return true;
 }
 
-void ShiJian::showTavernWork(const Json& r) {
+bool ShiJian::showTavernWork(const Json& r) {
   const Json& list = rt::jget(r, "list");
-  if (!list.is_object()) {
-    showEmpty();
-    return;
-  }
+  if (!list.is_object()) return false;
   setFrame(frame::TavernWork);
   txt("coin_txt")->setText("铜钱" + count(rt::jget(list, "coin")));
+  return true;
 }
 
-void ShiJian::showInviteFragment(const Json& r) {
+bool ShiJian::showInviteFragment(const Json& r) {
   const Json& list = rt::jget(r, "list");
-  if (!list.is_object()) {
-    showEmpty();
-    return;
-  }
+  if (!list.is_object()) return false;
   setFrame(frame::FragmentGift);
   clip("award_mc")->gotoAndStop(1);
   txt("name_txt")->setText(GameGlobals::returnDX(rt::jget(list, "fragment_id")) + "阶残卷");
   txt("num_txt")->setText("+" + count(rt::jget(list, "fragment_num")));
+  return true;
 }
 
-void ShiJian::showMineResult(const Json& r) {
+bool ShiJian::showMineResult(const Json& r) {
   if (status_ == status::MinePunished) {
     const Json& punish = rt::jget(r, "punish");
-    if (!punish.is_object()) {
-      showEmpty();
-      return;
-    }
+    if (!punish.is_object()) return false;
     setFrame(frame::MineResult);
     txt("show_txt")->setText("对于您的背信行径，雇主给予以下处置：");
     const std::string t = rt::jstr(punish, "t");
@@ -477,13 +491,10 @@ void ShiJian::showMineResult(const Json& r) {
     else if (t == "3") text = "您被雇主扭送至官府，罚得连裤子也没剩下，失去\n铜板" + rt::jstr(info, "num");
     else if (t == "4") text = "主人家将你胖揍一顿\n" + GameGlobals::getAttrTxt(rt::jstr(info, "id")) + rt::jstr(info, "num");
     txt("name_txt")->setText(text);
-    return;
+    return true;
   }
   const Json& list = rt::jget(r, "list");
-  if (!list.is_array()) {
-    showEmpty();
-    return;
-  }
+  if (!list.is_array()) return false;
   const bool family = status_ == status::FamilyMine;
   setFrame(family ? frame::FamilyMineResult : frame::MineResult);
   txt("show_txt")->setText(family ? "您发布的挖矿任务已经结束，获得了以下物品：" : "挖矿任务已经结束，您获得了以下物品：");
@@ -491,4 +502,5 @@ void ShiJian::showMineResult(const Json& r) {
   for (const Json& a : list)
     if (a.is_object()) text += GameGlobals::getAwardStr(a) + "\n";  // an award that does not decode is left out
   txt("name_txt")->setText(text);
+  return true;
 }

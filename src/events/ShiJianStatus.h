@@ -62,6 +62,7 @@ constexpr long long AdoptionOffer = 22;
 constexpr long long InnerBook = 27;
 constexpr long long Treasure = 28;
 constexpr long long MeridianBook = 29;
+constexpr long long Nothing = 99;       // nothing to tell: the empty card
 }  // namespace entry
 
 struct StatusRow {

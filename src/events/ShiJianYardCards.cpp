@@ -75,7 +75,7 @@ void ShiJianYardCards::showVisitor(rt::DisplayObjectContainer& parent, long long
 
   rt::Scope& wire = card.cardScope();
   ScreenKit::wireClick(wire, *card.clip("help_bt"), [] {
-    DianJiBangZhu::getInstance().show(top(), kHelpPage);
+    DianJiBangZhu::getInstance().show(*top(), kHelpPage);
   });
   ScreenKit::wireClick(wire, *card.clip("no_bt"), [&card] { clickNo(card); });
   ScreenKit::wireClick(wire, *card.clip("yes_bt"), [&card] { clickYes(card); });

@@ -27,7 +27,7 @@ void ShouYangWa::BabyGet(const rt::Json&) {
   if (QingLuo::_main) QingLuo::_main->loadUserInfo();
   ShiJian::getInstance().closeChildThis();
   close();
-  if (GameGlobals::top) XiuGaiMingZi::getInstance().show(GameGlobals::top, 1, false, rt::jint(child_, "sex") == 2 ? 2 : 1);
+  if (GameGlobals::top) XiuGaiMingZi::getInstance().show(*GameGlobals::top, 1, false, rt::jint(child_, "sex") == 2 ? 2 : 1);
 }
 
 void ShouYangWa::close() { removeFromParent(); }

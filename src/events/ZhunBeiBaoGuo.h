@@ -21,6 +21,11 @@ class ZhunBeiBaoGuo : public PlaceholderPanel {
   void close() override { clickClose(); }
 
   rt::Json slots = rt::Json::object();  // food, map, horse, amulet: item ids, 0 for empty
+  // The chosen ids of the four slots (0 = empty), which the bag's picker marks.
+  long long set_now_1() const { return rt::jint(slots, "food"); }
+  long long set_now_2() const { return rt::jint(slots, "map"); }
+  long long set_now_3() const { return rt::jint(slots, "horse"); }
+  long long set_now_4() const { return rt::jint(slots, "amulet"); }
 
  private:
   ZhunBeiBaoGuo();

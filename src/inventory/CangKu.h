@@ -1,13 +1,17 @@
 #pragma once
-// The bag and item picker. This class holds the refresh the snapshot and the poll
-// call after the store's lists changed, the bookings of items, fruits and seeds into
-// the store, and opening the bag: for browsing, or as a picker on one category that
-// reports the chosen row with GameEvent SELECK_THING and its own close with
-// GameEvent CLOSE. The category lists, item use and selling come with the bag itself;
-// until then the picker lists the fruits (category 16) and seeds (category 17).
+// The bag (仓库): the client's inventory model and its screen. The model sorts what the
+// store holds into the 24 categories of BagCategory and is the one place through which
+// screens change the store's item lists between two server snapshots (the change
+// operations, which rebuild every list, open or not). The screen lists the categories
+// under five group tabs and is the item picker of other screens: opened on one category
+// it reports the chosen row with GameEvent SELECK_THING (books with SELECT_BOOK), and
+// dispatches CLOSE only when the player leaves it by its own controls.
+#include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "inventory/BagCategory.h"
 #include "platform/Display.h"
 #include "platform/Json.h"
 #include "platform/Runtime.h"
@@ -15,54 +19,85 @@
 
 class CangKu : public rt::Sprite {
  public:
-  static constexpr int kFruits = 16;
-  static constexpr int kSeeds = 17;
+  static constexpr int kFruits = BagCategory::kFruits;
+  static constexpr int kSeeds = BagCategory::kSeeds;
 
   static CangKu& getInstance();
-  // Rebuilds the bag's category lists from the store.
-  void setData(bool refresh = true);
-  // Adds `count` (negative takes away) to the stack of item `id` in the store's `items`:
-  // a stack that reaches 0 goes, an id without a stack is appended; then the lists are rebuilt.
-  void changeItem(long long id, long long count, bool refresh = true);
-  // Adds `count` to the fruits of herb `id` in `info.garden_fruit`; an entry that reaches 0 goes.
-  void changeFruit(long long id, long long count, bool refresh = true);
-  // Adds `count` to the grade-1 seeds of herb `id` in `info.garden_seed`.
-  void changeSeed(long long id, long long count, bool refresh = true);
-  // Inner-skill books in `playerInnerBooks`: adds `count` (with `add`) or sets it as the
-  // new total; a row that reaches 0 goes, an id without a row is appended; then the lists
-  // are rebuilt.
-  void changeBook(long long id, long long count, bool add = true);
-  // The same for the meridian books in `MeridiansBooks`.
-  void changeMeridiansBook(long long id, long long count, bool add = true);
 
-  // Opens the bag for browsing.
+  // ----- the model -----
+  // Rebuilds the 24 category lists from the store and refills every row list; with
+  // `isShuaXin` each list also scrolls back to its top.
+  void setData(bool isShuaXin = true);
+  // Category n as last built (empty outside 0-23).
+  const std::vector<rt::Json>& getData(int n) const;
+  // The count of the `items` stack of that id; 0 when there is none.
+  long long getItemNum(long long id) const;
+  // True when category `type`, as last built, holds an entry with that id.
+  bool haveItem(int type, long long id) const;
+  // `num` added to the `items` stack of `id` (negative to consume); then the lists are
+  // rebuilt, scrolling back only with `isShuaXin` (an appended stack always scrolls back).
+  void changeItem(long long id, long long num, bool isShuaXin = true);
+  // The same on `innerFragments` and on `MeridiansFragments`.
+  void changeInnerFragments(long long id, long long num, bool isShuaXin = true);
+  void changeMeridiiansFragment(long long id, long long num, bool isShuaXin = true);
+  // Inner-skill books in `playerInnerBooks`: `num` added, or with `isChange` false set as
+  // the count; always rebuilds with the scroll reset.
+  void changeBook(long long id, long long num, bool isChange = true);
+  // The same on `MeridiansBooks`.
+  void changeMeridiansBook(long long id, long long num, bool isChange = true);
+  // `num` added to the fruits of herb `id` in `info.garden_fruit`; rebuilds only with `isShuaXin`.
+  void changeFruit(long long id, long long num, bool isShuaXin = true);
+  // `num` added to grade "1" of herb `id` in `info.garden_seed`; rebuilds only with `isShuaXin`.
+  void changeSeed(long long id, long long num, bool isShuaXin = true);
+  // Appends the record to `EquipList` and rebuilds.
+  void changeEquip(const rt::Json& data);
+
+  // ----- the screen -----
+  // Browse mode: slides in, shows the category shown last; the tabs switch.
   void show(rt::DisplayObjectContainer& parent);
-  // Opens the bag on `category`; with `clickBT` false it is a picker whose row taps are
-  // reported with GameEvent SELECK_THING (a fruit or seed row's record as `data`).
-  void showAndNoSelect(rt::DisplayObjectContainer& parent, int category, int type = 0, bool clickBT = false,
+  // Opens on category n: its group chosen and n shown. `type` (with n 8) lists only the
+  // pieces of that body slot; `clickBT` lets the tabs switch; `isDispatchEvent` with
+  // `select_type` (1 awakening material, 2 smelting) is the forging-choice mode.
+  void showAndNoSelect(rt::DisplayObjectContainer& parent, int n, int type = 0, bool clickBT = false,
                        bool isDispatchEvent = false, int select_type = 0);
-  // Takes the bag off its parent without dispatching GameEvent CLOSE.
-  void close();
+  // Takes the bag off its parent without dispatching CLOSE.
+  void close(int n = 0);
+
+  // The travel bag's current choice for slot 1-4 (food, map, horse, charm; 0 = none),
+  // marked when the picker opens on categories 0-3. Installed by the app shell.
+  static std::function<long long(int slot)> travelChoice;
 
   bool isOpen() const { return parent() != nullptr; }
-  int category() const { return category_; }
-  bool isPicker() const { return picker_; }
-  // The rows the open category lists (fruit {id, num}, seed {id, num, lv}).
-  const std::vector<rt::Json>& rows() const { return rows_; }
+  int category() const { return nowBoxInt; }
+  bool isPicker() const { return !isClickBT; }
+  // The rows the category shown lists.
+  const std::vector<rt::Json>& rows() const { return getData(nowBoxInt); }
+
+  int nowBoxInt = 0;
+  int nowBaseClick_int = 0;
+  bool isClickBT = true;
+  bool isDispatchEvent = false;
+  int select_type = 0;
+  bool isNoSelect = false;
+  bool isShowDanEquip = false;
+  rt::Json xuan_id = 0;
 
  private:
-  CangKu() { name = "CangKu"; }
+  CangKu();
   template <class T>
   friend T& rt::instanceOf();
+
+  void rebuild();
+  void refill(bool isShuaXin);
   void open(rt::DisplayObjectContainer& parent, int category, bool picker);
   void fill();
   void clickRow(size_t i);
   void clickClose();
 
+  BagCategory::BaseLists base_;
+  std::array<std::vector<rt::Json>, BagCategory::kCount> boxs;
+
   std::shared_ptr<rt::MovieClip> mc_;
   std::vector<std::shared_ptr<rt::Sprite>> rowViews_;
-  std::vector<rt::Json> rows_;
   rt::Scope open_;
-  int category_ = 0;
-  bool picker_ = false;
 };

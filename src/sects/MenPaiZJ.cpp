@@ -12,7 +12,7 @@ void MenPaiZJ::show(rt::DisplayObjectContainer& parent) {
   open(parent);
   GameGlobals::isString = false;
   HttpQQ::toRequest(HttpQQ::SectBuildInfo, open_.guard([](const rt::Json&) {}));
-  DianJiBangZhu::getInstance().show(GameGlobals::top, 28);
+  DianJiBangZhu::getInstance().show(*GameGlobals::top, 28);
 }
 
 void MenPaiZJ::close() {

@@ -48,9 +48,9 @@ TEST_P(BackdropTest, EveryBackdropTakesTheWholeStagesTouches) {
 
   const Panel panels[] = {
       {"TiShi", [](auto&) { TiShi::getInstance().show("确定吗？", true, true); }},
-      {"ShengJi", [](auto& top) { ShengJi::getInstance().show(top); }},
-      {"DuiHua", [](auto& top) { DuiHua::getInstance().show(top, std::vector<DialogueLine>{{"left", 1, 1, "你好"}}, [] {}); }},
-      {"XiuGaiMingZi", [](auto& top) { XiuGaiMingZi::getInstance().show(top, 1, false); }},
+      {"ShengJi", [](auto& top) { ShengJi::getInstance().show(*top); }},
+      {"DuiHua", [](auto& top) { DuiHua::getInstance().show(*top, std::vector<DialogueLine>{{"left", 1, 1, "你好"}}, [] {}); }},
+      {"XiuGaiMingZi", [](auto& top) { XiuGaiMingZi::getInstance().show(*top, 1, false); }},
       {"HuoDeWuPing", [](auto& top) { HuoDeWuPing::getInstance().show(*top, "恭喜获得", AwardRecord{"coin", "", 1}); }},
       {"HuoDeCanJuan", [](auto& top) { HuoDeCanJuan::getInstance().show(*top, 1); }},
       {"ChongZhi", [](auto& top) { ChongZhi::getInstance().show(*top); }},

@@ -37,7 +37,7 @@ class ShengJiTest : public ScreenTest {
 };
 
 TEST_F(ShengJiTest, ShowsTheCurrentChildFromTheStore) {
-  card().show(GameGlobals::top);
+  card().show(*GameGlobals::top);
   EXPECT_EQ(text("name_txt"), "<b>小虎</b>");  // a name shows as written
   EXPECT_EQ(text("lv_1"), "6");
   EXPECT_EQ(text("lv_2"), "7");
@@ -69,38 +69,38 @@ TEST_F(ShengJiTest, ExpressionsFollowTheCurrentChildsEntry) {
     SCOPED_TRACE(c.curBaby + c.emoji.dump());
     QingLuo::data->data["info"]["curBaby"] = c.curBaby;
     QingLuo::data->data["emojiID"] = c.emoji;
-    card().show(GameGlobals::top);
+    card().show(*GameGlobals::top);
     EXPECT_EQ(facesShown(), c.shown);
   }
 }
 
 TEST_F(ShengJiTest, AJumpOfLevelsStillShowsOneLess) {
   QingLuo::data->data["playerInfo"]["lv"] = 7;  // from 5 in one poll
-  card().show(GameGlobals::top);
+  card().show(*GameGlobals::top);
   EXPECT_EQ(text("lv_1") + ">" + text("lv_2"), "6>7");
 }
 
 TEST_F(ShengJiTest, AnEmptyStoreShowsAnEmptyCard) {
   QingLuo::data->data = rt::Json::object();
-  card().show(GameGlobals::top);
+  card().show(*GameGlobals::top);
   EXPECT_EQ(text("name_txt"), "");
   EXPECT_EQ(text("lv_1"), "-1");
   EXPECT_TRUE(facesShown().empty());
   QingLuo::data.reset();
-  card().show(GameGlobals::top);
+  card().show(*GameGlobals::top);
   EXPECT_TRUE(card().isOpen());
 }
 
 TEST_F(ShengJiTest, CloseReportsAndRemovesTheCard) {
   int closes = 0;
   card().addEventListener(GameEvent::CLOSE, [&](rt::Event&) { ++closes; });
-  card().show(GameGlobals::top);
+  card().show(*GameGlobals::top);
   app.advance(600);
   ASSERT_TRUE(app.tap("top/RWSJ_MC/close_mc"));
   EXPECT_EQ(closes, 1);
   EXPECT_FALSE(card().isOpen());
   // Shown again on the next level-up, it works the same.
-  card().show(GameGlobals::top);
+  card().show(*GameGlobals::top);
   app.advance(600);
   ASSERT_TRUE(app.tap("top/RWSJ_MC/close_mc"));
   EXPECT_EQ(closes, 2);
@@ -129,7 +129,7 @@ TEST_F(PingJiaTest, ButtonsCloseWithAnEventAndAFreshPromptFollows) {
       ++closes;
       seenInHandler = &PingJia::getInstance();
     });
-    prompt.show(GameGlobals::top);
+    prompt.show(*GameGlobals::top);
     EXPECT_DOUBLE_EQ(prompt.view()->y, -20);
     app.advance(550);
     EXPECT_DOUBLE_EQ(prompt.view()->y, 0);

@@ -19,7 +19,7 @@ class DuiHuaTest : public ScreenTest {
     return {dir, head, sex, txt};
   }
   void play(std::vector<DialogueLine> lines, const std::string& over = "", const std::string& pangBai = "") {
-    player().show(GameGlobals::top, std::move(lines), [this] { ++ended; }, over, pangBai);
+    player().show(*GameGlobals::top, std::move(lines), [this] { ++ended; }, over, pangBai);
   }
   int ended = 0;
 };
@@ -157,7 +157,7 @@ TEST_F(DuiHuaTest, TapsWhileLeavingSkipNoLineAndTheEndRunsOnce) {
 
 TEST_F(DuiHuaTest, LinesAsRecordsAndPoorRecords) {
   rt::Json lines = rt::Json::array({{{"direction", "left"}, {"head", "2"}, {"sex", 2}, {"txt", "村民：你好"}}, 7, nullptr});
-  player().show(GameGlobals::top, lines, [this] { ++ended; });
+  player().show(*GameGlobals::top, lines, [this] { ++ended; });
   app.advance(1100);
   EXPECT_EQ(rt::child<rt::MovieClip>(part("left"), "head_mc")->currentFrame(), 2);
   for (int i = 0; i < 3; ++i) {
@@ -166,14 +166,14 @@ TEST_F(DuiHuaTest, LinesAsRecordsAndPoorRecords) {
   }
   EXPECT_EQ(ended, 1);
   // Neither lines nor narration: the scene just ends.
-  player().show(GameGlobals::top, rt::Json::array(), [this] { ++ended; });
+  player().show(*GameGlobals::top, rt::Json::array(), [this] { ++ended; });
   app.advance(1200);
   EXPECT_EQ(ended, 2);
   EXPECT_FALSE(player().isPlaying());
 }
 
 TEST_F(DuiHuaTest, TheEndCallbackMayStartTheNextScene) {
-  player().show(GameGlobals::top, std::vector<DialogueLine>{line("left", "第一幕")}, [this] {
+  player().show(*GameGlobals::top, std::vector<DialogueLine>{line("left", "第一幕")}, [this] {
     ++ended;
     play({line("right", "第二幕")});
   });

@@ -19,7 +19,7 @@ class HelpTest : public ScreenTest {
 };
 
 TEST_F(HelpTest, OpensTheNamedPageAtTheTopAndSlidesIn) {
-  ASSERT_TRUE(card().show(GameGlobals::top, 12));
+  ASSERT_TRUE(card().show(*GameGlobals::top, 12));
   EXPECT_EQ(card().page(), 12);
   EXPECT_EQ(card().view()->parent(), GameGlobals::top.get());
   EXPECT_DOUBLE_EQ(pages()->y, 200);
@@ -32,7 +32,7 @@ TEST_F(HelpTest, OpensTheNamedPageAtTheTopAndSlidesIn) {
 TEST_F(HelpTest, EveryPageHasItsOwnText) {
   std::set<std::string> bodies;
   for (int n = 1; n <= DianJiBangZhu::kPages; ++n) {
-    ASSERT_TRUE(card().show(GameGlobals::top, n));
+    ASSERT_TRUE(card().show(*GameGlobals::top, n));
     std::string body = field("body_txt");
     EXPECT_FALSE(body.empty()) << n;
     bodies.insert(body);
@@ -43,11 +43,11 @@ TEST_F(HelpTest, EveryPageHasItsOwnText) {
 TEST_F(HelpTest, PagesOutOfRangeAreRefused) {
   for (int n : {0, -3, 47, 1000}) {
     SCOPED_TRACE(n);
-    EXPECT_FALSE(card().show(GameGlobals::top, n));
+    EXPECT_FALSE(card().show(*GameGlobals::top, n));
     EXPECT_FALSE(card().isOpen());
   }
-  ASSERT_TRUE(card().show(GameGlobals::top, 5));
-  EXPECT_FALSE(card().show(GameGlobals::top, 99));
+  ASSERT_TRUE(card().show(*GameGlobals::top, 5));
+  EXPECT_FALSE(card().show(*GameGlobals::top, 99));
   EXPECT_EQ(card().page(), 5);  // the open page stays
 }
 
@@ -64,7 +64,7 @@ TEST_F(HelpTest, RewardTablesFollowTheConfiguration) {
   for (auto& c : cases) {
     SCOPED_TRACE(c.page);
     *c.table = rt::Json::array({rankRow(1, 1, c.key, 500), rankRow(2, 3, c.key, 300), rankRow(4, 10, c.key, 100)});
-    ASSERT_TRUE(card().show(GameGlobals::top, c.page));
+    ASSERT_TRUE(card().show(*GameGlobals::top, c.page));
     EXPECT_EQ(field("rank_0"), "1");
     EXPECT_EQ(field("rank_1"), "2-3");
     EXPECT_EQ(field("rank_2"), "4-10");
@@ -73,7 +73,7 @@ TEST_F(HelpTest, RewardTablesFollowTheConfiguration) {
     EXPECT_EQ(field("rank_3"), "");  // more fields than rows
     // The tables are read at every opening.
     (*c.table)[0] = rankRow(1, 1, c.key, 999);
-    ASSERT_TRUE(card().show(GameGlobals::top, c.page));
+    ASSERT_TRUE(card().show(*GameGlobals::top, c.page));
     EXPECT_EQ(field(std::string(c.prefix) + "0"), "999");
   }
 }
@@ -85,12 +85,12 @@ TEST_F(HelpTest, RewardTablesToleratePoorRows) {
   rows.push_back(42);
   for (int i = 0; i < 20; ++i) rows.push_back(rankRow(i, i + 1, "point", i));
   GameGlobals::arena_rank = rows;
-  ASSERT_TRUE(card().show(GameGlobals::top, 6));
+  ASSERT_TRUE(card().show(*GameGlobals::top, 6));
   EXPECT_EQ(field("rank_0"), "5");
   EXPECT_EQ(field("fragment_num_0"), "80");
   EXPECT_EQ(field("rank_1"), "");
   GameGlobals::arena_rank = rt::Json("not a table");
-  ASSERT_TRUE(card().show(GameGlobals::top, 6));
+  ASSERT_TRUE(card().show(*GameGlobals::top, 6));
   EXPECT_EQ(field("rank_0"), "");
 }
 
@@ -104,7 +104,7 @@ TEST_F(HelpTest, OnlyPagesTallerThanTheWindowDrag) {
   const Case cases[] = {{2, 600, false}, {1, 900, true}};
   for (auto& c : cases) {
     SCOPED_TRACE(c.page);
-    ASSERT_TRUE(card().show(GameGlobals::top, c.page));
+    ASSERT_TRUE(card().show(*GameGlobals::top, c.page));
     app.advance(600);
     EXPECT_DOUBLE_EQ(pages()->height(), c.expectHeight);
     app.drag(320, 700, 320, 200, 10);
@@ -118,18 +118,18 @@ TEST_F(HelpTest, OnlyPagesTallerThanTheWindowDrag) {
 }
 
 TEST_F(HelpTest, ReopeningStartsAtTheTopAndMovesToTheNewContainer) {
-  ASSERT_TRUE(card().show(GameGlobals::top, 1));
+  ASSERT_TRUE(card().show(*GameGlobals::top, 1));
   app.advance(600);
   app.drag(320, 700, 320, 400, 10);
   ASSERT_LT(pages()->y, 200);
-  ASSERT_TRUE(card().show(GameGlobals::middle, 1));
+  ASSERT_TRUE(card().show(*GameGlobals::middle, 1));
   EXPECT_DOUBLE_EQ(pages()->y, 200);
   EXPECT_EQ(card().view()->parent(), GameGlobals::middle.get());
   EXPECT_EQ(GameGlobals::top->numChildren(), 0);
 }
 
 TEST_F(HelpTest, CloseButtonClosesAndDisarms) {
-  ASSERT_TRUE(card().show(GameGlobals::top, 3));
+  ASSERT_TRUE(card().show(*GameGlobals::top, 3));
   app.advance(600);
   long long listeners = rt::EventDispatcher::liveListenerCount();
   ASSERT_TRUE(app.tap("top/BZX_MC/close_mc"));

@@ -32,12 +32,12 @@ TEST_P(DialogLifetimeTest, NothingOutlivesTheClose) {
   TestApp app(GetParam().first, GetParam().second);
   loadUiSymbols();
   addLayers();
-  auto top = [] { return std::static_pointer_cast<rt::DisplayObjectContainer>(GameGlobals::top); };
+  auto top = []() -> rt::DisplayObjectContainer& { return *GameGlobals::top; };
   const std::vector<LifetimeScreen> screens = {
       {"TiShi", [] { return TiShi::getInstance().view().get(); },
        [] { TiShi::getInstance().show("确定要出游吗？", true, true, [] {}, [] {}, "前往出游升级", [] {}); },
        [](TestApp& a) { a.tap(tishi("no_bt")); }},
-      {"JiaZai", [] { return JiaZai::getInstance().view().get(); }, [] { JiaZai::getInstance().show(GameGlobals::bottom); },
+      {"JiaZai", [] { return JiaZai::getInstance().view().get(); }, [] { JiaZai::getInstance().show(*GameGlobals::bottom); },
        [](TestApp&) { JiaZai::getInstance().closeLoading(); }},
       {"HengFuTiShi", [] { return HengFuTiShi::getInstance().view().get(); },
        [top] {

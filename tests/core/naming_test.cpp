@@ -98,7 +98,7 @@ TEST_F(NamingTest, EachKindOfNamingOpensWithItsTexts) {
   };
   for (auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.type) + (c.first ? " first" : " rename"));
-    ASSERT_TRUE(dialog().show(GameGlobals::top, c.type, c.first));
+    ASSERT_TRUE(dialog().show(*GameGlobals::top, c.type, c.first));
     EXPECT_EQ(text("tip_txt"), c.tip);
     EXPECT_EQ(text("show_txt"), c.prompt);
     EXPECT_EQ(text("xh_txt"), c.price);
@@ -112,7 +112,7 @@ TEST_F(NamingTest, EachKindOfNamingOpensWithItsTexts) {
 }
 
 TEST_F(NamingTest, SlidesInFromAbove) {
-  ASSERT_TRUE(dialog().show(GameGlobals::top, 1, false));
+  ASSERT_TRUE(dialog().show(*GameGlobals::top, 1, false));
   EXPECT_DOUBLE_EQ(dialog().view()->y, -20);
   app.advance(550);
   EXPECT_DOUBLE_EQ(dialog().view()->y, 0);
@@ -122,18 +122,18 @@ TEST_F(NamingTest, RandomReplacesTheSuggestion) {
   std::vector<double> draws = {0.0, 0.0, 0.0, 0.0, 0.0, 0.5};
   size_t k = 0;
   app.rt().setRandomSource([&] { return draws[k++ % draws.size()]; });
-  ASSERT_TRUE(dialog().show(GameGlobals::top, 1, true, 2));
+  ASSERT_TRUE(dialog().show(*GameGlobals::top, 1, true, 2));
   EXPECT_EQ(dialog().name(), "赵" + NameRandom::girlName()[0]);
   ASSERT_TRUE(app.tap("top/XGMZ_MC/rn_bt"));
   EXPECT_EQ(dialog().name(), "赵" + NameRandom::girlName()[75]);
   dialog().clickClose();
-  ASSERT_TRUE(dialog().show(GameGlobals::top, 2, false));
+  ASSERT_TRUE(dialog().show(*GameGlobals::top, 2, false));
   ASSERT_TRUE(app.tap("top/XGMZ_MC/rn_bt"));
   EXPECT_EQ(rt::utf8::length(dialog().name()), 1u);
 }
 
 TEST_F(NamingTest, OkReportsTheNameAndStaysOpen) {
-  ASSERT_TRUE(dialog().show(GameGlobals::top, 3, false));
+  ASSERT_TRUE(dialog().show(*GameGlobals::top, 3, false));
   auto* field = rt::child<rt::TextField>(dialog().view().get(), "txt");
   ASSERT_TRUE(app.tap("top/XGMZ_MC/txt"));
   field->typeText(" 小白<b>");
@@ -149,7 +149,7 @@ TEST_F(NamingTest, OkReportsTheNameAndStaysOpen) {
 }
 
 TEST_F(NamingTest, AnEmptyNameIsRefusedInTheMessageBox) {
-  ASSERT_TRUE(dialog().show(GameGlobals::top, 1, false));
+  ASSERT_TRUE(dialog().show(*GameGlobals::top, 1, false));
   ASSERT_TRUE(app.tap("top/XGMZ_MC/qd"));
   EXPECT_TRUE(names.empty());
   EXPECT_TRUE(TiShi::getInstance().isOpen());
@@ -159,25 +159,25 @@ TEST_F(NamingTest, AnEmptyNameIsRefusedInTheMessageBox) {
 }
 
 TEST_F(NamingTest, CloseButtonReportsAndClosesExceptInAFirstNaming) {
-  ASSERT_TRUE(dialog().show(GameGlobals::top, 3, false));
+  ASSERT_TRUE(dialog().show(*GameGlobals::top, 3, false));
   ASSERT_TRUE(app.tap("top/XGMZ_MC/close_mc"));
   EXPECT_EQ(closes, 1);
   EXPECT_FALSE(dialog().isOpen());
   // After renames of a pet and a child, a first naming still ignores the close button.
-  ASSERT_TRUE(dialog().show(GameGlobals::top, 1, false));
+  ASSERT_TRUE(dialog().show(*GameGlobals::top, 1, false));
   dialog().clickClose();
-  ASSERT_TRUE(dialog().show(GameGlobals::top, 1, true));
+  ASSERT_TRUE(dialog().show(*GameGlobals::top, 1, true));
   ASSERT_TRUE(app.tap("top/XGMZ_MC/close_mc"));
   EXPECT_EQ(closes, 1);
   EXPECT_TRUE(dialog().isOpen());
 }
 
 TEST_F(NamingTest, BadTypesAndMissingPricesDoNotBreakIt) {
-  EXPECT_FALSE(dialog().show(GameGlobals::top, 0, false));
-  EXPECT_FALSE(dialog().show(GameGlobals::top, 4, true));
+  EXPECT_FALSE(dialog().show(*GameGlobals::top, 0, false));
+  EXPECT_FALSE(dialog().show(*GameGlobals::top, 4, true));
   EXPECT_FALSE(dialog().isOpen());
   GameGlobals::config = rt::Json::object();
-  ASSERT_TRUE(dialog().show(GameGlobals::top, 2, false));
+  ASSERT_TRUE(dialog().show(*GameGlobals::top, 2, false));
   EXPECT_EQ(text("xh_txt"), "消耗0铜钱");
 }
 

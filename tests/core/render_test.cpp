@@ -66,12 +66,12 @@ struct RenderCase {
 };
 
 TEST_F(DialogRenderTest, EveryDialogDrawsItsMessage) {
-  auto top = [] { return std::static_pointer_cast<rt::DisplayObjectContainer>(GameGlobals::top); };
+  auto top = []() -> rt::DisplayObjectContainer& { return *GameGlobals::top; };
   std::vector<DialogueLine> scene = {{"left", 1, 1, "游方郎中：小娃娃，要不要看看我的药？"}};
   const RenderCase cases[] = {
       {"TiShi", [] { TiShi::getInstance().show("服务器正被六大门派围攻，请稍候再访问", true, true); },
        [] { return TiShi::getInstance().view().get(); }, "mcc/show_txt"},
-      {"JiaZai", [] { JiaZai::getInstance().show(GameGlobals::bottom); }, [] { return JiaZai::getInstance().view().get(); }, "txt"},
+      {"JiaZai", [] { JiaZai::getInstance().show(*GameGlobals::bottom); }, [] { return JiaZai::getInstance().view().get(); }, "txt"},
       {"HengFuTiShi", [top] { HengFuTiShi::getInstance().show(top(), "小虎出游了"); },
        [] { return HengFuTiShi::getInstance().view().get(); }, "txt", 560},
       {"ShengJi", [top] { ShengJi::getInstance().show(top()); }, [] { return ShengJi::getInstance().view().get(); }, "name_txt"},

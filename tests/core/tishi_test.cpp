@@ -201,7 +201,7 @@ TEST_F(JiaZaiTest, ShowDrawsTipsAtRandomEveryFiveSeconds) {
   size_t k = 0;
   app.rt().setRandomSource([&] { return draws[k++ % draws.size()]; });
   auto& j = JiaZai::getInstance();
-  j.show(GameGlobals::bottom);
+  j.show(*GameGlobals::bottom);
   EXPECT_TRUE(TestApp::shown(j.view().get()));
   EXPECT_EQ(j.tip(), JiaZai::tips()[0]);
   app.advance(5000);
@@ -217,8 +217,8 @@ TEST_F(JiaZaiTest, SecondShowKeepsOneOverlayAndOneTimerAndMovesIt) {
     return 0.0;
   });
   auto& j = JiaZai::getInstance();
-  j.show(GameGlobals::bottom);
-  j.show(GameGlobals::middle);
+  j.show(*GameGlobals::bottom);
+  j.show(*GameGlobals::middle);
   EXPECT_EQ(j.view()->parent(), GameGlobals::middle.get());
   EXPECT_EQ(GameGlobals::bottom->numChildren(), 0);
   draws = 0;
@@ -236,7 +236,7 @@ TEST_F(JiaZaiTest, CloseWithoutShowDoesNothing) {
   j.closeLoading();
   EXPECT_FALSE(j.isShown());
   // A container that took the overlay away already is left alone.
-  j.show(GameGlobals::bottom);
+  j.show(*GameGlobals::bottom);
   auto keep = j.view();
   GameGlobals::bottom->removeChild(keep.get());
   GameGlobals::middle->addChild(keep);
@@ -251,9 +251,9 @@ using HengFuTest = ScreenTest;
 
 TEST_F(HengFuTest, QueuedTextsShowInOrderForOneAndAHalfSecondsEach) {
   auto& h = HengFuTiShi::getInstance();
-  h.show(GameGlobals::top, "小明出游了");
-  h.show(GameGlobals::top, "小红回家了");
-  h.show(GameGlobals::top, "加速成功");
+  h.show(*GameGlobals::top, "小明出游了");
+  h.show(*GameGlobals::top, "小红回家了");
+  h.show(*GameGlobals::top, "加速成功");
   auto* banner = h.view().get();
   EXPECT_TRUE(h.isRuning());
   EXPECT_EQ(banner->parent(), GameGlobals::top.get());
@@ -277,9 +277,9 @@ TEST_F(HengFuTest, QueuedTextsShowInOrderForOneAndAHalfSecondsEach) {
 
 TEST_F(HengFuTest, ANewTextWaitsForTheRunningOne) {
   auto& h = HengFuTiShi::getInstance();
-  h.show(GameGlobals::top, "一");
+  h.show(*GameGlobals::top, "一");
   app.advance(1000);
-  h.show(GameGlobals::top, "二");
+  h.show(*GameGlobals::top, "二");
   EXPECT_EQ(h.text(), "一");
   EXPECT_EQ(h.queued(), 1u);
   app.advance(600);
@@ -287,7 +287,7 @@ TEST_F(HengFuTest, ANewTextWaitsForTheRunningOne) {
   app.advance(1600);
   EXPECT_FALSE(h.view()->parent());
   // Idle again: the next text starts at once.
-  h.show(GameGlobals::top, "三");
+  h.show(*GameGlobals::top, "三");
   EXPECT_EQ(h.text(), "三");
   EXPECT_TRUE(h.isRuning());
 }
@@ -299,7 +299,7 @@ TEST_F(HengFuTest, TakesNoTouches) {
   s->graphics.drawRect(0, 0, 640, 960);
   GameGlobals::middle->addChild(s);
   s->addEventListener(rt::MouseEvent::CLICK, [&](rt::Event&) { ++under; });
-  HengFuTiShi::getInstance().show(GameGlobals::top, "路过");
+  HengFuTiShi::getInstance().show(*GameGlobals::top, "路过");
   app.advance(300);
   app.tapAt(320, 330);
   EXPECT_EQ(under, 1);

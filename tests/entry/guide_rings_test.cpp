@@ -1,12 +1,13 @@
 // Every guide step whose control is built rings that control: the step's ring lies on
 // the bounds of the element its text names, with the overlay placed as the step's caller
 // places it and the scene scrolled as the chain leaves it, at a standard, a tall and a
-// tablet screen. Steps that point into screens not built yet (the bag's best-items
-// button, the story campaign, the sect choice, the bounty hunt, the sign-in calendar)
-// come with those screens.
+// tablet screen. The steps that point into screens not built yet are listed in
+// kNotBuilt with the screen they wait for; a step in neither list fails.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 
 #include "entry/DiBuCaiDan.h"
@@ -21,9 +22,26 @@ class GuideRingsTest : public HomeSceneTest, public ::testing::WithParamInterfac
  public:
   GuideRingsTest() : HomeSceneTest(GetParam().first, GetParam().second) {}
   using HomeSceneTest::roomAtEntry;
+  using HomeSceneTest::yard;
+  using HomeSceneTest::mountain;
   void roomAt(double x) {
     roomAtEntry();
     room().x = x;
+  }
+  void yardAt(double x) {
+    yard().drag.stop();
+    yard().x = x;
+  }
+  void mountainAt(double x) {
+    if (GameGlobals::nowPage != "mountain") toMountain();
+    mountain().drag.stop();
+    mountain().x = x;
+  }
+  // The newcomer task panel slid out, its action button on `frame` (1 help, 2 claim).
+  void taskPanelOut(int frame) {
+    roomAtEntry();
+    rt::findByPath(GameGlobals::guideTask.get(), "XSRW_MC/content_mc")->x = 0;
+    rt::child<rt::MovieClip>(GameGlobals::guideTask.get(), "XSRW_MC/content_mc/this_bt")->gotoAndStop(frame);
   }
   rt::DisplayObject* roomBackground() { return room().background(); }
   rt::DisplayObject* menuView() { return main->gameFace->menu().view(); }
@@ -32,7 +50,7 @@ class GuideRingsTest : public HomeSceneTest, public ::testing::WithParamInterfac
 struct Step {
   int step;
   bool half;                                            // the overlay at half the gap, else at 0
-  bool inRoom;                                          // the element is the room's own
+  bool inScene;                                         // the element is a scene's own
   std::function<void(GuideRingsTest&)> scene;           // puts the scene where the chain leaves it
   std::function<rt::DisplayObject*(GuideRingsTest&)> target;  // the element the text names
 };
@@ -47,29 +65,63 @@ TEST_P(GuideRingsTest, EachRingLiesOnTheElementItsTextNames) {
   auto menuButton = [](const char* name) {
     return [name](T& t) { return rt::findByPath(t.menuView(), name); };
   };
+  auto yardChild = [](const char* name) {
+    return [name](T& t) { return rt::findByPath(t.yard().background(), name); };
+  };
+  auto mountainChild = [](const char* name) {
+    return [name](T& t) { return rt::findByPath(t.mountain().background(), name); };
+  };
+  auto taskButton = [](T&) { return rt::findByPath(GameGlobals::guideTask.get(), "XSRW_MC/content_mc/this_bt"); };
+  // In the order a run can walk them: the courtyard, the room and the HUD, the mountain.
   const Step steps[] = {
+      {18, false, true, [](T& t) { t.yardAt(-40); }, yardChild("garden_bt")},
       {3, false, true, [](T& t) { t.roomAt(-260); }, roomChild("cangJingGe_Bt")},
       {5, false, true, inRoom, roomChild("ready_bt")},
       {7, true, false, inRoom, [](T&) { return rt::findByPath(GameGlobals::guideTask.get(), "XSRW_MC/tip_mc"); }},
+      {8, true, false, [](T& t) { t.taskPanelOut(1); }, taskButton},
       {9, true, false, inRoom, [](T&) { return rt::findByPath(GameGlobals::guideTask.get(), "XSRW_MC/tip_mc"); }},
+      {10, true, false, [](T& t) { t.taskPanelOut(2); }, taskButton},
       {16, false, true, inRoom, roomChild("speed_bt")},
       {16, true, true, inRoom, roomChild("speed_bt")},
       {17, true, false, inRoom, menuButton("liLian")},
+      {19, true, false, inRoom, menuButton("menPai")},
       {22, true, false, inRoom, menuButton("huoDong")},
+      {20, false, true, [](T& t) { t.mountainAt(0); }, mountainChild("export_bt")},
+      // Map 5's trail: the pet map the step's close opens.
+      {21, false, true, [](T& t) { t.mountainAt(0); }, mountainChild("chongwu_bt5")},
   };
-  // On a tall screen the room is stretched to the screen's height while the steps over it
-  // keep the place their callers give them (0, or half the gap), so their rings point at
-  // the room's design positions; the HUD's rings follow the HUD there too.
+  // The steps whose controls are on screens that stand in for their features so far.
+  const std::map<int, const char*> kNotBuilt = {
+      {6, "the travel bag's best-items button (the bag is a stand-in panel)"},
+      {11, "the story campaign's chapter map (the campaign is not built)"},
+      {12, "the story campaign's first encounter"},
+      {13, "the story campaign's investigate button"},
+      {14, "the story campaign's challenge button"},
+      {15, "the travel bag's close button (the bag is a stand-in panel)"},
+      {23, "the activity hub's bounty entry (the hub is a stand-in panel)"},
+      {24, "the reward panel's buttons (the panel's buttons are not built)"},
+      {25, "the sign-in calendar (not built)"},
+  };
+  std::set<int> covered;
+  for (const Step& s : steps) covered.insert(s.step);
+  for (int n = 0; n <= 30; ++n) {
+    if (!YinDao2::isStep(n)) continue;
+    EXPECT_NE(covered.count(n) + kNotBuilt.count(n), 0u) << "guide step " << n << " is neither checked nor left out";
+    EXPECT_FALSE(covered.count(n) && kNotBuilt.count(n)) << "guide step " << n << " is checked and left out";
+  }
+  // On a tall screen the scenes are stretched to the screen's height while the steps over
+  // them keep the place their callers give them (0, or half the gap), so their rings point
+  // at the scenes' design positions; the HUD's rings follow the HUD there too.
   const bool tall = GameGlobals::myScale > 1.8;
   for (const Step& s : steps) {
-    if (tall && s.inRoom) continue;
+    if (tall && s.inScene) continue;
     SCOPED_TRACE(testing::Message() << "step " << s.step << (s.half ? " (half)" : " (0)"));
     s.scene(*this);
     rt::DisplayObject* target = s.target(*this);
     ASSERT_NE(target, nullptr);
     YinDao2& guide = YinDao2::getInstance();
     guide.setY(s.half ? GameGlobals::gapHeight / 2 : 0);
-    ASSERT_TRUE(guide.show(GameGlobals::top, s.step));
+    ASSERT_TRUE(guide.show(*GameGlobals::top, s.step));
     const rt::DisplayObject* ring = rt::findByPath(guide.view().get(), "ring_" + std::to_string(s.step));
     ASSERT_NE(ring, nullptr);
     rt::Rect r = ring->getBounds(nullptr), b = target->getBounds(nullptr);

@@ -43,7 +43,7 @@ class ManualsTest : public ScreenTest {
 
 TEST_F(ManualsTest, ManualOpensOnChapterZeroAndTabsPickChapters) {
   auto& m = BangZhu::getInstance();
-  m.show(GameGlobals::top);
+  m.show(*GameGlobals::top);
   EXPECT_DOUBLE_EQ(m.view()->x, -20);
   app.advance(550);
   EXPECT_DOUBLE_EQ(m.view()->x, 0);
@@ -57,25 +57,25 @@ TEST_F(ManualsTest, ManualOpensOnChapterZeroAndTabsPickChapters) {
   // Reopening starts again from chapter 0, its tab the chosen one.
   ASSERT_TRUE(app.tap("top/BZ_MC/back"));
   EXPECT_FALSE(m.isOpen());
-  m.show(GameGlobals::top);
+  m.show(*GameGlobals::top);
   EXPECT_EQ(m.chapter(), 0);
   EXPECT_EQ(chosenTabs(), std::vector<int>{0});
 }
 
 TEST_F(ManualsTest, ASingleChapterOpeningHidesTheTabsUntilTheNextNormalOne) {
   auto& m = BangZhu::getInstance();
-  ASSERT_TRUE(m.showNoSelct(GameGlobals::top, 9));
+  ASSERT_TRUE(m.showNoSelct(*GameGlobals::top, 9));
   EXPECT_EQ(m.chapter(), 9);
   EXPECT_EQ(tabsShown(), 0);
   ASSERT_TRUE(app.tap("top/BZ_MC/back"));
-  m.show(GameGlobals::top);
+  m.show(*GameGlobals::top);
   EXPECT_EQ(tabsShown(), 16);
   // Also when the normal opening comes while the single chapter is still open.
-  ASSERT_TRUE(m.showNoSelct(GameGlobals::top, 3));
-  m.show(GameGlobals::top);
+  ASSERT_TRUE(m.showNoSelct(*GameGlobals::top, 3));
+  m.show(*GameGlobals::top);
   EXPECT_EQ(tabsShown(), 16);
-  EXPECT_FALSE(m.showNoSelct(GameGlobals::top, 16));
-  EXPECT_FALSE(m.showNoSelct(GameGlobals::top, -1));
+  EXPECT_FALSE(m.showNoSelct(*GameGlobals::top, 16));
+  EXPECT_FALSE(m.showNoSelct(*GameGlobals::top, -1));
 }
 
 struct PageDrag {
@@ -92,10 +92,10 @@ TEST_F(ManualsTest, LongPagesDragWithinTheirEnds) {
     bool manual = std::string(c.what).rfind("manual", 0) == 0;
     rt::MovieClip* page;
     if (manual) {
-      ASSERT_TRUE(BangZhu::getInstance().showNoSelct(GameGlobals::top, c.page));
+      ASSERT_TRUE(BangZhu::getInstance().showNoSelct(*GameGlobals::top, c.page));
       page = rt::child<rt::MovieClip>(BangZhu::getInstance().view().get(), "txt_mc");
     } else {
-      ASSERT_TRUE(GongLue::getInstance().showNoSelct(GameGlobals::top, c.page));
+      ASSERT_TRUE(GongLue::getInstance().showNoSelct(*GameGlobals::top, c.page));
       page = rt::child<rt::MovieClip>(GongLue::getInstance().view().get(), "txt_mc");
     }
     app.advance(600);
@@ -127,22 +127,22 @@ TEST_F(ManualsTest, GuideListsTheFortyTwoTopics) {
 
 TEST_F(ManualsTest, GuideOnATopicAndBackOnTheSame) {
   auto& g = GongLue::getInstance();
-  ASSERT_TRUE(g.showNoSelct(GameGlobals::top, 36));
+  ASSERT_TRUE(g.showNoSelct(*GameGlobals::top, 36));
   EXPECT_EQ(g.page(), 37);
   EXPECT_EQ(pageTitle(g.view().get()), "阵营战");
   EXPECT_EQ(chosenTopics(), std::vector<int>{36});
   ASSERT_TRUE(app.tap("top/GL_MC/back"));
   EXPECT_FALSE(g.isOpen());
-  g.show(GameGlobals::top);
+  g.show(*GameGlobals::top);
   EXPECT_EQ(g.nowID(), 36);
   EXPECT_EQ(pageTitle(g.view().get()), "阵营战");
-  EXPECT_FALSE(g.showNoSelct(GameGlobals::top, 42));
+  EXPECT_FALSE(g.showNoSelct(*GameGlobals::top, 42));
   EXPECT_EQ(g.nowID(), 36);
 }
 
 TEST_F(ManualsTest, TappingATopicShowsItsPageButDraggingTheListDoesNot) {
   auto& g = GongLue::getInstance();
-  g.show(GameGlobals::top);
+  g.show(*GameGlobals::top);
   app.advance(600);
   ASSERT_TRUE(app.tapObject(topicRow(3)));
   EXPECT_EQ(g.nowID(), 3);
@@ -202,7 +202,7 @@ class GuidePanelCopyTest : public ManualsTest {
   void copyWith(const rt::Json& base, const std::string& expected) {
     GameGlobals::config["base"] = base;
     auto& p = JHGL::getInstance();
-    p.show(GameGlobals::top);
+    p.show(*GameGlobals::top);
     EXPECT_DOUBLE_EQ(p.view()->y, -20);
     app.advance(550);
     EXPECT_EQ(rt::child<rt::TextField>(p.view().get(), "qq_txt")->text(), expected);
@@ -228,7 +228,7 @@ TEST_F(ManualsTest, GuidePanelOpensTheManualInFrontAndClosesByEitherButton) {
   for (const char* closer : {"back", "close"}) {
     SCOPED_TRACE(closer);
     auto& p = JHGL::getInstance();
-    p.show(GameGlobals::top);
+    p.show(*GameGlobals::top);
     app.advance(550);
     ASSERT_TRUE(app.tap("top/JHGL_MC/look_help_bt"));
     auto& m = BangZhu::getInstance();

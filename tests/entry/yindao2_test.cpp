@@ -34,7 +34,7 @@ TEST_F(YinDao2Test, ShowsTheStepAndReportsTheClose) {
 TEST_F(YinDao2Test, EveryStepHasItsPicture) {
   for (int n = 3; n <= 25; ++n) {
     if (n == 4) continue;
-    ASSERT_TRUE(guide().show(GameGlobals::top, n));
+    ASSERT_TRUE(guide().show(*GameGlobals::top, n));
     EXPECT_EQ(guide().step(), n);
     auto* hint = dynamic_cast<rt::TextField*>(rt::findByPath(guide().view().get(), "hint_" + std::to_string(n)));
     ASSERT_TRUE(hint) << n;
@@ -44,7 +44,7 @@ TEST_F(YinDao2Test, EveryStepHasItsPicture) {
 
 TEST_F(YinDao2Test, UnknownStepsAreRefused) {
   for (int n : {0, 1, 2, 4, 26, -1}) {
-    EXPECT_FALSE(guide().show(GameGlobals::top, n)) << n;
+    EXPECT_FALSE(guide().show(*GameGlobals::top, n)) << n;
     EXPECT_FALSE(guide().isShowing());
   }
 }
@@ -52,8 +52,8 @@ TEST_F(YinDao2Test, UnknownStepsAreRefused) {
 TEST_F(YinDao2Test, AnotherStepWhileShowingChangesThePictureAndClosesOnce) {
   int closes = 0;
   guide().addEventListener(GameEvent::CLOSE, [&](rt::Event&) { ++closes; });
-  ASSERT_TRUE(guide().show(GameGlobals::top, 22));
-  ASSERT_TRUE(guide().show(GameGlobals::top, 23));
+  ASSERT_TRUE(guide().show(*GameGlobals::top, 22));
+  ASSERT_TRUE(guide().show(*GameGlobals::top, 23));
   EXPECT_EQ(guide().step(), 23);
   EXPECT_EQ(GameGlobals::top->numChildren(), 1);
   ASSERT_TRUE(app.tap("top/YDDJ_MC/close_mc"));
@@ -64,12 +64,12 @@ TEST_F(YinDao2Test, AnotherStepWhileShowingChangesThePictureAndClosesOnce) {
 
 TEST_F(YinDao2Test, KeepsThePositionTheLastCallerGave) {
   guide().setY(40);
-  ASSERT_TRUE(guide().show(GameGlobals::top, 9));
+  ASSERT_TRUE(guide().show(*GameGlobals::top, 9));
   ASSERT_TRUE(app.tap("top/YDDJ_MC/close_mc"));
-  ASSERT_TRUE(guide().show(GameGlobals::top, 12));
+  ASSERT_TRUE(guide().show(*GameGlobals::top, 12));
   EXPECT_DOUBLE_EQ(guide().y(), 40);
   guide().setY(0);
-  ASSERT_TRUE(guide().show(GameGlobals::top, 13));
+  ASSERT_TRUE(guide().show(*GameGlobals::top, 13));
   EXPECT_DOUBLE_EQ(guide().view()->y, 0);
 }
 

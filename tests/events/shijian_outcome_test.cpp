@@ -16,10 +16,14 @@ using Texts = std::map<std::string, std::string>;
 
 class OutcomeCardTest : public EventsTest {
  protected:
-  // Shows one record alone and checks what the card holds.
+  // Shows one record alone and checks what the card holds; frame 0: no card stands for it.
   void expectCard(const Json& record, int frame_, const Texts& texts, const Json& item = Json()) {
     queue(Json::array({record}));
     play();
+    if (frame_ == 0) {
+      EXPECT_FALSE(card().isOpen()) << "frame " << frame();
+      return;
+    }
     ASSERT_TRUE(card().isOpen());
     EXPECT_EQ(frame(), frame_);
     for (auto& [name, value] : texts) EXPECT_EQ(text(name), value) << name;
@@ -97,8 +101,10 @@ TEST_F(OutcomeCardTest, EntryTypes) {
       {"meridian book", trip({{"type", 29}, {"data", {{"id", 2}, {"num", 1}}}}), 20,
        {{"name_txt", n1 + "得到一本经脉奇书"}, {"show_txt", phrase("xzb1") + "\"督脉图\""}}, {}},
       {"nothing to tell", trip({{"type", 99}}), 52, {}, {}},
-      {"unknown type", trip({{"type", 42}, {"num", 5}}), 52, {}, {}},
-      {"an entry that is no record", trip(Json(5)), 52, {}, {}},
+      // With no card of the queue before it, nothing stands for an entry the client cannot tell.
+      {"unknown type", trip({{"type", 42}, {"num", 5}}), 0, {}, {}},
+      {"an entry that is no record", trip(Json(5)), 0, {}, {}},
+      {"an entry without a type", trip({{"num", 5}}), 0, {}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -214,8 +220,8 @@ TEST_F(OutcomeCardTest, AchievementForms) {
        20, {{"name_txt", n1 + "习得武功"}, {"show_txt", phrase("xzb1_1") + "\"独孤九剑\""}}, false, {}},
       {"luck, an art", achieved(4, Json::array({{{"award", "skill"}, {"id", 202}, {"data", {1, 0}}}})), 20,
        {{"name_txt", n1 + "习得武功"}}, false, {}},
-      {"luck, coin", achieved(4, Json::array({coin})), 52, {}, false, {}},
-      {"hidden of another kind", achieved(5, Json::array({coin})), 52, {}, false, {}},
+      {"luck, coin", achieved(4, Json::array({coin})), 0, {}, false, {}},
+      {"hidden of another kind", achieved(5, Json::array({coin})), 0, {}, false, {}},
       {"an award list that is no list", achieved(1, Json("coin_5")), 20, {{"show_txt", "达成了成就,获得\n称号: <初出茅庐>"}},
        true, {}},
   };
@@ -225,6 +231,7 @@ TEST_F(OutcomeCardTest, AchievementForms) {
     expectCard(c.record, c.frame, c.texts, c.item);
     EXPECT_EQ(sent("UserInfo") - atStart, c.item.is_null() ? 0u : 1u) << "a treasure reloads at once";
     settle();
+    if (c.frame == 0) continue;
     const size_t before = sent("UserInfo");
     ASSERT_TRUE(closeCard());
     EXPECT_EQ(sent("UserInfo") - before, c.reloads ? 1u : 0u) << "the reload comes after the queue's end";
@@ -259,10 +266,16 @@ TEST_F(OutcomeCardTest, RankingJobAndMineCards) {
        {{"show_txt1", "获得奖励"}, {"coin_txt", "铜钱10"}}},
       {"family arena", {{"status", 23}, {"rank", 3}, {"award", {{"0", {{"award", "coin"}, {"num", 8000}}}}}}, 25,
        {{"show_txt", "恭喜萧氏·世家竞技场排名为:3"}, {"coin_txt", "铜钱8000"}}},
-      {"arena award that does not decode", {{"status", 5}, {"rank", 3}, {"award", "5000"}}, 52, {}},
+      {"arena awards as a list",
+       {{"status", 5}, {"rank", 4}, {"award", Json::array({{{"award", "coin"}, {"num", 70}}, {{"award", "point"}, {"num", 3}}})}},
+       25, {{"show_txt", "恭喜竞技场排名为:4"}, {"coin_txt", "铜钱70"}, {"juan_txt", "历练值+3点"}}},
+      {"arena award that does not decode", {{"status", 5}, {"rank", 3}, {"award", "5000"}}, 0, {}},
+      {"arena award list that does not decode", {{"status", 5}, {"rank", 3}, {"award", Json::array({1, 2})}}, 0, {}},
       {"tomb", {{"status", 15}, {"rank", 7}, {"list", {{"coin", 2600}}}}, 26,
        {{"show_txt", "恭喜古墓探险排名为:7"}, {"coin_txt", "铜钱2600"}}},
-      {"tomb without its list", {{"status", 15}, {"rank", 7}}, 52, {}},
+      {"tomb without its list", {{"status", 15}, {"rank", 7}}, 0, {}},
+      {"tavern without its list", {{"status", 11}, {"list", 900}}, 0, {}},
+      {"invitation without its list", {{"status", 13}}, 0, {}},
       {"tavern", {{"status", 11}, {"list", {{"coin", 900}}}}, 60, {{"coin_txt", "铜钱900"}}},
       {"invitation fragment", {{"status", 13}, {"list", {{"fragment_id", 2}, {"fragment_num", 3}}}}, 61,
        {{"name_txt", "二阶残卷"}, {"num_txt", "+3"}}},
@@ -271,14 +284,14 @@ TEST_F(OutcomeCardTest, RankingJobAndMineCards) {
         {"name_txt", GameGlobals::getAwardStr(coin) + "\n" + GameGlobals::getAwardStr(iron) + "\n"}}},
       {"own hiring", {{"status", 35}, {"list", Json::array({iron})}}, 111,
        {{"show_txt", "您发布的挖矿任务已经结束，获得了以下物品："}, {"name_txt", GameGlobals::getAwardStr(iron) + "\n"}}},
-      {"mining awards that are no list", {{"status", 36}, {"list", {{"award", "coin"}}}}, 52, {}},
+      {"mining awards that are no list", {{"status", 36}, {"list", {{"award", "coin"}}}}, 0, {}},
       {"released", punish("0"), 110,
        {{"show_txt", "对于您的背信行径，雇主给予以下处置："}, {"name_txt", "雇主大度的释放了您，并对您的冒险精神进行了褒奖"}}},
       {"moved", punish("1"), 110, {{"name_txt", "您声泪俱下，雇主被您的悲惨故事感动，释放了您"}}},
       {"confined", punish("2"), 110, {{"name_txt", "您被华丽丽的禁足了"}}},
       {"fined", punish("3", {{"num", 400}}), 110, {{"name_txt", "您被雇主扭送至官府，罚得连裤子也没剩下，失去\n铜板400"}}},
       {"beaten", punish("4", {{"id", "str"}, {"num", -3}}), 110, {{"name_txt", "主人家将你胖揍一顿\n力-3"}}},
-      {"punishment that does not decode", {{"status", 39}, {"punish", "4"}}, 52, {}},
+      {"punishment that does not decode", {{"status", 39}, {"punish", "4"}}, 0, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,6 +1,6 @@
 // The event card queue: batches in order, entries within a record, the end signal, the
 // adoption offer inside a record, cards of other kinds opened over the queue, and bad
-// records and batches, which show an empty card or are passed over, never more.
+// records and batches, which are passed over, never more.
 #include <gtest/gtest.h>
 
 #include "core/TiShi.h"
@@ -164,7 +164,7 @@ TEST_F(QueueTest, AnAdoptionTakesTheOfferAwayAndTheQueueGoesOn) {
   EXPECT_EQ(text("num_txt"), "+3");
 }
 
-TEST_F(QueueTest, BadRecordsShowAnEmptyCardAndEveryOtherEventStillShows) {
+TEST_F(QueueTest, BadRecordsArePassedByAndEveryOtherEventStillShows) {
   Json batch = Json::array();
   for (int i = 1; i <= 500; ++i) {
     switch (i % 10) {
@@ -185,9 +185,9 @@ TEST_F(QueueTest, BadRecordsShowAnEmptyCardAndEveryOtherEventStillShows) {
   for (int i = 1; i <= 500; ++i) {
     switch (i % 10) {
       case 5:
+      case 6:
       case 7:
-      case 8: expected.push_back("#52"); break;
-      case 6: expected.insert(expected.end(), {"#52", "#52", "#52"}); break;
+      case 8: break;
       default: expected.push_back("+" + std::to_string(i)); break;
     }
   }

@@ -121,9 +121,6 @@ rt::DisplayObject* findNamed(rt::DisplayObject& root, const std::string& name) {
 // ----- the table's helpers -----
 
 rt::DisplayObjectContainer& top() { return *GameGlobals::top; }
-std::shared_ptr<rt::DisplayObjectContainer> topPtr() {
-  return std::static_pointer_cast<rt::DisplayObjectContainer>(GameGlobals::top);
-}
 
 // Closes by tapping the screen's own control: a path of names from the screen's root,
 // or the first descendant of that name.
@@ -314,26 +311,26 @@ const std::vector<ScreenEntry>& screenEntries() {
        tapping("no_bt")},
       {"JiaZai",
        [](ScreenDriver&) {
-         JiaZai::getInstance().show(GameGlobals::bottom);
+         JiaZai::getInstance().show(*GameGlobals::bottom);
          return JiaZai::getInstance().view().get();
        },
        [](ScreenDriver&, rt::DisplayObject&) { JiaZai::getInstance().closeLoading(); }},
       {"HengFuTiShi",
        [](ScreenDriver&) {
-         HengFuTiShi::getInstance().show(topPtr(), "一");
-         HengFuTiShi::getInstance().show(topPtr(), "二");
+         HengFuTiShi::getInstance().show(top(), "一");
+         HengFuTiShi::getInstance().show(top(), "二");
          return HengFuTiShi::getInstance().view().get();
        },
        [](ScreenDriver& d, rt::DisplayObject&) { d.app.advance(3200); }},
       {"ShengJi",
        [](ScreenDriver&) {
-         ShengJi::getInstance().show(topPtr());
+         ShengJi::getInstance().show(top());
          return ShengJi::getInstance().view().get();
        },
        tapping("close_mc")},
       {"DuiHua",
        [](ScreenDriver&) {
-         DuiHua::getInstance().show(topPtr(), std::vector<DialogueLine>{{"left", 1, 1, "路人：你好"}}, [] {}, "继续");
+         DuiHua::getInstance().show(top(), std::vector<DialogueLine>{{"left", 1, 1, "路人：你好"}}, [] {}, "继续");
          return DuiHua::getInstance().view().get();
        },
        [](ScreenDriver& d, rt::DisplayObject&) {
@@ -344,13 +341,13 @@ const std::vector<ScreenEntry>& screenEntries() {
        }},
       {"DianJiBangZhu",
        [](ScreenDriver&) {
-         DianJiBangZhu::getInstance().show(topPtr(), 1);
+         DianJiBangZhu::getInstance().show(top(), 1);
          return DianJiBangZhu::getInstance().view().get();
        },
        tapping("close_mc")},
       {"XiuGaiMingZi",
        [](ScreenDriver&) {
-         XiuGaiMingZi::getInstance().show(topPtr(), 1, false);
+         XiuGaiMingZi::getInstance().show(top(), 1, false);
          return XiuGaiMingZi::getInstance().view().get();
        },
        tapping("close_mc")},
@@ -358,7 +355,7 @@ const std::vector<ScreenEntry>& screenEntries() {
       // The entry road.
       {"YinDao2",
        [](ScreenDriver&) {
-         YinDao2::getInstance().show(topPtr(), 16);
+         YinDao2::getInstance().show(top(), 16);
          return YinDao2::getInstance().view().get();
        },
        tapping("close_mc")},
@@ -370,19 +367,19 @@ const std::vector<ScreenEntry>& screenEntries() {
        tapping("yes_bt")},
       {"BangZhu",
        [](ScreenDriver&) {
-         BangZhu::getInstance().showNoSelct(topPtr(), 2);
+         BangZhu::getInstance().showNoSelct(top(), 2);
          return BangZhu::getInstance().view().get();
        },
        tapping("back")},
       {"GongLue",
        [](ScreenDriver&) {
-         GongLue::getInstance().show(topPtr());
+         GongLue::getInstance().show(top());
          return GongLue::getInstance().view().get();
        },
        tapping("back")},
       {"JHGL",
        [](ScreenDriver&) {
-         JHGL::getInstance().show(topPtr());
+         JHGL::getInstance().show(top());
          return JHGL::getInstance().view().get();
        },
        tapping("close")},
