@@ -85,6 +85,7 @@ struct ObjCache {
     Rect clip, inner;
     size_t count = 0;
     std::uint64_t first = 0, last = 0;  // serials of the first and last leaf
+    size_t at = 0;                      // where the first leaf was, in that frame's leaves
     bool masked = false;                // a masked object lies inside
   } given;
   // A long container's children's bounds in its own space, kept while nothing under it
@@ -629,6 +630,7 @@ void Renderer::collect(DisplayObject* o, const Matrix& parentM, double parentAlp
     g.clip = clip;
     g.inner = c;
     g.count = items_.size() - first;
+    g.at = first;
     g.first = g.count ? items_[first].serial : 0;
     g.last = g.count ? items_.back().serial : 0;
   }
@@ -648,19 +650,25 @@ bool sameRect(const Rect& a, const Rect& b) {
 // taken from the last frame whole, without walking it.
 bool Renderer::reuse(DisplayObject* o, ObjCache& cache, const Matrix& m, double alpha, const Rect& clip,
                      const Rect& inner) {
-  const ObjCache::Given& g = cache.given;
+  ObjCache::Given& g = cache.given;
   if (g.renderer != this || g.masked || !prevValid_ || o->changeStamp() > g.look || g.alpha != alpha ||
       !sameMatrix(g.m, m) || !sameRect(g.clip, clip) || !sameRect(g.inner, inner))
     return false;
   if (g.count == 0) return true;
-  if (prevAt_.empty())
-    for (size_t i = 0; i < prev_.size(); ++i) prevAt_.emplace(prev_[i].serial, i);
-  auto f = prevAt_.find(g.first);
-  if (f == prevAt_.end() || f->second + g.count > prev_.size() || prev_[f->second + g.count - 1].serial != g.last)
-    return false;
+  // Mostly the leaves lie where they lay the frame before; else they are looked up.
+  size_t at = g.at;
+  if (at >= prev_.size() || prev_[at].serial != g.first) {
+    if (prevAt_.empty())
+      for (size_t i = 0; i < prev_.size(); ++i) prevAt_.emplace(prev_[i].serial, i);
+    auto f = prevAt_.find(g.first);
+    if (f == prevAt_.end()) return false;
+    at = f->second;
+  }
+  // The first and the last leaf, that many apart: the leaves between are the subtree's.
+  if (at + g.count > prev_.size() || prev_[at + g.count - 1].serial != g.last) return false;
   size_t from = items_.size();
-  items_.insert(items_.end(), prev_.begin() + static_cast<long>(f->second),
-                prev_.begin() + static_cast<long>(f->second + g.count));
+  items_.insert(items_.end(), prev_.begin() + static_cast<long>(at), prev_.begin() + static_cast<long>(at + g.count));
+  g.at = from;
   // Pictures in memory change without their bitmaps knowing.
   for (size_t i = from; i < items_.size(); ++i)
     if (items_[i].kind == Kind::Bitmap) items_[i].version = static_cast<const BitmapData*>(items_[i].data)->version();
