@@ -11,11 +11,14 @@
 #include <memory>
 #include <vector>
 
-#include "inventory/BagCategory.h"
+#include "gdata/BagCategory.h"
 #include "platform/Display.h"
 #include "platform/Json.h"
 #include "platform/Runtime.h"
 #include "platform/Scope.h"
+
+class GameEvent;
+class ThingBox;
 
 class CangKu : public rt::Sprite {
  public:
@@ -60,6 +63,8 @@ class CangKu : public rt::Sprite {
   // `select_type` (1 awakening material, 2 smelting) is the forging-choice mode.
   void showAndNoSelect(rt::DisplayObjectContainer& parent, int n, int type = 0, bool clickBT = false,
                        bool isDispatchEvent = false, int select_type = 0);
+  // The quick picker: no slide-in, the highlight never changes.
+  void showSuperSpeedSelectMc(rt::DisplayObjectContainer& parent, int n);
   // Takes the bag off its parent without dispatching CLOSE.
   void close(int n = 0);
 
@@ -72,6 +77,8 @@ class CangKu : public rt::Sprite {
   bool isPicker() const { return !isClickBT; }
   // The rows the category shown lists.
   const std::vector<rt::Json>& rows() const { return getData(nowBoxInt); }
+  // The row list of category n (nullptr before the first opening).
+  ThingBox* list(int n) const;
 
   int nowBoxInt = 0;
   int nowBaseClick_int = 0;
@@ -88,16 +95,25 @@ class CangKu : public rt::Sprite {
   friend T& rt::instanceOf();
 
   void rebuild();
+  void build();
   void refill(bool isShuaXin);
-  void open(rt::DisplayObjectContainer& parent, int category, bool picker);
-  void fill();
-  void clickRow(size_t i);
+  void open(rt::DisplayObjectContainer& parent, int n, bool slide);
+  void showBox(int n);
+  void chooseGroup(int g, bool byPlayer);
+  void clickTab(int group, int category);
+  void clickThis(GameEvent& e);
+  void clickEquip(GameEvent& e);
   void clickClose();
 
   BagCategory::BaseLists base_;
   std::array<std::vector<rt::Json>, BagCategory::kCount> boxs;
 
   std::shared_ptr<rt::MovieClip> mc_;
-  std::vector<std::shared_ptr<rt::Sprite>> rowViews_;
+  rt::Sprite* mcc_ = nullptr;
+  rt::Sprite* buy_bt_ = nullptr;
+  std::array<std::shared_ptr<rt::MovieClip>, BagCategory::kGroups> groupTabs_;
+  std::array<std::shared_ptr<rt::Sprite>, BagCategory::kGroups> columns_;
+  std::array<std::shared_ptr<rt::MovieClip>, BagCategory::kCount> categoryTabs_;
+  std::array<std::shared_ptr<ThingBox>, BagCategory::kCount> tBoxs;
   rt::Scope open_;
 };

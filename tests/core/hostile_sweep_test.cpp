@@ -34,7 +34,7 @@ const char* const kHomeWalk = "the walk of the home spends its taps in the garde
 const std::map<std::string, std::string> kNotReached = {
     {"UserLogin", kTyped},          {"MobileCodeSend", kTyped},      {"MobileResetPwd", kTyped},
     {"UserCreate", kPerShowing},    {"SelectHeirloom", kPerShowing}, {"GuideTaskInfo", kPerShowing},
-    {"GuideTaskAward", kPerShowing}, {"AddSpeedTime", kHomeWalk},    {"BabyGet", kHomeWalk},
+    {"GuideTaskAward", kPerShowing}, {"AddSpeedTime", kHomeWalk},
     {"BabySet", kHomeWalk},         {"CleanCD", kHomeWalk},          {"DoubleSkillUp", kHomeWalk},
     {"FindFragment", kHomeWalk},    {"GardenItemCombine", kHomeWalk}, {"GardenOpen", kHomeWalk},
     {"GardenSeedCombine", kHomeWalk}, {"GardenSteal", kHomeWalk},    {"GiveGift", kHomeWalk},
@@ -134,6 +134,12 @@ Json firstSample(const std::string& command) {
   ss << in.rdbuf();
   auto j = rt::parseJson(ss.str());
   if (!j) return Json();
+  if (j->contains("byField")) {
+    // Picked by a form field: the fallback "*", else the first.
+    const Json& replies = rt::jobj(*j, "replies");
+    if (replies.contains("*")) return replies["*"];
+    return replies.empty() ? Json() : replies.begin().value();
+  }
   return j->contains("sequence") ? (*j)["sequence"][0] : *j;
 }
 

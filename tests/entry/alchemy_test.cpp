@@ -90,7 +90,7 @@ TEST_F(AlchemyTest, ClosingTheBagWithoutAPickKeepsTheEarlierChoice) {
   run(600);
   // The bag's picker lists the fruits held.
   EXPECT_EQ(CangKu::getInstance().rows().size(), 2u);
-  ASSERT_TRUE(app.tap("top/CangKu/GYMB_MC/close_bt"));
+  ASSERT_TRUE(app.tap("top/CangKu/CK_MC/close_mc"));
   EXPECT_EQ(herbText(), "灵芝");
   CangKu::getInstance().dispatchEvent(GameEvent(GameEvent::SELECK_THING, {{"id", 5}}));
   EXPECT_EQ(herbText(), "灵芝");

@@ -234,7 +234,7 @@ TEST_F(BreedingTest, SlotsFillFromTheBagsSeedPicker) {
   auto& bag = CangKu::getInstance();
   ASSERT_EQ(bag.rows().size(), 3u);
   run(600);
-  ASSERT_TRUE(app.tap("top/CangKu/GYMB_MC/row1"));
+  ASSERT_TRUE(app.tap("top/CangKu/CK_MC/mcc/box17/content/row1"));
   EXPECT_EQ(slotText(1), "人参[珍品]");
   EXPECT_EQ(panel().slot(1), 1);
 }
@@ -243,7 +243,7 @@ TEST_F(BreedingTest, ClosingThePickerWithoutAPickResumesThePoll) {
   pick(1, 1, 1);
   ASSERT_TRUE(tapGarden("combine_mc/select_bt2"));
   run(600);
-  ASSERT_TRUE(app.tap("top/CangKu/GYMB_MC/close_bt"));
+  ASSERT_TRUE(app.tap("top/CangKu/CK_MC/close_mc"));
   EXPECT_TRUE(GameGlobals::isString);
   EXPECT_EQ(panel().slot(2), 0);
   EXPECT_EQ(slotText(1), "人参[普通]");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/TiShi.h"
+#include "core/XiuGaiMingZi.h"
 #include "events/ShouYangWa.h"
 #include "events_fixture.h"
 
@@ -156,9 +157,11 @@ TEST_F(QueueTest, AnAdoptionTakesTheOfferAwayAndTheQueueGoesOn) {
   auto* req = http().find("BabyGet");
   ASSERT_NE(req, nullptr);
   EXPECT_EQ(req->field("act"), "1");
-  ASSERT_TRUE(http().ok("BabyGet"));
+  ASSERT_TRUE(http().ok("BabyGet", {{"baby_id", 2}}));
   EXPECT_EQ(http().count("UserInfo"), 1u);
-  EXPECT_FALSE(screen.isOpen());
+  // The screen waits beneath the naming dialog for the new child's name.
+  EXPECT_TRUE(screen.isOpen());
+  EXPECT_TRUE(XiuGaiMingZi::getInstance().isOpen());
   app.advance(400);
   EXPECT_EQ(frame(), 1);
   EXPECT_EQ(text("num_txt"), "+3");

@@ -104,7 +104,7 @@ TEST_F(YardCardsTest, ClosingTheBagKeepsTheCardAndEndsTheWait) {
   npcVisitor();
   tapVisitor();
   ASSERT_TRUE(tapCard("yes_bt"));
-  ASSERT_TRUE(app.tap("CangKu/GYMB_MC/close_bt", GameGlobals::top.get()));
+  ASSERT_TRUE(app.tap("CangKu/CK_MC/close_mc", GameGlobals::top.get()));
   EXPECT_FALSE(bag().isOpen());
   EXPECT_TRUE(card().isOpen());
   bag().dispatchEvent(GameEvent(GameEvent::SELECK_THING, 1101));
@@ -342,8 +342,10 @@ TEST_F(YardCardsTest, ACardClosedLeavesNoListenersBehind) {
   npcVisitor();
   tapVisitor();
   ASSERT_TRUE(closeCard());
-  long long listeners = rt::EventDispatcher::liveListenerCount();
-  for (int i = 0; i < 2; ++i) {
+  // The bag's first opening makes its lists and tabs, kept for the run.
+  long long listeners = 0;
+  for (int i = 0; i < 3; ++i) {
+    if (i == 1) listeners = rt::EventDispatcher::liveListenerCount();
     tapVisitor();
     ASSERT_TRUE(tapCard("yes_bt"));
     bag().close();

@@ -4,7 +4,7 @@
 
 #include "core/QingLuo.h"
 #include "gdata/LocalData.h"
-#include "inventory/BagCategory.h"
+#include "gdata/BagCategory.h"
 #include "inventory/CangKu.h"
 #include "support/Harness.h"
 #include "utils/GameGlobals.h"

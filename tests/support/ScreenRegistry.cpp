@@ -40,9 +40,11 @@
 #include "events/YouXiXiaoXi.h"
 #include "events/YuanZiQiYu.h"
 #include "events/ZhunBeiBaoGuo.h"
+#include "Item/ListRow.h"
 #include "gdata/LocalData.h"
 #include "inventory/CangKu.h"
 #include "inventory/CangKuBaoShi.h"
+#include "inventory/ChengJiu.h"
 #include "inventory/HuoDeWuPing.h"
 #include "inventory/RenWuXinXi.h"
 #include "inventory/WuPingShuoMing.h"
@@ -85,10 +87,19 @@ std::string readRepliesFile(const std::string& rel) {
   return ss.str();
 }
 
+// A sample picked by a form field: the entry of its value, else "*", else the first.
+Json byFieldReply(const Json& file, const std::string& value) {
+  const Json& replies = rt::jobj(file, "replies");
+  if (replies.contains(value)) return replies[value];
+  if (replies.contains("*")) return replies["*"];
+  return replies.empty() ? Json() : replies.begin().value();
+}
+
 Json sampleData(const std::string& command) {
   auto j = rt::parseJson(readRepliesFile("commands/" + command + ".json"));
   if (!j) return Json();
   Json reply = j->contains("sequence") ? (*j)["sequence"][0] : *j;
+  if (j->contains("byField")) reply = byFieldReply(*j, "");
   return reply["data"];
 }
 
@@ -103,9 +114,17 @@ bool isButton(const rt::DisplayObject& o) {
          o.hasEventListener(rt::MouseEvent::MOUSE_UP);
 }
 
+// A list row's own buttons answer through the row's listener, by their names.
+bool isRowButton(const rt::DisplayObject& o) {
+  if (o.name != "use_bt" && o.name != "no_bt" && o.name != "bai_bt") return false;
+  for (const rt::DisplayObject* p = o.parent(); p; p = p->parent())
+    if (dynamic_cast<const ListRow*>(p)) return true;
+  return false;
+}
+
 void collectButtons(rt::DisplayObject& o, std::vector<std::weak_ptr<rt::DisplayObject>>& out) {
   if (!o.visible) return;
-  if (isButton(o)) out.push_back(std::static_pointer_cast<rt::DisplayObject>(o.shared_from_this()));
+  if (isButton(o) || isRowButton(o)) out.push_back(std::static_pointer_cast<rt::DisplayObject>(o.shared_from_this()));
   if (o.isContainer())
     for (auto& c : static_cast<rt::DisplayObjectContainer&>(o).children()) collectButtons(*c, out);
 }
@@ -176,6 +195,7 @@ std::string ScreenDriver::sampleReply(const ScriptedHttp::Pending& p) {
   }
   auto j = rt::parseJson(readRepliesFile("commands/" + command + ".json"));
   if (!j) return R"({"code":1,"msg":"没有该命令的示例回复：)" + command + R"(","data":{}})";
+  if (j->contains("byField")) return byFieldReply(*j, p.field(rt::jstr(*j, "byField"))).dump();
   if (!j->contains("sequence")) return j->dump();
   const Json& seq = (*j)["sequence"];
   size_t n = served_[command]++;
@@ -430,7 +450,8 @@ const std::vector<ScreenEntry>& screenEntries() {
          d.settle(600);
          return &ZhongCaiXiTong::getInstance();
        },
-       tapping("back_bt")},
+       // The storehouse opens the whole bag, whose tabs take a good part of the walk.
+       tapping("back_bt"), false, 120, 2},
       {"LianDan",
        [](ScreenDriver&) {
          LianDan::getInstance().show(top());
@@ -464,7 +485,7 @@ const std::vector<ScreenEntry>& screenEntries() {
          ShouYangWa::getInstance().show(top(), {{"id", 5}, {"sex", 2}});
          return &ShouYangWa::getInstance();
        },
-       [](ScreenDriver&, rt::DisplayObject&) { ShouYangWa::getInstance().close(); }},
+       tapping("close_mc")},
       {"ZhunBeiBaoGuo",
        [](ScreenDriver&) {
          ZhunBeiBaoGuo::getInstance().show(top());
@@ -476,21 +497,28 @@ const std::vector<ScreenEntry>& screenEntries() {
          YouXiXiaoXi::getInstance().show(top());
          return &YouXiXiaoXi::getInstance();
        },
-       dropped},
+       tapping("close_mc")},
 
       // The bag, the awards and the character.
+      {"ChengJiu",
+       [](ScreenDriver&) {
+         GameGlobals::avt_list = rt::parseJson(readRepliesFile("config/avt_list.json")).value_or(Json::array());
+         ChengJiu::getInstance().show(top());
+         return &ChengJiu::getInstance();
+       },
+       tapping("back")},
       {"CangKu",
        [](ScreenDriver&) {
          CangKu::getInstance().show(top());
          return &CangKu::getInstance();
        },
-       tapping("close_bt")},
+       tapping("close_mc")},
       {"CangKuBaoShi",
        [](ScreenDriver&) {
          CangKuBaoShi::getInstance().show(top());
          return &CangKuBaoShi::getInstance();
        },
-       [](ScreenDriver&, rt::DisplayObject&) { CangKuBaoShi::getInstance().close(); }},
+       tapping("close_mc")},
       {"HuoDeWuPing",
        [](ScreenDriver&) {
          HuoDeWuPing::getInstance().show(top(), "获得", AwardRecord{"coin", "", 20}, [] {});
@@ -692,6 +720,8 @@ const std::map<std::string, std::string>& leftOutTypes() {
       {"LianZhao", "a refresh hook of the combined arts; no view yet"},
       {"NeiGong", "a refresh hook of the inner arts; no view yet"},
       {"ZhuangBei", "a refresh hook of the equipment; no view yet"},
+      {"ZhuangBeiXinXi", "whether the equipment detail is open, as the gem bag asks; no view yet"},
+      {"ShiYongDaoJu", "the quantity dialog's opening, which shows nothing yet"},
       {"JiangLi", "keeps the award bar's width; no view yet"},
       {"ShiJiaLingDi", "counts the manor list refreshes asked for; no view yet"},
       {"ZhenYingZhan", "the camp war's socket link; no view yet"},

@@ -225,6 +225,35 @@ TEST_F(DevServerTest, SequenceIsServedInTurnThenRepeatsLast) {
     EXPECT_EQ(send("FindFragment")["data"]["f"], "b");
 }
 
+TEST_F(DevServerTest, AReplyPickedByAFormFieldFollowsItsValue) {
+    write("commands/EventLog.json",
+          R"({"byField":"page","replies":{"1":{"code":0,"msg":"","data":{"p":1}},"2":{"code":0,"msg":"","data":{"p":2}},)"
+          R"("*":{"code":0,"msg":"","data":{"p":"rest"}}}})");
+    write("commands/AvtProgress.json", R"({"byField":"avt_id","replies":{"7":{"code":0,"msg":"","data":{"cur":3}}}})");
+    write("commands/AchieveUse.json", R"({"byField":"avt_id","replies":[]})");
+    startServer();
+
+    auto send = [&](const std::string& command, const std::string& form) {
+        auto res = postForm("/" + command + "?timestamp=1&", "token=t&version=3.1.0&" + form);
+        EXPECT_TRUE(res);
+        return res ? json::parse(res->body) : json();
+    };
+    // Back and forth: the value picks the reply every time, with no counter.
+    EXPECT_EQ(send("EventLog", "page=2&size=5")["data"]["p"], 2);
+    EXPECT_EQ(send("EventLog", "page=1&size=5")["data"]["p"], 1);
+    EXPECT_EQ(send("EventLog", "page=9&size=5")["data"]["p"], "rest");
+    EXPECT_EQ(send("EventLog", "size=5")["data"]["p"], "rest") << "no such field: the fallback";
+    EXPECT_EQ(send("EventLog", "page=2&size=5")["data"]["p"], 2);
+
+    EXPECT_EQ(send("AvtProgress", "avt_id=7")["data"]["cur"], 3);
+    json none = send("AvtProgress", "avt_id=8");
+    EXPECT_EQ(none["code"], 1);
+    EXPECT_NE(none["msg"].get<std::string>().find("avt_id=8"), std::string::npos) << none["msg"];
+    json bad = send("AchieveUse", "avt_id=1");
+    EXPECT_EQ(bad["code"], 1);
+    EXPECT_NE(bad["msg"].get<std::string>().find("AchieveUse.json"), std::string::npos) << bad["msg"];
+}
+
 TEST_F(DevServerTest, EnvIsServedAsIs) {
     startServer();
     EXPECT_EQ(get("/Env?date=201907012&version=3.1.0")->body, "{}") << "no sample means up to date";

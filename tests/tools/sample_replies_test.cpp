@@ -50,6 +50,12 @@ TEST(SampleReplies, EveryCommandSentHasOne) {
     if (elsewhere != kAnsweredElsewhere.end()) continue;
     // One envelope, or a sequence of them; code 0, so the walk goes on.
     rt::Json replies = reply->contains("sequence") ? (*reply)["sequence"] : rt::Json::array({*reply});
+    if (reply->contains("byField")) {
+      // Picked by a form field: every reply it can pick.
+      replies = rt::Json::array();
+      for (auto& r : rt::jobj(*reply, "replies")) replies.push_back(r);
+      EXPECT_TRUE(rt::jget(*reply, "byField").is_string()) << file;
+    }
     ASSERT_TRUE(replies.is_array() && !replies.empty()) << file;
     for (auto& r : replies) {
       ASSERT_TRUE(r.is_object() && r.contains("code") && r.contains("data")) << file << ": " << r.dump();

@@ -48,11 +48,19 @@ PICTURES = {
     "T_JN05": ((0x90, 0x60, 0xB0), "JN5"),
     "T_JN06": ((0x40, 0x90, 0x90), "XW"),
     "T_avt": ((0xD0, 0x90, 0x30), "AVT"),
+    "T_avt_2": ((0xD0, 0x80, 0x40), "AV2"),
+    "T_avt_3": ((0xB8, 0x90, 0x40), "AV3"),
+    "T_avt_7": ((0xA0, 0x98, 0x50), "AV7"),
+    "T_avt_8": ((0x98, 0x78, 0x60), "AV8"),
+    "t_4001": ((0x70, 0x88, 0x60), "4001"),
+    "t_1004": ((0x88, 0x70, 0x60), "1004"),
     "t_0000": ((0xE0, 0xB8, 0x30), "T00"),
 }
 # The equipment fragments' icons, one per kind (the id's third digit).
 for kind in range(10):
     PICTURES["T_8%d00" % kind] = ((0x7A + kind * 8, 0x6A, 0x5A + kind * 6), "F%d" % kind)
+for grade in range(1, 6):
+    PICTURES["T_840%d" % grade] = ((0x7A + grade * 10, 0x5A, 0x4A + grade * 8), "84%d" % grade)
 SIZE = 80
 # Grade badges lie over an icon's lower-left corner: small of their own (the id's fourth digit).
 BADGE = 24

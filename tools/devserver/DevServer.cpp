@@ -252,6 +252,18 @@ void DevServer::serveCommand(const std::string& command, const httplib::Request&
 
     ordered reply = ordered::parse(*text, nullptr, false);
     if (reply.is_discarded()) return refuse(res, "示例回复文件无法解析：" + fileName);
+    if (reply.is_object() && reply.contains("byField")) {
+        // The reply is picked by one form field: its value's entry, else "*".
+        const ordered& field = reply["byField"];
+        const ordered& replies = reply.contains("replies") ? reply["replies"] : ordered();
+        if (!field.is_string() || !replies.is_object())
+            return refuse(res, "示例回复文件的 byField 应为字段名、replies 应为对象：" + fileName);
+        const ordered& value = form.contains(field.get<std::string>()) ? form[field.get<std::string>()] : ordered("");
+        const std::string key = value.is_string() ? value.get<std::string>() : value.dump();
+        if (replies.contains(key)) return replyJson(res, replies[key].dump(-1, ' ', false, ordered::error_handler_t::replace));
+        if (replies.contains("*")) return replyJson(res, replies["*"].dump(-1, ' ', false, ordered::error_handler_t::replace));
+        return refuse(res, "示例回复文件没有 " + field.get<std::string>() + "=" + key + " 的回复：" + fileName);
+    }
     const bool isSequence = reply.is_object() && reply.contains("sequence");
     if (!isSequence && !followsAccount(command)) return replyJson(res, *text);
 

@@ -1,4 +1,4 @@
-#include "inventory/BagCategory.h"
+#include "gdata/BagCategory.h"
 
 #include <sstream>
 
