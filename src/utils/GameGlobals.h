@@ -7,7 +7,7 @@
 //
 // Configuration rows are shared by every screen: lookups hand out const references
 // into the tables. Copy a row before changing it. The only rows written in place are
-// the marks the achievement screen puts on `avt_list` and the dress-up screen on `dress`.
+// the marks the dress-up screen puts on `dress`.
 //
 // Nothing here is saved; `resetAll` brings every member back to its initial value
 // (it runs at every runtime reset, so each test starts from a fresh registry). The
