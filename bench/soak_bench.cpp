@@ -3,9 +3,10 @@
 // sequence (trips, a level-up, batches of event, activity and adventure cards), the
 // snapshot reloads and event fetches they ask for, every card closed as a player would,
 // and the stage drawn offscreen once a second of clock on a tall phone's screen
-// (1080 x 2160), where every text and shape texture is largest. Reported: resident memory
-// and live display objects after the first 5 minutes and after the hour, and the event
-// batches still queued. Target: flat, the hour's growth under 2 MB.
+// (1080 x 2160), where every text and shape texture is largest; the sounds go to the silent
+// player, which keeps its records as the device's does. Reported: resident memory, live
+// display objects and the sound player's records after the first 5 minutes and after the
+// hour, and the event batches still queued. Target: flat, the hour's growth under 2 MB.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -21,6 +22,7 @@
 #include "platform/Display.h"
 #include "platform/Runtime.h"
 #include "platform/sdl/Renderer.h"
+#include "platform/io/Audio.h"
 #include "platform/sdl/Snapshot.h"
 #include "signed_in.h"
 #include "utils/GameGlobals.h"
@@ -81,9 +83,11 @@ void BM_AnHourLeftOpen(benchmark::State& state) {
     // The poll runs on the clock from here on.
     GameGlobals::isString = true;
     auto& r = rt::Runtime::get();
+    r.audio = rt::io::makeAudio(std::string(QL_RESOURCE_DIR) + "/ui/mySound", false);
     rt::sdl::Offscreen off(1080, 2160, bench_support::fonts(), std::make_shared<rt::sdl::PictureCache>(QL_RESOURCE_DIR));
     double rss5 = 0, rss60 = 0;
     long long objects5 = 0, objects60 = 0;
+    size_t plays5 = 0;
     for (int second = 1; second <= 3600; ++second) {
       r.advance(1000);
       server.answerAll();
@@ -93,6 +97,7 @@ void BM_AnHourLeftOpen(benchmark::State& state) {
       if (second == 300) {
         rss5 = residentMb();
         objects5 = rt::DisplayObject::liveCount();
+        plays5 = rt::io::heldPlays(*r.audio);
       }
     }
     rss60 = residentMb();
@@ -102,6 +107,8 @@ void BM_AnHourLeftOpen(benchmark::State& state) {
     state.counters["growth_mb"] = rss60 - rss5;
     state.counters["objects_5min"] = static_cast<double>(objects5);
     state.counters["objects_60min"] = static_cast<double>(objects60);
+    state.counters["sound_records_5min"] = static_cast<double>(plays5);
+    state.counters["sound_records_60min"] = static_cast<double>(rt::io::heldPlays(*r.audio));
     state.counters["polls"] = static_cast<double>(server.served["UserEvent"]);
     state.counters["batches_queued"] = static_cast<double>(rt::jarr(QingLuo::data->data, "playerEvents").size());
   }

@@ -67,6 +67,14 @@ void DirResources::poll() {
   for (auto& fn : now) fn();
 }
 
+namespace {
+// The log serves a look at the latest sounds: a long run keeps the recent ones only.
+constexpr size_t kLogKept = 2000;
+void keepLogShort(std::vector<std::string>& log) {
+  if (log.size() >= 2 * kLogKept) log.erase(log.begin(), log.end() - static_cast<std::ptrdiff_t>(kLogKept));
+}
+}  // namespace
+
 double SilentAudio::lengthMs(const std::string& name) {
   auto it = lengths.find(name);
   return it == lengths.end() ? 0 : it->second;
@@ -76,6 +84,7 @@ std::uint64_t SilentAudio::start(const std::string& name, double startMs, double
   if (!has(name)) return 0;
   std::uint64_t h = next_++;
   plays[h] = Play{name, Runtime::get().now(), std::max(0.0, startMs), volume};
+  keepLogShort(log);
   log.push_back("play " + name + "@" + std::to_string(static_cast<long long>(startMs)) + " " +
                 std::to_string(volume).substr(0, 4));
   return h;
@@ -87,6 +96,7 @@ void SilentAudio::stop(std::uint64_t h) {
   double pos = position(h);
   it->second.stopped = true;
   it->second.from = pos;
+  keepLogShort(log);
   log.push_back("stop " + it->second.name + "@" + std::to_string(static_cast<long long>(pos)));
 }
 
@@ -104,6 +114,9 @@ void SilentAudio::setVolume(std::uint64_t h, double volume) {
 }
 
 std::vector<std::uint64_t> SilentAudio::finished() {
+  // As the device's player: a play over since the last look (stopped, or its end told
+  // then) is let go.
+  std::erase_if(plays, [](const auto& kv) { return kv.second.stopped; });
   std::vector<std::uint64_t> out;
   double now = Runtime::get().now();
   for (auto& [h, p] : plays) {

@@ -282,3 +282,56 @@ TEST_F(AudioTest, OnlyOnePlayerHoldsTheDevice) {
   rt::Runtime::get().audio.reset();
   EXPECT_TRUE(installMixer());  // released with its owner
 }
+
+// A long run of sounds, each stopped, dropped, started past its end or played out: the
+// player keeps a record only of the plays still going and of the ends it has just told,
+// on the device and silently alike.
+TEST_F(AudioTest, ALongRunOfSoundsKeepsNoRecordOfThePlaysOver) {
+  for (bool device : {false, true}) {
+    SCOPED_TRACE(device ? "mixer" : "silent");
+    rt::Runtime::get().audio.reset();
+    if (device) {
+      if (!installMixer()) continue;  // no audio device, not even SDL's dummy one
+    } else {
+      rt::Runtime::get().audio = rt::io::makeAudio(dir.str(), false);
+    }
+    auto& audio = *rt::Runtime::get().audio;
+    int ends = 0;
+    for (int i = 0; i < 800; ++i) {
+      rt::Sound sound(i % 3 == 0 ? "sound_fjbg" : "sound_dj1");
+      switch (i % 4) {
+        case 0:
+          if (auto ch = sound.play(0, 0.1)) ch->stop();
+          break;
+        case 1: sound.play(0, 0.1); break;  // dropped at once, which stops it
+        case 2: {
+          auto ch = sound.play(5000, 0.1);  // past its end: it ends at once
+          ASSERT_NE(ch, nullptr);
+          ch->addEventListener(rt::Event::SOUND_COMPLETE, [&](rt::Event&) { ++ends; });
+          rt::pollSounds();
+          break;
+        }
+        default:
+          if (i % 100 == 3) {
+            auto ch = rt::Sound("sound_dj1").play(0, 0.1);
+            ASSERT_NE(ch, nullptr);
+            bool done = false;
+            ch->addEventListener(rt::Event::SOUND_COMPLETE, [&](rt::Event&) { done = true; });
+            if (device) {
+              ASSERT_TRUE(pumpUntil([&] { return done; }));
+            } else {
+              rt::Runtime::get().advance(200);
+              rt::pollSounds();
+            }
+            EXPECT_TRUE(done);
+            EXPECT_NEAR(ch->position(), 150, 0.5) << "its position is read as its end is told";
+          }
+          break;
+      }
+      rt::pollSounds();
+    }
+    EXPECT_EQ(ends, 200);
+    rt::pollSounds();
+    EXPECT_LE(rt::io::heldPlays(audio), 1u);
+  }
+}

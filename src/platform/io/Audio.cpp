@@ -199,8 +199,11 @@ class MixerAudio : public AudioBackend {
 
   std::vector<std::uint64_t> finished() override {
     drain();
+    prune();
     return std::exchange(ended_, {});
   }
+
+  size_t held() const { return plays_.size(); }
 
  private:
   struct Play {
@@ -236,6 +239,18 @@ class MixerAudio : public AudioBackend {
     for (int c = 0; c < kChannels; ++c)
       if (owner_[c] == 0 && !Mix_Playing(c)) return c;
     return -1;
+  }
+
+  // A play that is over is let go at the next look after its end was told (whoever hears
+  // of it reads its position at once) or after it was stopped: a long run plays thousands
+  // of sounds.
+  void prune() {
+    for (auto it = plays_.begin(); it != plays_.end();) {
+      const Play& p = it->second;
+      bool untold = std::find(ended_.begin(), ended_.end(), it->first) != ended_.end();
+      if (p.stopped && p.channel < 0 && !untold) it = plays_.erase(it);
+      else ++it;
+    }
   }
 
   void drain() {
@@ -285,6 +300,12 @@ std::unique_ptr<AudioBackend> makeAudio(const std::string& soundDir, bool useDev
 }
 
 bool playsThroughDevice(const AudioBackend& backend) { return dynamic_cast<const MixerAudio*>(&backend) != nullptr; }
+
+size_t heldPlays(const AudioBackend& backend) {
+  if (auto* m = dynamic_cast<const MixerAudio*>(&backend)) return m->held();
+  if (auto* s = dynamic_cast<const SilentAudio*>(&backend)) return s->plays.size();
+  return 0;
+}
 
 }  // namespace rt::io
 

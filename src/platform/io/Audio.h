@@ -25,5 +25,7 @@ std::unique_ptr<SilentAudio> makeSilentAudio(const std::string& soundDir);
 std::unique_ptr<AudioBackend> makeAudio(const std::string& soundDir, bool useDevice);
 // True when the backend plays through a device (the mixer) rather than silently.
 bool playsThroughDevice(const AudioBackend& backend);
+// The plays the backend still keeps a record of: those going on, and those just over.
+size_t heldPlays(const AudioBackend& backend);
 
 }  // namespace rt::io
