@@ -1,8 +1,10 @@
 #include "FuzzSupport.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
+#include <string>
+
+#include <sanitizer/common_interface_defs.h>
 
 #include "platform/Runtime.h"
 #include "support/Harness.h"
@@ -11,7 +13,10 @@ namespace fuzz {
 
 void check(bool ok, const char* what) {
   if (ok) return;
-  std::fprintf(stderr, "fuzz: broken promise: %s\n", what);
+  // Through the sanitizers' report channel: runs close the target's own stderr
+  // (-close_fd_mask=3), and libFuzzer keeps that channel open for its reports.
+  const std::string line = std::string("fuzz: broken promise: ") + what;
+  __sanitizer_report_error_summary(line.c_str());
   std::abort();
 }
 

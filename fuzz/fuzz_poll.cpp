@@ -21,7 +21,8 @@ class SignedIn : public qingluo_test::QingLuoTest {
     app.http().answer("UserEvent", reply);
     app.frame();
     fuzz::Drain::all();
-    // Half a minute of frames is slow: one input in sixteen runs the clock that far.
+    // Half a minute is 900 frames of the home scene, some thirty times the cost of the rest
+    // of an input: one input in sixty-four runs the clock that far.
     if (pastNextPoll) {
       app.advance(30000);
       fuzz::Drain::all();
@@ -44,6 +45,6 @@ class SignedIn : public qingluo_test::QingLuoTest {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static SignedIn* client = new SignedIn();
-  client->one(std::string(fuzz::text(data, size)), size % 16 == 0);
+  client->one(std::string(fuzz::text(data, size)), size % 64 == 0);
   return 0;
 }

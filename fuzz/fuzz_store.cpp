@@ -14,12 +14,23 @@
 namespace {
 namespace fs = std::filesystem;
 
+// In memory where the system has a tmpfs: the same file store, renames and syncs, without
+// a disk sync per input (on a disk they made up most of the time of a run).
 const fs::path& dir() {
   static const fs::path d = [] {
-    fs::path p = fs::temp_directory_path() / ("ql-fuzz-store-" + std::to_string(::getpid()));
+    std::error_code ec;
+    const fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+    fs::path p = base / ("ql-fuzz-store-" + std::to_string(::getpid()));
     fs::create_directories(p);
     return p;
   }();
+  // Gone when the run ends (in memory, it would stay until the system restarts).
+  static const struct Remove {
+    ~Remove() {
+      std::error_code ec;
+      fs::remove_all(d, ec);
+    }
+  } remove;
   return d;
 }
 }  // namespace

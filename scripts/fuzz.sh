@@ -9,7 +9,8 @@
 # build/fuzz/crash-* or leak-*; the script then fails. Re-run one input with
 #   build/fuzz/fuzz/<target> FILE
 # FUZZ_JOBS=N runs N targets at a time (default 1); FUZZ_LOG=DIR keeps each run's
-# output there.
+# output there; FUZZ_RUNS=N stops a target after N runs even within the time;
+# FUZZ_NICE=N runs the targets at that niceness (long runs on a shared machine).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -35,7 +36,9 @@ seeds_of() {
     fuzz_config) echo tools/replies/config ;;
   esac
 }
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=1
+# malloc_context_size: the allocation stacks a report shows, three frames deep instead of
+# thirty (recording them took a tenth of each input); re-running the input gives them whole.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=1:malloc_context_size=3
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 log=${FUZZ_LOG:-$build/logs}
@@ -49,10 +52,15 @@ run_one() {
   done
   [ -d "$build/seeds/$t" ] && seedfiles+=("$build/seeds/$t")
   # -rss_limit_mb: a reply may be large, never unbounded; -timeout: ten seconds for one input.
-  if "$build/fuzz/$t" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -max_len=65536 \
-      -dict=fuzz/hostile.dict -artifact_prefix="$build/" -close_fd_mask=1 -print_final_stats=1 \
+  # -close_fd_mask=3: the client's own lines (a damaged store set aside, a table refused)
+  # would fill the log with one per input; libFuzzer's and the sanitizers' reports, and
+  # the targets' broken promises, still reach it.
+  local start=$SECONDS
+  if nice -n "${FUZZ_NICE:-0}" "$build/fuzz/$t" -max_total_time="$seconds" ${FUZZ_RUNS:+-runs=$FUZZ_RUNS} \
+      -rss_limit_mb=2048 -timeout=10 -max_len=65536 \
+      -dict=fuzz/hostile.dict -artifact_prefix="$build/" -close_fd_mask=3 -print_final_stats=1 \
       "$corpus" "${seedfiles[@]}" >"$log/$t.log" 2>&1; then
-    echo "fuzz: $t ok: $(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$log/$t.log" | grep -o '[0-9]*$') runs in ${seconds}s"
+    echo "fuzz: $t ok: $(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$log/$t.log" | grep -o '[0-9]*$') runs in $(( SECONDS - start ))s"
   else
     echo "fuzz: $t FAILED (see $log/$t.log)"
     tail -40 "$log/$t.log" >&2

@@ -15,11 +15,13 @@
 #include <iostream>
 #include <limits>
 #include <sstream>
+#include <stdexcept>
 
 #include "core/HttpQQ.h"
 #include "gdata/LocalData.h"
 #include "support/ScreenRegistry.h"
 #include "support/SentCommands.h"
+#include "support/SweepWalks.h"
 
 using namespace testing_support;
 using rt::Json;
@@ -27,19 +29,10 @@ using rt::Json;
 namespace {
 
 // Commands from the code that the sweep does not reach from a screen, with the reason.
-// Each goes once its screen joins the table with an open that leads there.
-const char* const kTyped = "the sign-in form sends it only with an account or phone number typed in";
-const char* const kPerShowing = "sent from a screen made for one showing, not in the table (new-device road, newcomer tab)";
-const char* const kHomeWalk = "the walk of the home spends its taps in the garden and the guides before it gets there";
+// Each goes once a screen of the table or a walk (support/SweepWalks.cpp) leads there.
 const std::map<std::string, std::string> kNotReached = {
-    {"UserLogin", kTyped},          {"MobileCodeSend", kTyped},      {"MobileResetPwd", kTyped},
-    {"UserCreate", kPerShowing},    {"SelectHeirloom", kPerShowing}, {"GuideTaskInfo", kPerShowing},
-    {"GuideTaskAward", kPerShowing}, {"AddSpeedTime", kHomeWalk},
-    {"BabySet", kHomeWalk},         {"CleanCD", kHomeWalk},          {"DoubleSkillUp", kHomeWalk},
-    {"FindFragment", kHomeWalk},    {"GardenItemCombine", kHomeWalk}, {"GardenOpen", kHomeWalk},
-    {"GardenSeedCombine", kHomeWalk}, {"GardenSteal", kHomeWalk},    {"GiveGift", kHomeWalk},
-    {"Incentive", kHomeWalk},       {"MakeWish", kHomeWalk},         {"QuickPayVerifyPay", kHomeWalk},
-    {"ReapCoin", kHomeWalk},        {"SetLucky", kHomeWalk},         {"UserBag", kHomeWalk},
+    {"Incentive", "nothing starts it yet: QingLuo::startIncentive has no caller"},
+    {"UserBag", "sent on closing a changed travel bag; its stand-in has no control that changes a slot yet"},
 };
 
 // Taps after the hostile reply: the screen it leaves, and a step or two beyond.
@@ -186,7 +179,7 @@ bool isTarget(const Case& c, const ScriptedHttp::Pending& p) {
 // Runs a screen of the registry the way a player would: opens it, taps every button,
 // answers every request; the case's command as the case says. Returns whether the
 // command was asked for at all.
-bool runCase(const ScreenEntry& entry, const Case& c, const std::set<std::string>& honestWalk) {
+bool runCase(const ScreenEntry& entry, const Case& c, const std::set<std::string>& road) {
   SCOPED_TRACE(entry.name + ": " + c.label());
   TestApp app(640, 960);
   ScreenDriver d(app);
@@ -233,7 +226,7 @@ bool runCase(const ScreenEntry& entry, const Case& c, const std::set<std::string
   EXPECT_FALSE(HttpQQ::isLoadingShown()) << "the request overlay was left up";
   EXPECT_EQ(HttpQQ::inFlight(), 0);
   if (reached && c.body == "failure") {
-    for (auto& command : honestWalk) {
+    for (auto& command : road) {
       EXPECT_TRUE(d.answered.count(command)) << "after the resend the walk never sent " << command;
     }
   }
@@ -245,14 +238,15 @@ bool runCase(const ScreenEntry& entry, const Case& c, const std::set<std::string
   return reached;
 }
 
-// The commands a screen's walk asks for with every reply the stand-in's.
-std::set<std::string> discover(const ScreenEntry& entry) {
+// The commands a screen's walk asks for with every reply the stand-in's (`taps`: the
+// buttons tapped after opening, -1 for the entry's own number).
+std::set<std::string> discover(const ScreenEntry& entry, int taps = -1) {
   TestApp app(640, 960);
   ScreenDriver d(app);
   if (!entry.startsTheClient) d.signIn();
   entry.open(d);
   d.settle(700);
-  d.tapEverything(entry.sweepTaps);
+  if (taps != 0) d.tapEverything(taps < 0 ? entry.sweepTaps : taps);
   d.settle(31000);
   std::set<std::string> out;
   for (auto& [command, n] : d.answered) out.insert(command);
@@ -266,6 +260,27 @@ std::set<std::string> sweptCommands() {
   return out;
 }
 
+// The registry's screens, walked whole, and the walks to the controls they miss, each
+// for its own commands.
+struct Walked {
+  const ScreenEntry* entry;
+  const std::set<std::string>* only;  // the commands answered hostilely; null: every one
+};
+const std::vector<Walked>& walked() {
+  static const std::vector<Walked> all = [] {
+    std::vector<Walked> out;
+    for (const ScreenEntry& e : screenEntries()) out.push_back({&e, nullptr});
+    for (const SweepWalk& w : sweepWalks()) out.push_back({&w.entry, &w.commands});
+    return out;
+  }();
+  return all;
+}
+const Walked& findWalked(const std::string& name) {
+  for (const Walked& w : walked())
+    if (w.entry->name == name) return w;
+  throw std::runtime_error("no walk " + name);
+}
+
 // ----- the cases: one ctest case per screen (or share of a large screen's cases) -----
 
 struct Shard {
@@ -277,8 +292,8 @@ void PrintTo(const Shard& s, std::ostream* os) { *os << s.entry << " " << s.inde
 
 std::vector<Shard> shards() {
   std::vector<Shard> out;
-  for (const ScreenEntry& e : screenEntries())
-    for (int i = 0; i < e.sweepShards; ++i) out.push_back({e.name, i, e.sweepShards});
+  for (const Walked& w : walked())
+    for (int i = 0; i < w.entry->sweepShards; ++i) out.push_back({w.entry->name, i, w.entry->sweepShards});
   return out;
 }
 
@@ -300,10 +315,14 @@ class HostileSweep : public ::testing::TestWithParam<Shard> {
 
 TEST_P(HostileSweep, SurvivesEveryHostileReply) {
   const Shard& shard = GetParam();
-  const ScreenEntry& entry = *findScreenEntry(shard.entry);
-  const std::set<std::string> wanted = sweptCommands();
+  const Walked& walk = findWalked(shard.entry);
+  const ScreenEntry& entry = *walk.entry;
+  const std::set<std::string> wanted = walk.only ? *walk.only : sweptCommands();
   std::vector<Case> cases;
   const std::set<std::string> honestWalk = discover(entry);
+  // After a failure and its resend, the road must go on: a screen's walk the whole way,
+  // a walk to a control its scripted road (what follows is the taps' chance).
+  const std::set<std::string> road = walk.only ? discover(entry, 0) : honestWalk;
   for (const std::string& command : honestWalk) {
     if (!wanted.count(command)) continue;
     const bool whole = command == "Env?" || command == kConfig;
@@ -320,7 +339,7 @@ TEST_P(HostileSweep, SurvivesEveryHostileReply) {
   int run = 0, passed = 0;
   for (size_t i = shard.index; i < cases.size(); i += shard.of) {
     const int failuresBefore = FailureCounter::count();
-    if (!runCase(entry, cases[i], honestWalk)) continue;  // a body the sample makes no different, or a walk that went elsewhere
+    if (!runCase(entry, cases[i], road)) continue;  // a body the sample makes no different, or a walk that went elsewhere
     ++run;
     if (FailureCounter::count() == failuresBefore) ++passed;
   }
@@ -337,8 +356,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, HostileSweep, ::testing::ValuesIn(shards()), s
 // Every command the code sends is reached from some screen of the registry.
 TEST(HostileSweepReach, EveryCommandFromTheCodeIsReached) {
   std::map<std::string, std::set<std::string>> from;  // command -> entries
-  for (const ScreenEntry& e : screenEntries())
-    for (const std::string& command : discover(e)) from[command].insert(e.name);
+  for (const Walked& w : walked())
+    for (const std::string& command : discover(*w.entry)) from[command].insert(w.entry->name);
   std::cout << "[sweep] commands reached:\n";
   for (const std::string& command : sweptCommands()) {
     std::string where;

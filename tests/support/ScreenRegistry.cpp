@@ -129,14 +129,6 @@ void collectButtons(rt::DisplayObject& o, std::vector<std::weak_ptr<rt::DisplayO
     for (auto& c : static_cast<rt::DisplayObjectContainer&>(o).children()) collectButtons(*c, out);
 }
 
-rt::DisplayObject* findNamed(rt::DisplayObject& root, const std::string& name) {
-  if (root.name == name) return &root;
-  if (root.isContainer())
-    for (auto& c : static_cast<rt::DisplayObjectContainer&>(root).children())
-      if (auto* hit = findNamed(*c, name)) return hit;
-  return nullptr;
-}
-
 // ----- the table's helpers -----
 
 rt::DisplayObjectContainer& top() { return *GameGlobals::top; }
@@ -159,6 +151,14 @@ void dropped(ScreenDriver&, rt::DisplayObject& root) { root.removeFromParent(); 
 
 }  // namespace
 
+rt::DisplayObject* findNamed(rt::DisplayObject& root, const std::string& name) {
+  if (root.name == name) return &root;
+  if (root.isContainer())
+    for (auto& c : static_cast<rt::DisplayObjectContainer&>(root).children())
+      if (auto* hit = findNamed(*c, name)) return hit;
+  return nullptr;
+}
+
 // ---------- ScreenDriver ----------
 
 void ScreenDriver::signIn() {
@@ -175,6 +175,7 @@ void ScreenDriver::signIn() {
 
 std::string ScreenDriver::sampleReply(const ScriptedHttp::Pending& p) {
   const std::string command = p.command();
+  if (auto it = replyOf.find(command); it != replyOf.end()) return it->second;
   if (command == "Env?") {
     std::string env = readRepliesFile("Env.json");
     return env.empty() ? "{}" : env;
@@ -232,8 +233,13 @@ void ScreenDriver::settle(double ms) {
   }
 }
 
-bool ScreenDriver::tryTap(rt::DisplayObject* obj) {
-  if (!TestApp::shown(obj) || !obj->mouseEnabled) return false;
+bool ScreenDriver::tryTap(rt::DisplayObject* obj, bool transparent) {
+  auto visible = [](const rt::DisplayObject* o) {
+    for (; o; o = o->parent())
+      if (!o->visible) return false;
+    return true;
+  };
+  if (!obj || !obj->mouseEnabled || !(transparent ? obj->stage() && visible(obj) : TestApp::shown(obj))) return false;
   rt::Rect b = obj->getBounds(nullptr);
   if (b.isEmpty()) return false;
   const double fx[] = {0.5, 0.3, 0.7, 0.5, 0.5}, fy[] = {0.5, 0.5, 0.5, 0.3, 0.7};
@@ -258,13 +264,38 @@ bool ScreenDriver::tapNamed(rt::DisplayObject& root, const std::string& name) {
   return app.tapObject(obj);
 }
 
+void ScreenDriver::fillFields() {
+  std::vector<rt::TextField*> fields;
+  std::function<void(rt::DisplayObject&)> collect = [&](rt::DisplayObject& o) {
+    if (!o.visible) return;
+    if (auto* t = dynamic_cast<rt::TextField*>(&o); t && t->type == "input" && t->text().empty()) fields.push_back(t);
+    if (o.isContainer())
+      for (auto& c : static_cast<rt::DisplayObjectContainer&>(o).children()) collect(*c);
+  };
+  collect(app.stage());
+  for (rt::TextField* t : fields) {
+    const std::string& n = t->name;
+    auto has = [&](const char* word) { return n.find(word) != std::string::npos; };
+    t->typeText(has("phone") || has("mobile") ? "13800138000"
+                : has("code")                 ? "654321"
+                : has("pass") || has("pwd")   ? "123456"
+                : has("user")                 ? "zhangsan"
+                : has("yq")                   ? "12345"
+                                              : "萧青萝");
+  }
+}
+
 int ScreenDriver::tapEverything(int limit, const std::function<bool()>& enough) {
-  std::vector<std::weak_ptr<rt::DisplayObject>> tapped;
+  // Each button tapped, and whether it has left the screen since.
+  std::vector<std::pair<std::weak_ptr<rt::DisplayObject>, bool>> tapped;
   auto seen = [&](const std::shared_ptr<rt::DisplayObject>& o) {
-    return std::any_of(tapped.begin(), tapped.end(), [&](auto& w) { return w.lock() == o; });
+    return std::any_of(tapped.begin(), tapped.end(), [&](auto& t) { return !t.second && t.first.lock() == o; });
   };
   int taps = 0, unwinds = 0;
   while (taps < limit && unwinds < 5 && !(enough && enough())) {
+    for (auto& t : tapped)
+      if (auto o = t.first.lock(); !o || !TestApp::shown(o.get())) t.second = true;
+    fillFields();
     std::vector<std::weak_ptr<rt::DisplayObject>> buttons;
     collectButtons(app.stage(), buttons);
     // A button not tapped yet, closing ones last.
@@ -273,7 +304,7 @@ int ScreenDriver::tapEverything(int limit, const std::function<bool()>& enough) 
       for (auto& w : buttons) {
         auto o = w.lock();
         if (!o || seen(o) || closesSomething(o->name) != (pass == 1) || !tryTap(o.get())) continue;
-        tapped.push_back(o);
+        tapped.emplace_back(o, false);
         tappedNew = true;
         break;
       }
@@ -299,28 +330,29 @@ int ScreenDriver::tapEverything(int limit, const std::function<bool()>& enough) 
   return taps;
 }
 
+rt::DisplayObject* startClient(ScreenDriver& d, const Json& stored) {
+  GameGlobals::serverList = Json::parse(R"([{"id": 1, "name": "青萝山"}])");
+  Json record = {{"first", false},      {"user", "u1"},          {"sid", "1"}, {"isSound", true},
+                 {"isNewPlayers", {1}}, {"isFirstReady", false}};
+  record.merge_patch(stored);
+  d.app.store().records[LocalData::kName] = record;
+  auto& sdk = d.app.extension(callJava::EXTENSION_ID);
+  auto main = QingLuo::create();
+  d.app.stage().addChild(main);
+  for (int i = 0; i < 120 && sdk.calls.empty(); ++i) d.app.frame();
+  sdk.sendStatus("finishSplash", "");
+  d.settle(300);
+  sdk.sendStatus("userLoginSuccess", "u1_desktop_1767225600");
+  d.settle(700);
+  return main.get();
+}
+
 // ---------- the table ----------
 
 const std::vector<ScreenEntry>& screenEntries() {
   static const std::vector<ScreenEntry> entries = {
       // The whole client from a device that has signed in before, to the courtyard.
-      {"QingLuo",
-       [](ScreenDriver& d) -> rt::DisplayObject* {
-         GameGlobals::serverList = Json::parse(R"([{"id": 1, "name": "青萝山"}])");
-         d.app.store().records[LocalData::kName] = {{"first", false},        {"user", "u1"},
-                                                    {"sid", "1"},            {"isSound", true},
-                                                    {"isNewPlayers", {1}},   {"isFirstReady", false}};
-         auto& sdk = d.app.extension(callJava::EXTENSION_ID);
-         auto main = QingLuo::create();
-         d.app.stage().addChild(main);
-         for (int i = 0; i < 120 && sdk.calls.empty(); ++i) d.app.frame();
-         sdk.sendStatus("finishSplash", "");
-         d.settle(300);
-         sdk.sendStatus("userLoginSuccess", "u1_desktop_1767225600");
-         d.settle(700);
-         return main.get();
-       },
-       nullptr, true, 120, 12},
+      {"QingLuo", [](ScreenDriver& d) { return startClient(d); }, nullptr, true, 120, 12},
 
       // Dialogs of the client core.
       {"TiShi",
@@ -451,7 +483,7 @@ const std::vector<ScreenEntry>& screenEntries() {
          return &ZhongCaiXiTong::getInstance();
        },
        // The storehouse opens the whole bag, whose tabs take a good part of the walk.
-       tapping("back_bt"), false, 120, 2},
+       tapping("back_bt"), false, 120, 4},
       {"LianDan",
        [](ScreenDriver&) {
          LianDan::getInstance().show(top());

@@ -28,9 +28,12 @@ class ScreenDriver {
   // What a pending request gets: `answerWith`'s result, when it gives one (a reply, or
   // a failure of the transport when not ok), else the sample reply.
   std::function<std::optional<rt::HttpResult>(const ScriptedHttp::Pending&)> answerWith;
-  // The stand-in server's answer: commands/<Command>.json (a sequence gives its next
-  // reply, the last repeating), Env.json for the version check, config/ for the tables.
+  // The stand-in server's answer: `replyOf` when it holds the command, else
+  // commands/<Command>.json (a sequence gives its next reply, the last repeating),
+  // Env.json for the version check, config/ for the tables.
   std::string sampleReply(const ScriptedHttp::Pending& p);
+  // Replies that a walk needs other than the samples (a sign-in to a server without a role).
+  std::map<std::string, std::string> replyOf;
   // The table a configuration request asks for ("version" for the manifest).
   static std::string configTable(const ScriptedHttp::Pending& p);
   // Answers every pending request, one frame between answers, until none is left
@@ -42,14 +45,21 @@ class ScreenDriver {
 
   // Taps the object if it can be tapped (on the stage, shown, with an area, and what
   // the stage's hit testing finds there reaches it); no test failure when it cannot.
-  bool tryTap(rt::DisplayObject* obj);
+  // `transparent`: also when it is drawn fully transparent (a hit area), as the
+  // runtime's hit testing allows.
+  bool tryTap(rt::DisplayObject* obj, bool transparent = false);
   // Taps the object at the path of names `name` from `root`, or else the first descendant
   // of that name; a test failure when there is none or it cannot be tapped.
   bool tapNamed(rt::DisplayObject& root, const std::string& name);
   // Taps every button of the stage once, round after round while new ones appear
   // (controls named as closing come last in a round), answering and settling after
-  // each. Returns the number of taps; stops at `limit`, or once `enough` says so.
+  // each; a button that left the screen and came back (a message box shown again) is
+  // new again. Empty input fields are typed into first (fillFields). Returns the
+  // number of taps; stops at `limit`, or once `enough` says so.
   int tapEverything(int limit = 120, const std::function<bool()>& enough = {});
+  // Types into every empty input field on the screen what its name asks for: a phone
+  // number, an SMS code, a password, an account, else a name of three characters.
+  void fillFields();
 
   TestApp& app;
   std::map<std::string, size_t> answered;  // command -> answers given
@@ -71,6 +81,13 @@ struct ScreenEntry {
   int sweepTaps = 60;
   int sweepShards = 1;
 };
+
+// The first object named `name` in the tree under `root` (itself included).
+rt::DisplayObject* findNamed(rt::DisplayObject& root, const std::string& name);
+
+// The whole client started on a device that signed in before (`stored` merged into its
+// record), through the libraries, the splash and the platform's sign-in, to the home.
+rt::DisplayObject* startClient(ScreenDriver& d, const rt::Json& stored = rt::Json::object());
 
 const std::vector<ScreenEntry>& screenEntries();
 const ScreenEntry* findScreenEntry(const std::string& name);

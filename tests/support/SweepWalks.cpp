@@ -1,0 +1,379 @@
+#include "platform/SourceTree.h"
+#include "support/SweepWalks.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/QingLuo.h"
+#include "core/TiShi.h"
+#include "entry/FangJian.h"
+#include "entry/GameFace.h"
+#include "entry/HuaGongFang.h"
+#include "entry/LianDan.h"
+#include "entry/RenWuTouXiang.h"
+#include "entry/XinShouRenWu.h"
+#include "entry/YinDao.h"
+#include "entry/YuanZiChangJing.h"
+#include "entry/ZhongCaiXiTong.h"
+#include "entry/ZhuCheZhangHao.h"
+#include "events/ShiJian.h"
+#include "events/YuanZiQiYu.h"
+#include "gdata/LocalData.h"
+#include "inventory/CangKu.h"
+#include "Item/ClickBox.h"
+#include "Item/ListRow.h"
+#include "utils/GameGlobals.h"
+
+namespace testing_support {
+
+namespace fs = std::filesystem;
+using rt::Json;
+
+namespace {
+
+rt::DisplayObjectContainer& top() { return *GameGlobals::top; }
+
+// Taps the control (a hit area drawn transparent too), then lets the answers come in.
+void step(ScreenDriver& d, rt::DisplayObject* obj) {
+  if (obj) d.tryTap(obj, true);
+  d.settle(700);
+}
+
+// Taps what lies at `path` under `root` (or else the first descendant named as its last
+// part), then lets the answers come in.
+void step(ScreenDriver& d, rt::DisplayObject* root, const std::string& path) {
+  if (!root) return;
+  rt::DisplayObject* obj = rt::findByPath(root, path);
+  if (!obj) obj = findNamed(*root, path.substr(path.rfind('/') + 1));
+  step(d, obj);
+}
+
+// The message box's confirmation, when it is up.
+void confirm(ScreenDriver& d) {
+  if (!TiShi::getInstance().isOpen()) return;
+  d.settle(700);
+  step(d, GameGlobals::top.get(), "YXTS_MC/mcc/yes_bt");
+}
+
+// Drags the panorama (as far as it goes) so that the control is in the middle of the
+// screen, then taps it.
+template <class Scene>
+void stepIn(ScreenDriver& d, Scene* scene, const std::string& path) {
+  if (!scene) return;
+  rt::DisplayObject* obj = rt::findByPath(scene->background(), path);
+  if (!obj) return;
+  scene->drag.stop();
+  rt::Rect b = obj->getBounds(scene);
+  scene->x = std::clamp(320 - (b.x + b.width / 2), -scene->drag.width, 0.0);
+  step(d, obj);
+}
+
+// The whole client at home, the event cards of the first poll passed by.
+QingLuo* home(ScreenDriver& d, const Json& stored = Json::object()) {
+  startClient(d, stored);
+  ShiJian& card = ShiJian::getInstance();
+  for (int i = 0; i < 40 && card.parent(); ++i) {
+    rt::DisplayObject* close = rt::findByPath(&card, "YXSJ_MC/close_mc");
+    if (!close || !d.tryTap(close)) break;
+    d.settle(300);
+  }
+  confirm(d);
+  d.settle(2000);  // the scene's entry scroll ends: a tap during it would be a drag
+  return QingLuo::_main;
+}
+YuanZiChangJing* yard(QingLuo* main) { return main ? main->forecourt.get() : nullptr; }
+FangJian* room(ScreenDriver& d, QingLuo* main) {
+  if (!main || !main->forecourt) return nullptr;
+  if (GameGlobals::nowPage == "forecourt") stepIn(d, main->forecourt.get(), "room_bt");
+  return main->room.get();  // made on the first visit
+}
+
+Json configTable(const std::string& name) {
+  std::ifstream in(fs::path(QL_RESOURCE_DIR) / "tools" / "replies" / "config" / (name + ".json"), std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  auto j = rt::parseJson(ss.str());
+  return j ? *j : Json::array();
+}
+
+// A reply of the stand-in server's sequence for the command.
+std::string sample(const std::string& command, size_t i) {
+  std::ifstream in(fs::path(QL_RESOURCE_DIR) / "tools" / "replies" / "commands" / (command + ".json"), std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  auto j = rt::parseJson(ss.str());
+  return j ? rt::jat(rt::jget(*j, "sequence"), static_cast<long long>(i)).dump() : "";
+}
+
+// The herbs' table and the prices of the plots, which the garden and the furnace read.
+void herbTables() {
+  GameGlobals::garden_drug = configTable("garden_drug");
+  GameGlobals::config["base"] = configTable("base");
+}
+
+// The garden on its own.
+ZhongCaiXiTong* garden(ScreenDriver& d) {
+  herbTables();
+  ZhongCaiXiTong::getInstance().show(top());
+  d.settle(600);
+  return &ZhongCaiXiTong::getInstance();
+}
+// A row of the bag opened as a picker; -1 for the last.
+void pickRow(ScreenDriver& d, int row) {
+  if (row < 0) {
+    while (findNamed(CangKu::getInstance(), "row" + std::to_string(row + 2))) ++row;
+    ++row;
+  }
+  step(d, &CangKu::getInstance(), "row" + std::to_string(row));
+}
+
+}  // namespace
+
+const std::vector<SweepWalk>& sweepWalks() {
+  static const std::vector<SweepWalk> walks = {
+      // The entry road: a new role, the story after it, the newcomer's task tab.
+      {{"NewRole",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          auto screen = ZhuCheZhangHao::create();
+          screen->setStart();
+          GameGlobals::middle->addChild(screen);
+          screen->showCreate();  // a sign-in to a server that holds no role yet
+          d.settle(700);
+          return screen.get();
+        },
+        nullptr},
+       {"UserCreate"}},
+      {{"Story",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          Json& s = QingLuo::data->data;
+          s["nickname"] = "萧青萝";
+          s["sex"] = 1;
+          s["mySex"] = 1;
+          auto story = YinDao::create();
+          GameGlobals::middle->addChild(story);
+          rt::MovieClip& clip = *story->firstClip();
+          // The clip waits for a tap at each pause, up to the heirloom choice.
+          for (int i = 0; i < 2000 && !(clip.currentFrame() == YinDao::kChoiceFrame && !clip.isPlaying()); ++i) {
+            if (!clip.isPlaying()) d.tryTap(rt::findByPath(&clip, "c_1"));
+            d.app.frame();
+          }
+          d.settle(300);  // the choice's marks come in on the frame after
+          step(d, &clip, "selectMc/select_mc1");
+          step(d, &clip, "c_1");
+          return story.get();
+        },
+        nullptr, false, 12},
+       {"SelectHeirloom"}},
+      {{"TaskTab",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          GameGlobals::config["guide_task"] = configTable("guide_task");
+          auto tab = XinShouRenWu::create();
+          tab->y = 800;
+          GameGlobals::middle->addChild(tab);
+          tab->startAddEvent();
+          d.settle(300);
+          return tab.get();
+        },
+        nullptr},
+       {"GuideTaskInfo", "GuideTaskAward"}},
+      {{"QingLuo_PayWaiting",
+        [](ScreenDriver& d) { return startClient(d, {{"orderID", "Q5"}}); }, nullptr, true, 12},
+       {"QuickPayVerifyPay"}},
+
+      // The courtyard: the money tree, the wish, the hidden scroll, the visitor's gift.
+      {{"Courtyard_MoneyTree",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          QingLuo* main = home(d);
+          YuanZiChangJing* y = yard(main);
+          if (!y || y->coins().empty()) return main;
+          QingLuo::data->data["playerInfo"]["madeCoin"] = 460;
+          y->setState();
+          y->drag.stop();
+          rt::DisplayObject* coin = y->coins()[0]->view();
+          rt::Rect b = coin->getBounds(y);
+          y->x = std::clamp(320 - (b.x + b.width / 2), -y->drag.width, 0.0);
+          step(d, coin);
+          return main;
+        },
+        nullptr, true, 12},
+       {"ReapCoin"}},
+      {{"Courtyard_Wish",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          QingLuo* main = home(d);
+          stepIn(d, yard(main), "xuyuan");
+          return main;
+        },
+        nullptr, true, 12},
+       {"MakeWish"}},
+      {{"Courtyard_Scroll",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          QingLuo* main = home(d);
+          const long long pos = rt::jint(rt::jat(rt::jget(QingLuo::data->data, "everydayFind"), 0));
+          stepIn(d, yard(main), "zhaoCha/j" + std::to_string(pos));
+          return main;
+        },
+        nullptr, true, 12},
+       {"FindFragment"}},
+      {{"Courtyard_Visitor",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          QingLuo* main = home(d);
+          YuanZiChangJing* y = yard(main);
+          if (!y) return main;
+          CangKu::getInstance().changeItem(4001, 3);  // a specialty to give, as an award books it
+          GameGlobals::nowVisitor = Json::array({1, 1002, 0});
+          y->showVisitor(false);
+          d.settle(300);
+          ShiJian::getInstance().removeFromParent();  // the card it offers by itself: the tap brings it back
+          stepIn(d, y, "visitor");
+          // The card asks for a gift from the bag.
+          step(d, &ShiJian::getInstance(), "YXSJ_MC/yes_bt");
+          pickRow(d, 0);
+          return main;
+        },
+        nullptr, true, 12},
+       {"GiveGift"}},
+
+      // The room: the hourglass and the meal; the refine room's washing; the child switch.
+      {{"Room_Hourglass",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          QingLuo* main = home(d);
+          FangJian* r = room(d, main);
+          QingLuo::data->data["info"]["leftCleanCDTimes"] = 3;
+          stepIn(d, r, "speed_bt");
+          return main;
+        },
+        nullptr, true, 12},
+       {"CleanCD"}},
+      {{"Room_Meal",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          QingLuo* main = home(d);
+          FangJian* r = room(d, main);
+          if (!r) return main;
+          QingLuo::data->data["has_speed_time"] = 1;
+          r->setFood();
+          stepIn(d, r, "chi_mc");
+          return main;
+        },
+        nullptr, true, 12},
+       {"AddSpeedTime"}},
+      {{"RefineRoom_Washing",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          QingLuo* main = home(d);
+          stepIn(d, room(d, main), "refinRoomBt");
+          if (!main || !main->refinRoom) return main;
+          QingLuo::data->data["playerInnerSkills"] = Json::parse(R"([{"id": "11002", "lv": 4}])");
+          rt::DisplayObject* refine = main->refinRoom.get();
+          for (const char* path : {"HGF_MC/room_mc/huaGong", "HGF_MC/show_mc/enter_x_bt", "HGF_MC/xisui_mc/help_mc/send_bt",
+                                   "HGF_MC/xisui_mc/show_mc/send_bt"})
+            step(d, refine, path);
+          return main;
+        },
+        nullptr, true, 12},
+       {"DoubleSkillUp"}},
+      {{"Hud_ChildSwitch",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          QingLuo* main = home(d);
+          if (!main || !main->gameFace || !main->gameFace->renWu) return main;
+          rt::DisplayObject* heads = main->gameFace->renWu->view();
+          step(d, heads, "switch_bt");
+          step(d, heads, "mcc/2");
+          return main;
+        },
+        nullptr, true, 12},
+       {"BabySet"}},
+
+      // The garden and the furnace: what needs a choice from the bag or a friend first.
+      {{"Garden_Plot",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          ZhongCaiXiTong* g = garden(d);
+          const long long open = rt::jint(rt::jget(rt::jget(QingLuo::data->data, "info"), "garden_info"), "farmland_num");
+          step(d, g->plot(static_cast<int>(std::clamp(open + 1, 1LL, 8LL))).suo_mc());
+          confirm(d);
+          return g;
+        },
+        nullptr, false, 12},
+       {"GardenOpen"}},
+      {{"Garden_Friend",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          ZhongCaiXiTong* g = garden(d);
+          step(d, g, "friend_bt");
+          d.replyOf["GardenInit"] = sample("GardenInit", 2);  // a friend's garden with ripe herbs
+          step(d, g->friendList().row(0));
+          for (int i = 1; i <= 8; ++i)
+            if (TestApp::shown(g->plot(i).shou_mc())) {
+              step(d, g->plot(i).shou_mc());
+              break;
+            }
+          return g;
+        },
+        nullptr, false, 12},
+       {"GardenSteal"}},
+      {{"Garden_Bush",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          ZhongCaiXiTong* g = garden(d);
+          step(d, g, "getCaiBt");
+          return g;
+        },
+        nullptr, false, 12},
+       {"GardenFruitTree"}},
+      {{"Garden_Breeding",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          ZhongCaiXiTong* g = garden(d);
+          step(d, g, "mcc/combine_bt");
+          step(d, g, "combine_mc/select_bt1");
+          pickRow(d, 0);
+          step(d, g, "combine_mc/select_bt2");
+          pickRow(d, -1);  // another herb
+          step(d, g, "combine_mc/send_bt");
+          return g;
+        },
+        nullptr, false, 12},
+       {"GardenSeedCombine"}},
+      {{"Furnace",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          herbTables();
+          LianDan::getInstance().show(top());
+          d.settle(600);
+          step(d, &LianDan::getInstance(), "LDL_MC/select_bt");
+          pickRow(d, 0);
+          step(d, &LianDan::getInstance(), "LDL_MC/send_bt");
+          return &LianDan::getInstance();
+        },
+        nullptr, false, 12},
+       {"GardenItemCombine"}},
+
+      // Events: the fortune teller of the courtyard, the adoption offer among the cards.
+      {{"FortuneTeller",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          QingLuo::data->data["appearNpc"] = {{"npc_id", 4}, {"endTime", 0}, {"data", Json::object()}, {"status", 1}};
+          YuanZiQiYu::getInstance().show(top());
+          d.settle(600);
+          step(d, &YuanZiQiYu::getInstance(), "back");
+          confirm(d);
+          return &YuanZiQiYu::getInstance();
+        },
+        nullptr, false, 12},
+       {"SetLucky"}},
+      {{"AdoptionOffer",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          Json& s = QingLuo::data->data;
+          s["info"]["babysNum"] = 1;
+          const Json offer = {{"type", 22},
+                              {"data", {{"id", 9001}, {"sex", 2}, {"skill_id", 201}, {"body_lv", 1}, {"sp_skill", 2}}}};
+          s["playerEvents"] = Json::array({Json::array({{{"status", 1}, {"baby", 1}, {"list", Json::array({offer})}}})});
+          ShiJian& card = ShiJian::getInstance();
+          card.showEvents(top());
+          d.settle(400);
+          step(d, &card, "YXSJ_MC/no_child_bt");
+          confirm(d);
+          return &card;
+        },
+        nullptr, false, 12},
+       {"BabyGet"}},
+  };
+  return walks;
+}
+
+}  // namespace testing_support
