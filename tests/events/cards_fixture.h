@@ -30,7 +30,7 @@ class CardsTest : public scene_test::HomeSceneTest {
         {"id": 202, "name": "独孤九剑", "type": 2, "is_out": 1}, {"id": 303, "name": "罗汉拳", "type": 3, "is_out": 0},
         {"id": 1022, "name": "基本内功", "type": 4, "is_out": 1}])");
     GameGlobals::config["inner_skill"] = Json::parse(R"([{"id": 7, "name": "洗髓经", "img": 3}])");
-    store()["wuXue"] = Json::parse(R"([{"id": 101, "lv": 3, "realm": 1, "total_lv": 3}])");
+    store()["wuXue"] = Json::parse(R"([{"id": 101, "lv": 3, "state": 1, "real_lv": 3}])");
     closes = 0;
     closeId = card().addEventListener(GameEvent::CLOSE, [this](rt::Event&) { ++closes; });
   }

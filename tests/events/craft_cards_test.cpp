@@ -17,9 +17,9 @@ class CraftCardsTest : public CardsTest {
     GameGlobals::itemInfo.push_back({{"id", 31024}, {"name", "紫电剑"}});
     store()["EquipList"] = Json::array({stored_});
     store()["TreasureList"] = Json::array({{{"t_id", 4}, {"tpl_tid", 12345}, {"strengthen", 1}}});
-    store()["wuXue"] = Json::parse(R"([{"id": 101, "lv": 3, "realm": 1, "total_lv": 3},
-        {"id": 202, "lv": 6, "realm": 1, "total_lv": 6}, {"id": 303, "lv": 8, "realm": 2, "total_lv": 17},
-        {"id": 1022, "lv": 4, "realm": 1, "total_lv": 4}])");
+    store()["wuXue"] = Json::parse(R"([{"id": 101, "lv": 3, "state": 1, "real_lv": 3},
+        {"id": 202, "lv": 6, "state": 1, "real_lv": 6}, {"id": 303, "lv": 8, "state": 2, "real_lv": 17},
+        {"id": 1022, "lv": 4, "state": 1, "real_lv": 4}])");
   }
   rt::DisplayObjectContainer& top() { return *GameGlobals::top; }
   // Shows a card, lets its pop-in end and checks the card kind.
@@ -261,8 +261,8 @@ TEST_F(CraftCardsTest, RefiningKeepsSomeArtsAtTheFirstLayerAndTakesTheOthers) {
     } else {
       ASSERT_NE(art(id), nullptr);
       EXPECT_EQ(rt::jint(*art(id), "lv"), c.lv);
-      EXPECT_EQ(rt::jint(*art(id), "realm"), c.realm);
-      EXPECT_EQ(rt::jint(*art(id), "total_lv"), c.total);
+      EXPECT_EQ(rt::jint(*art(id), "state"), c.realm);
+      EXPECT_EQ(rt::jint(*art(id), "real_lv"), c.total);
       EXPECT_DOUBLE_EQ(clip("type_mc")->alpha, 1);
     }
     ASSERT_TRUE(closeCard());

@@ -178,7 +178,7 @@ TEST_F(YardCardsTest, ThanksCardByGift) {
   GameGlobals::nowVisitor = Json::array({2, 8812, 1, {1, "林小蝶"}});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reply.dump());
-    store()["wuXue"] = Json::parse(R"([{"id": 101, "lv": 3, "realm": 1, "total_lv": 3}])");
+    store()["wuXue"] = Json::parse(R"([{"id": 101, "lv": 3, "state": 1, "real_lv": 3}])");
     store()["Study"] = {{"w_exp", 10}};
     long long coinBefore = coin(), ironBefore = stack("items", 5008);
     ShiJianYardCards::showFg(*GameGlobals::top, c.reply);
@@ -237,7 +237,7 @@ TEST_F(YardCardsTest, WishCardByGrant) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reply.dump());
-    store()["wuXue"] = Json::parse(R"([{"id": 101, "lv": 3, "realm": 1, "total_lv": 3}])");
+    store()["wuXue"] = Json::parse(R"([{"id": 101, "lv": 3, "state": 1, "real_lv": 3}])");
     store()["Study"] = {{"w_exp", 10}};
     long long coinBefore = coin(), bread = stack("items", 1101), books = stack("playerInnerBooks", 7);
     size_t reloads = sent("UserInfo");
