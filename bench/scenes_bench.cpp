@@ -115,7 +115,7 @@ void BM_CourtyardFlingFrame(benchmark::State& state) {
   state.counters["objectsDrawn/frame"] =
       static_cast<double>(s.objectsDrawn - before.objectsDrawn) / std::max(1, n);
   state.counters["sdlCalls/frame"] = static_cast<double>(s.geometryCalls - before.geometryCalls) / std::max(1, n);
-  state.counters["x"] = yard->x;
+  state.counters["x"] = yard->x.value();
   yard.reset();
   QingLuo::data.reset();
   rt::Runtime::reset();

@@ -29,7 +29,11 @@ void ClickBox::ceartBox(const rt::Json& ary, double y_space, double x_space, int
   if (type == 2 && h_num <= 0) h_num = 1;  // a grid without columns lays out as one column
   size_t n = list.size();
   for (size_t i = 0; i < n; ++i) {
-    if (i >= boxs.size()) boxs.push_back(makeRow());
+    if (i >= boxs.size()) {
+      boxs.push_back(makeRow());
+      // A pooled row is armed once, when it is made.
+      if (isClick_) arm(*row(i));
+    }
     ListRow& r = *row(i);
     content->addChild(boxs[i]);
     double di = static_cast<double>(i);
@@ -42,14 +46,12 @@ void ClickBox::ceartBox(const rt::Json& ary, double y_space, double x_space, int
       r.y = di * y_space;
     }
     r.setThing(list[i]);
-    if (isClick_) arm(r);
   }
   shown_ = n;
   content->y = 0;
 }
 
 void ClickBox::arm(ListRow& r) {
-  if (!armed_.insert(&r).second) return;
   // The row belongs to this list's pool, so its listener never outlives the list.
   r.on<rt::MouseEvent>(rt::MouseEvent::CLICK, [this, &r](rt::MouseEvent& e) { clickRow(r, e); });
 }

@@ -40,7 +40,6 @@ class ClickBox : public Box {
   void arm(ListRow& row);
   void clickRow(ListRow& row, rt::MouseEvent& e);
 
-  std::set<const ListRow*> armed_;  // a pooled row is armed once
   std::string boxClass_;
   bool isClick_;
   size_t shown_ = 0;

@@ -12,9 +12,22 @@ namespace rt {
 namespace {
 long long g_liveDisplay = 0;
 std::uint64_t g_nextSerial = 1;
+// Change marks: the last stamp given out, and the highest stamp a reader has seen.
+std::uint64_t g_stamp = 0;
+std::uint64_t g_looked = 0;
+
+bool listensBelow(const DisplayObject* obj, const std::string& type) {
+  if (obj->hasEventListener(type)) return true;
+  if (obj->isContainer())
+    for (auto& k : static_cast<const DisplayObjectContainer*>(obj)->children())
+      if (listensBelow(k.get(), type)) return true;
+  return false;
+}
 
 void dispatchStageChange(DisplayObject* obj, const std::string& type) {
-  // The event does not bubble: an object that does not listen for it has nothing to hear.
+  // The event does not bubble: a subtree where nothing listens for it has nothing to hear
+  // (and no handler to edit it while it is walked).
+  if (!listensBelow(obj, type)) return;
   if (obj->hasEventListener(type)) {
     Event e(type);
     obj->dispatchEvent(e);
@@ -28,9 +41,49 @@ void dispatchStageChange(DisplayObject* obj, const std::string& type) {
 
 // ---------------- DisplayObject ----------------
 
-DisplayObject::DisplayObject() : serial_(g_nextSerial++) { ++g_liveDisplay; }
+DisplayObject::DisplayObject() : serial_(g_nextSerial++) {
+  ++g_liveDisplay;
+  mask.owner_ = this;
+  changed_ = ++g_stamp;
+}
 DisplayObject::~DisplayObject() { --g_liveDisplay; }
 long long DisplayObject::liveCount() { return g_liveDisplay; }
+
+std::uint64_t DisplayObject::lookStamp() {
+  g_looked = g_stamp;
+  return g_stamp;
+}
+
+void DisplayObject::markFrom(DisplayObject* o) {
+  const std::uint64_t s = ++g_stamp;
+  // An object stamped after the last look has ancestors stamped after it too.
+  for (; o && o->changed_ <= g_looked; o = o->parent_) o->changed_ = s;
+}
+
+void detail::placementChanged(Placement* p) {
+  // The object's own placement does not change what it holds, only its parent's.
+  auto* o = static_cast<DisplayObject*>(p);
+  if (o->parent_) DisplayObject::markFrom(o->parent_);
+}
+
+detail::MaskRef& detail::MaskRef::operator=(DisplayObjectPtr m) {
+  if (m == m_) return *this;
+  if (m_) {
+    --m_->maskUsers_;
+    DisplayObject::markFrom(m_.get());
+  }
+  m_ = std::move(m);
+  if (m_) {
+    ++m_->maskUsers_;
+    DisplayObject::markFrom(m_.get());
+  }
+  if (owner_) owner_->markChanged();
+  return *this;
+}
+
+detail::MaskRef::~MaskRef() {
+  if (m_) --m_->maskUsers_;
+}
 
 DisplayObject* DisplayObject::root() const {
   const DisplayObject* o = this;
@@ -102,6 +155,10 @@ void DisplayObject::dispatchEvent(Event& e) {
     deliver(e);
     return;
   }
+  // Where nothing on the way up listens for it, no handler runs that could add one.
+  bool heard = false;
+  for (const DisplayObject* o = this; o && !heard; o = o->parent_) heard = o->listensFor(e.type);
+  if (!heard) return;
   // Capture the path first: handlers may re-parent objects.
   std::vector<std::shared_ptr<EventDispatcher>> path;
   for (DisplayObject* o = this; o; o = o->parent_) {
@@ -125,7 +182,7 @@ void Graphics::clear() {
   filling_ = false;
   lineWidth_ = 0;
   pathOpen_ = false;
-  ++version_;
+  changed();
 }
 void Graphics::beginFill(std::uint32_t rgb, double alpha) {
   filling_ = true;
@@ -158,7 +215,7 @@ void Graphics::drawRect(double x, double y, double w, double h) {
   it.x = x, it.y = y, it.w = w, it.h = h;
   items_.push_back(it);
   pathOpen_ = false;
-  ++version_;
+  changed();
 }
 void Graphics::drawRoundRect(double x, double y, double w, double h, double ew, double eh) {
   Item it = styled(Kind::RoundRect);
@@ -166,36 +223,71 @@ void Graphics::drawRoundRect(double x, double y, double w, double h, double ew, 
   it.radius = std::min({(eh < 0 ? ew : std::min(ew, eh)) / 2, w / 2, h / 2});
   items_.push_back(it);
   pathOpen_ = false;
-  ++version_;
+  changed();
 }
 void Graphics::drawCircle(double cx, double cy, double r) {
   Item it = styled(Kind::Circle);
   it.x = cx - r, it.y = cy - r, it.w = 2 * r, it.h = 2 * r, it.radius = r;
   items_.push_back(it);
   pathOpen_ = false;
-  ++version_;
+  changed();
 }
 void Graphics::drawEllipse(double x, double y, double w, double h) {
   Item it = styled(Kind::Ellipse);
   it.x = x, it.y = y, it.w = w, it.h = h;
   items_.push_back(it);
   pathOpen_ = false;
-  ++version_;
+  changed();
 }
 void Graphics::moveTo(double x, double y) {
   Item it = styled(Kind::Path);
   it.points.push_back({x, y});
   items_.push_back(it);
   pathOpen_ = true;
-  ++version_;
+  changed();
 }
 void Graphics::lineTo(double x, double y) {
   if (!pathOpen_) moveTo(0, 0);
   items_.back().points.push_back({x, y});
+  changed();
+}
+
+void Graphics::changed() {
   ++version_;
+  if (owner_) owner_->markChanged();
+}
+
+// A copy draws the same, for whichever object holds it.
+Graphics::Graphics(const Graphics& o)
+    : items_(o.items_), filling_(o.filling_), fillColor_(o.fillColor_), fillAlpha_(o.fillAlpha_),
+      lineWidth_(o.lineWidth_), lineColor_(o.lineColor_), lineAlpha_(o.lineAlpha_), pathOpen_(o.pathOpen_),
+      version_(o.version_) {}
+
+Graphics& Graphics::operator=(const Graphics& o) {
+  if (this != &o) {
+    items_ = o.items_;
+    filling_ = o.filling_;
+    fillColor_ = o.fillColor_;
+    fillAlpha_ = o.fillAlpha_;
+    lineWidth_ = o.lineWidth_;
+    lineColor_ = o.lineColor_;
+    lineAlpha_ = o.lineAlpha_;
+    pathOpen_ = o.pathOpen_;
+    // A version of its own past the copied one: caches keyed by the old look are stale.
+    version_ = std::max(version_, o.version_);
+    changed();
+  }
+  return *this;
 }
 
 Rect Graphics::bounds() const {
+  if (boundsVersion_ == version_) return bounds_;
+  boundsVersion_ = version_;
+  bounds_ = measure();
+  return bounds_;
+}
+
+Rect Graphics::measure() const {
   Rect r;
   for (auto& it : items_) {
     Rect b;
@@ -775,12 +867,14 @@ DisplayObject* DisplayObjectContainer::addChildAt(DisplayObjectPtr child, int in
 void DisplayObjectContainer::insertChildRaw(DisplayObjectPtr child, int index) {
   child->parent_ = this;
   children_.insert(children_.begin() + index, std::move(child));
+  markChanged();
 }
 
 DisplayObjectPtr DisplayObjectContainer::eraseChildRaw(int index) {
   DisplayObjectPtr c = children_[index];
   children_.erase(children_.begin() + index);
   c->parent_ = nullptr;
+  markChanged();
   return c;
 }
 
@@ -837,12 +931,14 @@ void DisplayObjectContainer::setChildIndex(DisplayObject* child, int index) {
   children_.erase(children_.begin() + i);
   index = std::clamp(index, 0, numChildren());
   children_.insert(children_.begin() + index, c);
+  markChanged();
 }
 
 void DisplayObjectContainer::swapChildren(DisplayObject* a, DisplayObject* b) {
   int i = getChildIndex(a), j = getChildIndex(b);
   if (i < 0 || j < 0) return;
   std::swap(children_[i], children_[j]);
+  markChanged();
 }
 
 bool DisplayObjectContainer::contains(const DisplayObject* obj) const {
@@ -852,17 +948,21 @@ bool DisplayObjectContainer::contains(const DisplayObject* obj) const {
 }
 
 Rect DisplayObjectContainer::localBounds() const {
-  Rect r;
+  // Kept until something in the subtree changes: a long list asks each row for it.
+  if (boundsStamp_ == changeStamp()) return bounds_;
+  Rect r = ownBounds();
   for (auto& c : children_) {
     if (!c->visible) continue;
     r = r.unite(c->localMatrix().applyRect(c->localBounds()));
   }
+  bounds_ = r;
+  lookStamp();  // any later change stamps this object anew
+  boundsStamp_ = changeStamp();
   return r;
 }
 
 // ---------------- Sprite ----------------
 
-Rect Sprite::localBounds() const { return graphics.bounds().unite(DisplayObjectContainer::localBounds()); }
 
 void Sprite::startDrag(bool lockCenter, std::optional<Rect> bounds) {
   Runtime::get().setDragTarget(this, {}, bounds, lockCenter);
@@ -998,7 +1098,10 @@ TextField* Stage::focus() const {
   return p ? static_cast<TextField*>(static_cast<DisplayObject*>(p.get())) : nullptr;
 }
 void Stage::setFocus(TextField* tf) {
+  // The focused input field shows a caret.
+  if (TextField* was = focus()) was->markChanged();
   focus_ = tf ? tf->weak_from_this() : std::weak_ptr<EventDispatcher>{};
+  if (tf) tf->markChanged();
 }
 
 // ---------------- Lookup and hit testing ----------------

@@ -3,6 +3,7 @@
 // transparency, visibility and masks; containers, vector sprites, movie clips with
 // numbered frames, text fields and bitmaps. Touch events bubble from the innermost
 // target up to the stage.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -29,20 +30,89 @@ class MissingChild : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-class DisplayObject : public EventDispatcher {
+namespace detail {
+struct Placement;
+void placementChanged(Placement* p);
+
+// One field of a display object's placement. It reads and is written as the plain value
+// (`o->x = 5`, `o->x += 1`, `double v = o->x`), and a write that changes the value tells
+// the object, so that drawing can pass over whatever did not change. It is not copied on
+// its own (`auto v = o->x` does not compile): a copy would have no object to tell.
+template <class T, int Slot>
+class Placed {
+ public:
+  Placed() = default;
+  explicit constexpr Placed(T v) : v_(v) {}
+  Placed(const Placed&) = delete;
+  Placed& operator=(const Placed& o) { return *this = o.v_; }
+  Placed& operator=(T v);
+  operator T() const { return v_; }
+  T value() const { return v_; }
+  Placed& operator+=(T d) { return *this = static_cast<T>(v_ + d); }
+  Placed& operator-=(T d) { return *this = static_cast<T>(v_ - d); }
+  Placed& operator*=(T d) { return *this = static_cast<T>(v_ * d); }
+  Placed& operator/=(T d) { return *this = static_cast<T>(v_ / d); }
+
+ private:
+  T v_{};
+};
+
+// The placement fields, in a plain struct of their own so that a field finds its object
+// from its own address.
+struct Placement {
+  Placed<double, 0> x;
+  Placed<double, 1> y;
+  Placed<double, 2> scaleX{1};
+  Placed<double, 3> scaleY{1};
+  Placed<double, 4> rotation;  // degrees
+  Placed<double, 5> alpha{1};
+  Placed<bool, 6> visible{true};
+};
+
+inline constexpr std::size_t kPlacedOffset[] = {offsetof(Placement, x),        offsetof(Placement, y),
+                                                offsetof(Placement, scaleX),   offsetof(Placement, scaleY),
+                                                offsetof(Placement, rotation), offsetof(Placement, alpha),
+                                                offsetof(Placement, visible)};
+
+template <class T, int Slot>
+Placed<T, Slot>& Placed<T, Slot>::operator=(T v) {
+  if (v_ != v) {
+    v_ = v;
+    placementChanged(reinterpret_cast<Placement*>(reinterpret_cast<char*>(this) - kPlacedOffset[Slot]));
+  }
+  return *this;
+}
+
+// The mask field: assigning one tells both objects (a mask is not drawn itself).
+class MaskRef {
+ public:
+  MaskRef() = default;
+  MaskRef(const MaskRef&) = delete;
+  MaskRef& operator=(const MaskRef&) = delete;
+  MaskRef& operator=(DisplayObjectPtr m);
+  ~MaskRef();
+  DisplayObject* get() const { return m_.get(); }
+  DisplayObject* operator->() const { return m_.get(); }
+  DisplayObject& operator*() const { return *m_; }
+  explicit operator bool() const { return m_ != nullptr; }
+  operator const DisplayObjectPtr&() const { return m_; }
+
+ private:
+  friend class rt::DisplayObject;
+  DisplayObject* owner_ = nullptr;
+  DisplayObjectPtr m_;
+};
+}  // namespace detail
+
+class DisplayObject : public EventDispatcher, public detail::Placement {
  public:
   DisplayObject();
   ~DisplayObject() override;
 
   std::string name;
-  double x = 0, y = 0;
-  double scaleX = 1, scaleY = 1;
-  double rotation = 0;  // degrees
-  double alpha = 1;
-  bool visible = true;
   bool mouseEnabled = true;  // only meaningful for interactive objects
   // A mask limits drawing and hit testing to the mask's filled area (in stage space).
-  DisplayObjectPtr mask;
+  detail::MaskRef mask;
 
   DisplayObjectContainer* parent() const { return parent_; }
   Stage* stage() const;
@@ -88,7 +158,20 @@ class DisplayObject : public EventDispatcher {
   // Set when something that affects this object's look changed; renderers use it
   // to keep cached textures.
   std::uint64_t contentVersion() const { return contentVersion_; }
-  void touchContent() { ++contentVersion_; }
+  void touchContent() {
+    ++contentVersion_;
+    markChanged();
+  }
+  // Change marks. Any change to the object's look, placement or children, or to a
+  // descendant's, raises changeStamp() on it and on every ancestor to a value above every
+  // lookStamp() taken before; a renderer that took lookStamp() at its last frame passes
+  // over a subtree whose stamp is not above it.
+  std::uint64_t changeStamp() const { return changed_; }
+  static std::uint64_t lookStamp();
+  // Something that changes the look (not the placement) of this object.
+  void markChanged() { markFrom(this); }
+  // The object is some object's mask (a mask is not drawn itself).
+  bool isMask() const { return maskUsers_ > 0; }
   // Slot for a renderer's cached data for this object.
   std::shared_ptr<void> renderCache;
   // Unique for the process: renderers tell an object from a later one made at the same
@@ -103,9 +186,14 @@ class DisplayObject : public EventDispatcher {
 
  private:
   friend class DisplayObjectContainer;
+  friend class detail::MaskRef;
+  friend void detail::placementChanged(detail::Placement* p);
+  static void markFrom(DisplayObject* o);
   DisplayObjectContainer* parent_ = nullptr;
   std::uint64_t contentVersion_ = 1;
   std::uint64_t serial_;
+  std::uint64_t changed_ = 0;
+  int maskUsers_ = 0;
 };
 
 // A vector drawing: filled and stroked rectangles, rounded rectangles, circles,
@@ -136,14 +224,23 @@ class Graphics {
   void moveTo(double x, double y);
   void lineTo(double x, double y);
 
+  Graphics() = default;
+  Graphics(const Graphics& o);
+  Graphics& operator=(const Graphics& o);
+  // The object drawn with this (its looks change with it).
+  void setOwner(DisplayObject* o) { owner_ = o; }
+
   const std::vector<Item>& items() const { return items_; }
   bool empty() const { return items_.empty(); }
-  Rect bounds() const;
+  Rect bounds() const;  // kept until the drawing changes
   bool hit(Point p) const;  // filled areas only
   std::uint64_t version() const { return version_; }
 
  private:
   Item styled(Kind k) const;
+  void changed();
+  Rect measure() const;
+  DisplayObject* owner_ = nullptr;
   std::vector<Item> items_;
   bool filling_ = false;
   std::uint32_t fillColor_ = 0;
@@ -153,10 +250,13 @@ class Graphics {
   double lineAlpha_ = 1;
   bool pathOpen_ = false;
   std::uint64_t version_ = 1;
+  mutable std::uint64_t boundsVersion_ = 0;
+  mutable Rect bounds_;
 };
 
 class Shape : public DisplayObject {
  public:
+  Shape() { graphics.setOwner(this); }
   Graphics graphics;
   Rect localBounds() const override;
   bool hitContent(Point local) const override { return graphics.hit(local); }
@@ -348,15 +448,22 @@ class DisplayObjectContainer : public InteractiveObject {
   Rect localBounds() const override;
 
  protected:
+  // What the container draws itself, under its children (a sprite's drawing).
+  virtual Rect ownBounds() const { return {}; }
   // Display-list edits used by movie clips when their frame changes.
   void insertChildRaw(DisplayObjectPtr child, int index);
   DisplayObjectPtr eraseChildRaw(int index);
   virtual void childRemovedByCode(DisplayObject* child) {}
   std::vector<DisplayObjectPtr> children_;
+
+ private:
+  mutable std::uint64_t boundsStamp_ = 0;
+  mutable Rect bounds_;
 };
 
 class Sprite : public DisplayObjectContainer {
  public:
+  Sprite() { graphics.setOwner(this); }
   Graphics graphics;
   bool buttonMode = false;
 
@@ -364,8 +471,10 @@ class Sprite : public DisplayObjectContainer {
   void startDrag(bool lockCenter = false, std::optional<Rect> bounds = std::nullopt);
   void stopDrag();
 
-  Rect localBounds() const override;
   bool hitContent(Point local) const override { return graphics.hit(local); }
+
+ protected:
+  Rect ownBounds() const override { return graphics.bounds(); }
 };
 
 // Numbered frames (1-based) with labels; children that exist only on some frames;

@@ -62,12 +62,17 @@ bool EventDispatcher::hasEventListener(const std::string& type) const {
   });
 }
 
+bool EventDispatcher::listensFor(const std::string& type) const {
+  return std::any_of(listeners_.begin(), listeners_.end(), [&](const auto& e) { return e->type == type; });
+}
+
 size_t EventDispatcher::listenerCount() const { return listeners_.size(); }
 
 long long EventDispatcher::liveListenerCount() { return g_liveListeners; }
 
 void EventDispatcher::deliver(Event& e) {
-  if (listeners_.empty()) return;
+  // Most objects an event passes on its way up listen for other things.
+  if (!listensFor(e.type)) return;
   // Keep this object alive for the whole delivery when it is shared-owned: a handler
   // may drop the last outside reference to it.
   std::shared_ptr<EventDispatcher> keep = weak_from_this().lock();

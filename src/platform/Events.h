@@ -110,6 +110,8 @@ class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
   void removeEventListeners(const std::string& type);
   void removeAllEventListeners();
   bool hasEventListener(const std::string& type) const;
+  // Has a listener for `type`, alive or not (a dispatch would look at it).
+  bool listensFor(const std::string& type) const;
   size_t listenerCount() const;
 
   // Delivers to this object's listeners (and for bubbling display events, up the tree).

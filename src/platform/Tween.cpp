@@ -26,14 +26,24 @@ double bounceOut(double t) {
   return 7.5625 * t * t + 0.984375;
 }
 
-double* prop(DisplayObject* o, int i) {
+double getProp(const DisplayObject* o, int i) {
   switch (i) {
-    case 0: return &o->x;
-    case 1: return &o->y;
-    case 2: return &o->alpha;
-    case 3: return &o->scaleX;
-    case 4: return &o->scaleY;
-    default: return &o->rotation;
+    case 0: return o->x;
+    case 1: return o->y;
+    case 2: return o->alpha;
+    case 3: return o->scaleX;
+    case 4: return o->scaleY;
+    default: return o->rotation;
+  }
+}
+void setProp(DisplayObject* o, int i, double v) {
+  switch (i) {
+    case 0: o->x = v; break;
+    case 1: o->y = v; break;
+    case 2: o->alpha = v; break;
+    case 3: o->scaleX = v; break;
+    case 4: o->scaleY = v; break;
+    default: o->rotation = v; break;
   }
 }
 std::optional<double> target(const TweenVars& v, int i) {
@@ -66,7 +76,7 @@ void overwrite(TweenState& fresh) {
 void begin(TweenState& t) {
   t.begun = true;
   for (int i = 0; i < 6; ++i)
-    if (t.has[i]) t.from[i] = *prop(t.raw, i);
+    if (t.has[i]) t.from[i] = getProp(t.raw, i);
   overwrite(t);
 }
 }  // namespace
@@ -149,8 +159,8 @@ TweenId Tween::from(const DisplayObjectPtr& obj, double seconds, TweenVars vars)
   for (int i = 0; i < 6; ++i) {
     auto v = target(vars, i);
     if (!v) continue;
-    double cur = *prop(obj.get(), i);
-    *prop(obj.get(), i) = *v;
+    double cur = getProp(obj.get(), i);
+    setProp(obj.get(), i, *v);
     switch (i) {
       case 0: back.x = cur; break;
       case 1: back.y = cur; break;
@@ -214,7 +224,7 @@ void Runtime::updateTweens() {
     for (int i = 0; i < 6; ++i) {
       if (!t->has[i]) continue;
       auto to = target(t->vars, i);
-      *prop(t->raw, i) = t->from[i] + (*to - t->from[i]) * k;
+      setProp(t->raw, i, t->from[i] + (*to - t->from[i]) * k);
     }
     if (t->vars.onUpdate) t->vars.onUpdate();
     if (p >= 1 && !t->dead) {

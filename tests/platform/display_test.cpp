@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "platform/Display.h"
 #include "platform/Runtime.h"
 #include "support/Harness.h"
@@ -339,4 +342,93 @@ TEST_F(DisplayTree, InputFieldCountsCharactersNotBytes) {
   app.rt().queueKey(KeyboardEvent::BACKSPACE);
   app.frame();
   EXPECT_EQ(tf->text(), "张三丰");
+}
+
+// Every kind of change to a display object raises the change stamp of its ancestors above
+// what a reader saw before it; a sibling's subtree keeps its stamp; writing the value a
+// field already has changes nothing. Drawing passes over unchanged subtrees by this.
+TEST_F(DisplayTree, ChangesMarkTheirAncestorsAndNothingElse) {
+  struct Tree {
+    std::shared_ptr<Sprite> root, group, other;
+    std::shared_ptr<MovieClip> clip;
+    std::shared_ptr<Sprite> leaf;
+    std::shared_ptr<TextField> text;
+    std::shared_ptr<Bitmap> picture;
+  };
+  auto build = [] {
+    Tree t;
+    t.root = std::make_shared<Sprite>();
+    t.group = std::make_shared<Sprite>();
+    t.other = box("other", 0, 0, 5, 5);
+    t.clip = std::make_shared<MovieClip>();
+    t.clip->setTotalFrames(2);
+    t.clip->addTimelineChild(box("second", 0, 0, 3, 3), 2, 2);
+    t.leaf = box("leaf", 0, 0, 10, 10);
+    t.text = std::make_shared<TextField>();
+    t.picture = std::make_shared<Bitmap>(std::make_shared<BitmapData>(2, 2));
+    t.root->addChild(t.group);
+    t.root->addChild(t.other);
+    for (auto o : std::initializer_list<DisplayObjectPtr>{t.leaf, t.text, t.picture, t.clip}) t.group->addChild(o);
+    return t;
+  };
+  struct Case {
+    const char* name;
+    std::function<void(Tree&)> change;
+    bool marks;
+  };
+  const std::vector<Case> cases = {
+      {"x", [](Tree& t) { t.leaf->x = 4; }, true},
+      {"y added to", [](Tree& t) { t.leaf->y += 1; }, true},
+      {"scale", [](Tree& t) { t.leaf->scaleX *= 2; }, true},
+      {"rotation", [](Tree& t) { t.leaf->rotation = 10; }, true},
+      {"alpha", [](Tree& t) { t.leaf->alpha = 0.5; }, true},
+      {"visibility", [](Tree& t) { t.leaf->visible = false; }, true},
+      {"same position again", [](Tree& t) { t.leaf->x = 0; t.leaf->visible = true; }, false},
+      {"drawing", [](Tree& t) { t.leaf->graphics.drawCircle(1, 1, 1); }, true},
+      {"text", [](Tree& t) { t.text->setText("7"); }, true},
+      {"picture", [](Tree& t) { t.picture->setBitmapData(std::make_shared<BitmapData>(3, 3)); }, true},
+      {"frame", [](Tree& t) { t.clip->gotoAndStop(2); }, true},
+      {"child added", [](Tree& t) { t.leaf->addChild(box("k", 0, 0, 1, 1)); }, true},
+      {"child removed", [](Tree& t) { t.group->removeChild(t.text.get()); }, true},
+      {"children reordered", [](Tree& t) { t.group->setChildIndex(t.leaf.get(), 2); }, true},
+      {"mask set", [](Tree& t) { t.leaf->mask = t.picture; }, true},
+      {"a read", [](Tree& t) { (void)t.group->getBounds(nullptr); (void)t.leaf->width(); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Tree t = build();
+    const std::uint64_t seen = DisplayObject::lookStamp();
+    c.change(t);
+    EXPECT_EQ(t.group->changeStamp() > seen, c.marks);
+    EXPECT_EQ(t.root->changeStamp() > seen, c.marks);
+    EXPECT_LE(t.other->changeStamp(), seen) << "a sibling's subtree did not change";
+    if (c.marks) {
+      // Marked again after a reader looked, the ancestors move on again.
+      const std::uint64_t again = DisplayObject::lookStamp();
+      t.leaf->x = t.leaf->x + 1;
+      EXPECT_GT(t.root->changeStamp(), again);
+    }
+  }
+}
+
+TEST_F(DisplayTree, KeptBoundsFollowChangesDeepInside) {
+  auto list = std::make_shared<Sprite>();
+  std::vector<std::shared_ptr<Sprite>> rows;
+  for (int i = 0; i < 20; ++i) {
+    auto row = std::make_shared<Sprite>();
+    row->y = i * 10;
+    row->addChild(box("cell", 0, 0, 50, 8));
+    list->addChild(row);
+    rows.push_back(row);
+  }
+  EXPECT_DOUBLE_EQ(list->localBounds().bottom(), 198);
+  static_cast<Sprite*>(rows[19]->getChildAt(0))->graphics.drawRect(0, 0, 50, 30);
+  EXPECT_DOUBLE_EQ(list->localBounds().bottom(), 220) << "a row's drawing grew";
+  rows[19]->visible = false;
+  EXPECT_DOUBLE_EQ(list->localBounds().bottom(), 188) << "the last row hidden";
+  rows[0]->getChildAt(0)->x = -7;
+  EXPECT_DOUBLE_EQ(list->localBounds().x, -7) << "a cell moved inside its row";
+  double w = 0;
+  w = list->width();
+  EXPECT_DOUBLE_EQ(w, 57);
 }

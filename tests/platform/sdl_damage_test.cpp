@@ -118,6 +118,18 @@ std::string firstDifference(const std::vector<std::uint32_t>& a, const std::vect
   return "";
 }
 
+// Where a frame drawn from changes differs from a full redraw of the same stage ("" when
+// nowhere).
+std::string differenceFromFullRedraw(sdl::Offscreen& live, Stage& stage,
+                                     const std::shared_ptr<sdl::PictureCache>& pictures) {
+  live.finish();
+  SDL_Surface* s = live.surface();
+  sdl::Offscreen full(s->w, s->h, sharedFonts(), pictures);
+  full.renderer().drawStage(stage);
+  full.finish();
+  return firstDifference(pixelsOf(live), pixelsOf(full), s->w);
+}
+
 long long damagedArea(const sdl::Renderer& r) {
   long long a = 0;
   for (auto& d : r.lastDamage()) a += d.area();
@@ -162,6 +174,11 @@ TEST_F(SdlDamage, ChangeFramesMatchAFullRedraw) {
       {"list scrolled", [](Scene& s, Stage&) { s.content->y -= 83; }, 0.3},
       {"mask moved", [](Scene& s, Stage&) { s.listMask->y += 40; }, 0.3},
       {"backdrop dimmer", [](Scene& s, Stage&) { s.backdrop->alpha = 0.8; }, 1.0},
+      {"text in a row", [](Scene& s, Stage&) { static_cast<TextField*>(s.rows[0]->getChildAt(0))->setText("改"); },
+       0.05},
+      {"row hidden", [](Scene& s, Stage&) { s.rows[3]->visible = false; }, 0.05},
+      {"rows out of order", [](Scene& s, Stage&) { s.rows[0]->y = s.rows[4]->y; s.rows[4]->y = 0; }, 0.1},
+      {"mask taken off", [](Scene& s, Stage&) { s.content->mask = nullptr; }, 1.0},
   };
   struct Screen {
     int w, h;
@@ -180,14 +197,47 @@ TEST_F(SdlDamage, ChangeFramesMatchAFullRedraw) {
       EXPECT_FALSE(live.renderer().drawStageChanges(stage)) << "nothing changed";
       c.change(s, stage);
       ASSERT_TRUE(live.renderer().drawStageChanges(stage));
-      live.finish();
       EXPECT_LE(damagedArea(live.renderer()), static_cast<long long>(c.maxShare * screen.w * screen.h));
-
-      sdl::Offscreen full(screen.w, screen.h, sharedFonts(), pictures);
-      full.renderer().drawStage(stage);
-      full.finish();
-      EXPECT_EQ(firstDifference(pixelsOf(live), pixelsOf(full), screen.w), "");
+      EXPECT_EQ(differenceFromFullRedraw(live, stage, pictures), "");
     }
+  }
+}
+
+// The same changes one after another, each followed by a change frame: what an unchanged
+// part gave in an earlier frame is taken again only while it still holds.
+TEST_F(SdlDamage, ASequenceOfChangeFramesMatchesAFullRedrawAtEachStep) {
+  const std::vector<std::pair<const char*, std::function<void(Scene&, Stage&)>>> steps = {
+      {"list scrolled", [](Scene& s, Stage&) { s.content->y -= 120; }},
+      {"nothing", [](Scene&, Stage&) {}},
+      {"row text", [](Scene& s, Stage&) { static_cast<TextField*>(s.rows[5]->getChildAt(0))->setText("五"); }},
+      {"marker moved", [](Scene& s, Stage&) { s.marker->x -= 200; }},
+      {"list scrolled back", [](Scene& s, Stage&) { s.content->y += 120; }},
+      {"panel hidden", [](Scene& s, Stage&) { s.panel->visible = false; }},
+      {"nothing", [](Scene&, Stage&) {}},
+      {"panel shown", [](Scene& s, Stage&) { s.panel->visible = true; }},
+      {"bitmap pixels", [](Scene& s, Stage&) { s.pixels->bitmapData()->setPixel32(1, 1, 0xFF00FF00); }},
+      {"list moved", [](Scene& s, Stage&) { s.list->x += 9; }},
+      {"row moved back and forth", [](Scene& s, Stage&) { s.rows[2]->x += 30; }},
+      {"", [](Scene& s, Stage&) { s.rows[2]->x -= 30; }},
+      {"mask taken off", [](Scene& s, Stage&) { s.content->mask = nullptr; }},
+      {"a mask from outside the list",
+       [](Scene& s, Stage&) {
+         s.content->mask = s.marker;
+         s.marker->y = 440;
+       }},
+      {"that mask moved", [](Scene& s, Stage&) { s.marker->y += 30; s.marker->x -= 100; }},
+      {"that mask grew", [](Scene& s, Stage&) { s.marker->scaleX = 3; }},
+      {"mask put back", [](Scene& s, Stage&) { s.content->mask = s.listMask; }},
+  };
+  Stage& stage = rt::Runtime::get().stage();
+  Scene s = buildScene(stage);
+  sdl::Offscreen live(640, 960, sharedFonts(), pictures);
+  ASSERT_TRUE(live.renderer().drawStageChanges(stage));
+  for (auto& [name, change] : steps) {
+    SCOPED_TRACE(name);
+    change(s, stage);
+    live.renderer().drawStageChanges(stage);
+    ASSERT_EQ(differenceFromFullRedraw(live, stage, pictures), "");
   }
 }
 
@@ -204,6 +254,40 @@ TEST_F(SdlDamage, AnIdleStagePresentsNothingAndNeedsNoWakeUp) {
   EXPECT_EQ(app.rt().nextWakeAt(), INFINITY) << "nothing moves and no timer waits";
   app.advance(1000);
   EXPECT_EQ(presents, 1);
+  app.rt().onDraw = nullptr;
+}
+
+// Like the courtyard's cat at the first scene: a clip that plays for ever off the screen
+// keeps its frames and frame scripts exact, and nothing is drawn or presented for it.
+TEST_F(SdlDamage, AClipPlayingOffTheScreenKeepsItsFramesAndPresentsNothing) {
+  Stage& stage = app.stage();
+  Scene s = buildScene(stage);
+  auto clip = std::make_shared<MovieClip>();
+  clip->setTotalFrames(8);
+  for (int f = 1; f <= 8; ++f) clip->addTimelineChild(rectShape(0, 0, 30 + f, 30, 0x00FF00), f, f);
+  int entered = 0;
+  clip->addFrameScript(1, [&] { ++entered; });
+  clip->x = -400;
+  stage.addChild(clip);
+  clip->play();
+  sdl::Offscreen off(640, 960, sharedFonts(), pictures);
+  int presents = 0;
+  app.rt().onDraw = [&] {
+    if (off.renderer().drawStageChanges(stage)) ++presents;
+  };
+  app.advance(100);
+  EXPECT_EQ(presents, 1);
+  const int before = clip->currentFrame(), enteredBefore = entered;
+  app.advance(1000);  // 30 frames
+  EXPECT_EQ(presents, 1) << "nothing visible changed";
+  EXPECT_EQ(clip->currentFrame(), (before - 1 + 30) % 8 + 1);
+  int firsts = 0;
+  for (int k = 1; k <= 30; ++k) firsts += (before - 1 + k) % 8 == 0;
+  EXPECT_EQ(entered - enteredBefore, firsts);
+  clip->x = 100;
+  app.advance(34);
+  EXPECT_EQ(presents, 2) << "on the screen it is drawn";
+  EXPECT_EQ(differenceFromFullRedraw(off, stage, pictures), "");
   app.rt().onDraw = nullptr;
 }
 
@@ -231,11 +315,7 @@ TEST_F(SdlDamage, ACountdownRepaintsItsOwnFieldOnly) {
                       static_cast<int>(field.right()) + 4, static_cast<int>(field.bottom()) + 4};
   for (size_t i = 1; i < repaints.size(); ++i)
     for (auto& d : repaints[i]) EXPECT_TRUE(around.holds(d)) << d.x0 << "," << d.y0 << " " << d.x1 << "," << d.y1;
-  off.finish();
-  sdl::Offscreen full(640, 960, sharedFonts(), pictures);
-  full.renderer().drawStage(stage);
-  full.finish();
-  EXPECT_EQ(firstDifference(pixelsOf(off), pixelsOf(full), 640), "");
+  EXPECT_EQ(differenceFromFullRedraw(off, stage, pictures), "");
   app.rt().onDraw = nullptr;
 }
 

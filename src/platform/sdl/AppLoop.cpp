@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <thread>
 
 #include "platform/App.h"
 #include "platform/LocalBackends.h"
@@ -428,14 +430,15 @@ int runLoop(const AppOptions& o, const std::function<void()>& start) {
       double poll = rt.backendsBusy() ? 2.0 : soundsPlaying() ? 50.0 : INFINITY;
       if (std::isfinite(poll) || delivered)
         until = std::min(until, (std::floor((rt.now() - base) / interval) + 1) * interval);
-      if (until - now < 1) break;
+      if (until - now <= 0) break;
+      // Woken a little late rather than early: waking early would spin until the time.
       double wait = std::min({until - now, poll, 250.0});
       bool event = false;
       if (window) {
-        event = SDL_WaitEventTimeout(nullptr, static_cast<int>(wait)) == 1;
+        event = SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(std::ceil(wait)))) == 1;
       } else {
         // Without a window only a signal arrives as an event: look now and then.
-        SDL_Delay(static_cast<Uint32>(wait));
+        std::this_thread::sleep_for(std::chrono::microseconds(static_cast<long long>(std::ceil(wait * 1000))));
         SDL_PumpEvents();
         event = SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
       }

@@ -56,6 +56,9 @@ struct CachedTex {
   }
 };
 
+}  // namespace
+
+namespace detail {
 struct ObjCache {
   static constexpr std::uint32_t kMagic = 0x514C5243;
   std::uint32_t magic = kMagic;
@@ -70,10 +73,32 @@ struct ObjCache {
   Rect bounds;
   bool opaque = true;
   double lastScaleX = 0, lastScaleY = 0;
-  // The drawing's bounds, for culling before anything is tessellated.
-  std::uint64_t boundsVersion = 0;
-  Rect localBounds;
   std::vector<std::unique_ptr<CachedTex>> texs;
+  // The leaves this subtree gave the last time one renderer collected it, with what it
+  // was collected under: while nothing in it changes and it is collected under the same,
+  // it gives the same leaves again.
+  struct Given {
+    const void* renderer = nullptr;
+    std::uint64_t look = 0;  // the change stamp seen then
+    Matrix m;
+    double alpha = 0;
+    Rect clip, inner;
+    size_t count = 0;
+    std::uint64_t first = 0, last = 0;  // serials of the first and last leaf
+    size_t at = 0;                      // where the first leaf was, in that frame's leaves
+    bool masked = false;                // a masked object lies inside
+  } given;
+  // A long container's children's bounds in its own space, kept while nothing under it
+  // changes, ordered along an axis when the children are (a list), so that the
+  // children in view are found by a binary search.
+  struct KidIndex {
+    std::uint64_t stamp = 0;
+    std::vector<Rect> rects;      // empty for an invisible child
+    std::vector<double> lo, hi;   // along the axis: the start (carried over empty rects),
+                                  // and the running maximum of the ends
+    int axis = -1;                // 0 x, 1 y, -1 not ordered
+  };
+  std::unique_ptr<KidIndex> kids;
 
   CachedTex& texFor(const std::shared_ptr<RenderContext>& ctx) {
     std::erase_if(texs, [](const std::unique_ptr<CachedTex>& t) { return t->ctx.expired(); });
@@ -86,6 +111,10 @@ struct ObjCache {
     return *texs.back();
   }
 };
+}  // namespace detail
+
+namespace {
+using detail::ObjCache;
 
 Kind classify(DisplayObject* o) {
   if (dynamic_cast<TextField*>(o)) return Kind::Text;
@@ -499,41 +528,46 @@ constexpr size_t kMaxRegions = 6;
 // Opaque leaves looked at for what they hide.
 constexpr size_t kOccluders = 8;
 
+
+// The children's bounds of a long container, rebuilt when something under it changed.
+const ObjCache::KidIndex& kidIndex(DisplayObjectContainer* o, ObjCache& cache) {
+  if (!cache.kids) cache.kids = std::make_unique<ObjCache::KidIndex>();
+  ObjCache::KidIndex& ix = *cache.kids;
+  const auto& kids = o->children();
+  if (ix.stamp == o->changeStamp() && ix.rects.size() == kids.size()) return ix;
+  ix.rects.resize(kids.size());
+  for (size_t i = 0; i < kids.size(); ++i) {
+    DisplayObject* k = kids[i].get();
+    ix.rects[i] = k->visible && !k->isMask() ? k->localMatrix().applyRect(k->localBounds()) : Rect{};
+  }
+  ix.axis = -1;
+  for (int axis : {1, 0}) {
+    ix.lo.assign(kids.size(), -INFINITY);
+    ix.hi.assign(kids.size(), -INFINITY);
+    double lo = -INFINITY, hi = -INFINITY;
+    bool ordered = true;
+    for (size_t i = 0; i < kids.size() && ordered; ++i) {
+      const Rect& r = ix.rects[i];
+      if (!r.isEmpty()) {
+        double start = axis ? r.y : r.x, end = axis ? r.bottom() : r.right();
+        if (!(start >= lo) || !std::isfinite(start) || !std::isfinite(end)) ordered = false;
+        lo = start;
+        hi = std::max(hi, end);
+      }
+      ix.lo[i] = lo;
+      ix.hi[i] = hi;
+    }
+    if (ordered) {
+      ix.axis = axis;
+      break;
+    }
+  }
+  DisplayObject::lookStamp();  // a later change stamps the container anew
+  ix.stamp = o->changeStamp();
+  return ix;
+}
+
 }  // namespace
-
-
-void Renderer::gatherMasks(const DisplayObject* o) {
-  if (o->mask) masks_.push_back(o->mask.get());
-  if (o->isContainer())
-    for (auto& c : static_cast<const DisplayObjectContainer*>(o)->children()) gatherMasks(c.get());
-}
-
-// Bounds of what `o` and its descendants can draw, in o's own space; gathers the masks
-// met on the way, as the walk it replaces would.
-Rect Renderer::cullBounds(const DisplayObject* o) {
-  if (o->mask) masks_.push_back(o->mask.get());
-  ObjCache& cache = cacheOf(const_cast<DisplayObject*>(o));
-  const Graphics* g = cache.kind == Kind::Shape    ? &static_cast<const Shape*>(o)->graphics
-                      : cache.kind == Kind::Sprite ? &static_cast<const Sprite*>(o)->graphics
-                                                   : nullptr;
-  Rect r;
-  if (g) {
-    if (cache.boundsVersion != g->version()) {
-      cache.localBounds = g->bounds();
-      cache.boundsVersion = g->version();
-    }
-    r = cache.localBounds;
-  }
-  if (!o->isContainer()) return g ? r : o->localBounds();
-  for (auto& c : static_cast<const DisplayObjectContainer*>(o)->children()) {
-    if (!c->visible) {
-      gatherMasks(c.get());
-      continue;
-    }
-    r = r.unite(c->localMatrix().applyRect(cullBounds(c.get())));
-  }
-  return r;
-}
 
 void Renderer::collectFrame(DisplayObject& root, const Matrix& toPixels) {
   SDL_Renderer* r = ctx_->renderer;
@@ -549,19 +583,10 @@ void Renderer::collectFrame(DisplayObject& root, const Matrix& toPixels) {
   output_ = {0, 0, w, h};
   // Masks are given in stage space; the root may sit anywhere on the stage.
   stageToPixels_ = dynamic_cast<Stage*>(&root) ? toPixels : toPixels * root.concatenatedMatrix().inverted();
-  masks_.clear();
   items_.clear();
+  prevAt_.clear();
+  look_ = DisplayObject::lookStamp();
   collect(&root, toPixels, 1.0, true, viewport_);
-  if (!masks_.empty()) {
-    // A mask limits others and is not drawn itself, nor is anything inside it.
-    std::sort(masks_.begin(), masks_.end());
-    masks_.erase(std::unique(masks_.begin(), masks_.end()), masks_.end());
-    std::erase_if(items_, [&](const Item& it) {
-      for (const DisplayObject* p = it.obj; p; p = p->parent())
-        if (std::binary_search(masks_.begin(), masks_.end(), p)) return true;
-      return false;
-    });
-  }
   opaqueItems_.clear();
   for (size_t i = 0; i < items_.size(); ++i)
     if (!items_[i].opaque.empty()) opaqueItems_.push_back(i);
@@ -577,20 +602,80 @@ void Renderer::collect(DisplayObject* o, const Matrix& parentM, double parentAlp
   double alpha = parentAlpha * o->alpha;
   Matrix m = isRoot ? parentM : parentM * o->localMatrix();
   // Not drawn: also a transparency that is not a number, or a position that is not one.
-  if (!o->visible || !(alpha > 0.002) || !std::isfinite(m.a) || !std::isfinite(m.b) || !std::isfinite(m.c) ||
-      !std::isfinite(m.d) || !std::isfinite(m.tx) || !std::isfinite(m.ty)) {
-    gatherMasks(o);
+  // A mask limits others and is not drawn itself, nor is anything inside it.
+  if (!o->visible || o->isMask() || !(alpha > 0.002) || !std::isfinite(m.a) || !std::isfinite(m.b) ||
+      !std::isfinite(m.c) || !std::isfinite(m.d) || !std::isfinite(m.tx) || !std::isfinite(m.ty))
     return;
-  }
   Rect c = clip;
   if (o->mask) {
-    masks_.push_back(o->mask.get());
+    ++masked_;
     c = clip.intersect(stageToPixels_.applyRect(o->mask->getBounds(nullptr)));
-    if (c.isEmpty()) {
-      gatherMasks(o);
-      return;
-    }
+    if (c.isEmpty()) return;
   }
+  ObjCache& cache = cacheOf(o);
+  const bool holder = cache.kind == Kind::Sprite || cache.kind == Kind::Container;
+  if (holder && reuse(o, cache, m, alpha, clip, c)) return;
+  const size_t first = items_.size();
+  const std::uint64_t maskedBefore = masked_;
+  collectOwn(o, cache, m, alpha, c);
+  if (holder) {
+    ObjCache::Given& g = cache.given;
+    // A mask may lie outside the subtree and move without marking it: a subtree with a
+    // masked object inside is walked again, down to that object.
+    g.masked = masked_ != maskedBefore;
+    g.renderer = this;
+    g.look = look_;
+    g.m = m;
+    g.alpha = alpha;
+    g.clip = clip;
+    g.inner = c;
+    g.count = items_.size() - first;
+    g.at = first;
+    g.first = g.count ? items_[first].serial : 0;
+    g.last = g.count ? items_.back().serial : 0;
+  }
+}
+
+namespace {
+bool sameMatrix(const Matrix& a, const Matrix& b) {
+  return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
+}
+bool sameRect(const Rect& a, const Rect& b) {
+  return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+}  // namespace
+
+// A subtree in which nothing changed since this renderer last collected it, collected
+// under the same matrix, transparency and clip, gives the leaves it gave then: they are
+// taken from the last frame whole, without walking it.
+bool Renderer::reuse(DisplayObject* o, ObjCache& cache, const Matrix& m, double alpha, const Rect& clip,
+                     const Rect& inner) {
+  ObjCache::Given& g = cache.given;
+  if (g.renderer != this || g.masked || !prevValid_ || o->changeStamp() > g.look || g.alpha != alpha ||
+      !sameMatrix(g.m, m) || !sameRect(g.clip, clip) || !sameRect(g.inner, inner))
+    return false;
+  if (g.count == 0) return true;
+  // Mostly the leaves lie where they lay the frame before; else they are looked up.
+  size_t at = g.at;
+  if (at >= prev_.size() || prev_[at].serial != g.first) {
+    if (prevAt_.empty())
+      for (size_t i = 0; i < prev_.size(); ++i) prevAt_.emplace(prev_[i].serial, i);
+    auto f = prevAt_.find(g.first);
+    if (f == prevAt_.end()) return false;
+    at = f->second;
+  }
+  // The first and the last leaf, that many apart: the leaves between are the subtree's.
+  if (at + g.count > prev_.size() || prev_[at + g.count - 1].serial != g.last) return false;
+  size_t from = items_.size();
+  items_.insert(items_.end(), prev_.begin() + static_cast<long>(at), prev_.begin() + static_cast<long>(at + g.count));
+  g.at = from;
+  // Pictures in memory change without their bitmaps knowing.
+  for (size_t i = from; i < items_.size(); ++i)
+    if (items_[i].kind == Kind::Bitmap) items_[i].version = static_cast<const BitmapData*>(items_[i].data)->version();
+  return true;
+}
+
+void Renderer::collectOwn(DisplayObject* o, ObjCache& cache, const Matrix& m, double alpha, const Rect& c) {
   PixRect clipPx = pixOut(c).meet(output_);
   auto leaf = [&](Kind kind, const Rect& local, double margin) -> Item* {
     Rect px = m.applyRect(local);
@@ -608,14 +693,9 @@ void Renderer::collect(DisplayObject* o, const Matrix& parentM, double parentAlp
     it.box = pixOut(grown(px, margin)).meet(clipPx);
     return &it;
   };
-  ObjCache& cache = cacheOf(o);
   auto graphicsLeaf = [&](const Graphics& g) {
     if (g.empty()) return;
-    if (cache.boundsVersion != g.version()) {
-      cache.localBounds = g.bounds();
-      cache.boundsVersion = g.version();
-    }
-    Item* it = leaf(Kind::Shape, cache.localBounds, 1.5);
+    Item* it = leaf(Kind::Shape, g.bounds(), 1.5);
     if (!it) return;
     it->version = g.version();
     it->data = &g;
@@ -675,12 +755,24 @@ void Renderer::collect(DisplayObject* o, const Matrix& parentM, double parentAlp
       graphicsLeaf(static_cast<Sprite*>(o)->graphics);
       [[fallthrough]];
     case Kind::Container: {
-      const auto& kids = static_cast<DisplayObjectContainer*>(o)->children();
-      bool cull = o->mask || kids.size() >= kCullChildren;
-      for (size_t i = 0; i < kids.size(); ++i) {
+      auto* holder = static_cast<DisplayObjectContainer*>(o);
+      const auto& kids = holder->children();
+      const ObjCache::KidIndex* ix = kids.size() >= kCullChildren ? &kidIndex(holder, cache) : nullptr;
+      bool cull = o->mask || ix;
+      size_t from = 0, to = kids.size();
+      if (ix && ix->axis >= 0 && std::fabs(m.a * m.d - m.b * m.c) > 1e-12) {
+        // The children in view lie between the first whose running end passes the clip's
+        // start and the first that starts after the clip's end.
+        Rect local = m.inverted().applyRect(grown(c, 3));
+        double lo = ix->axis ? local.y : local.x, hi = ix->axis ? local.bottom() : local.right();
+        from = static_cast<size_t>(std::upper_bound(ix->hi.begin(), ix->hi.end(), lo) - ix->hi.begin());
+        to = static_cast<size_t>(std::lower_bound(ix->lo.begin(), ix->lo.end(), hi) - ix->lo.begin());
+        stats_.culled += kids.size() - (to > from ? to - from : 0);
+      }
+      for (size_t i = from; i < to; ++i) {
         DisplayObject* k = kids[i].get();
         if (cull && k->visible) {
-          Rect b = grown((m * k->localMatrix()).applyRect(cullBounds(k)), 2);
+          Rect b = grown(ix ? m.applyRect(ix->rects[i]) : (m * k->localMatrix()).applyRect(k->localBounds()), 2);
           if (!(b.intersect(c).width > 0)) {
             ++stats_.culled;
             continue;

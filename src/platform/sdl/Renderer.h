@@ -29,6 +29,7 @@ namespace rt::sdl {
 class FontSet;
 
 namespace detail {
+struct ObjCache;
 // A box with elliptical corners in output pixels: a rectangle (no corners), a rounded
 // rectangle, or an ellipse (corners of half the size).
 struct PixBox {
@@ -143,14 +144,15 @@ class Renderer {
   struct LVRange;
   struct Item;
   using PixBox = detail::PixBox;
+  using ObjCache = detail::ObjCache;
   void addSpan(int x0, int x1, int y);
   void boxSpans(const PixBox& outer, const PixBox* inner, const Rect& limit);
   void fillSpans(SDL_Color col);
   void addTriangles(const LVRange& range, const Matrix& m, double alpha);
   void paintAxisAligned(const Graphics& g, const void* cache, const Matrix& m, double alpha, const Rect& limit);
   void collect(DisplayObject* o, const Matrix& m, double alpha, bool isRoot, const Rect& clip);
-  Rect cullBounds(const DisplayObject* o);
-  void gatherMasks(const DisplayObject* o);
+  bool reuse(DisplayObject* o, ObjCache& cache, const Matrix& m, double alpha, const Rect& clip, const Rect& inner);
+  void collectOwn(DisplayObject* o, ObjCache& cache, const Matrix& m, double alpha, const Rect& clip);
   void collectFrame(DisplayObject& root, const Matrix& toPixels);
   void paintRegion(const PixRect& region, bool clearFirst);
   void drawItem(const Item& it);
@@ -175,8 +177,10 @@ class Renderer {
   Rect viewport_, clip_;
   PixRect sdlClip_, output_, lastOutput_;
   bool clipSet_ = false;
-  std::vector<const DisplayObject*> masks_;
   std::vector<Item> items_, prev_;  // leaves of this frame and of the last drawn one, in drawing order
+  std::unordered_map<std::uint64_t, size_t> prevAt_;  // where a leaf is in prev_, by serial (made when asked)
+  std::uint64_t look_ = 0;                           // the change stamp this frame's collect saw
+  std::uint64_t masked_ = 0;                         // masked objects collected so far
   bool prevValid_ = false;
   bool software_ = false;  // SDL's software renderer: its scaled copies depend on the clip
   std::vector<PixRect> damage_;
