@@ -59,13 +59,13 @@ void showHead(rt::MovieClip& head, long long sex, long long dress, long long fac
   for (int i = 1; i <= kFaces; ++i) rt::child<rt::DisplayObject>(man, "face_" + std::to_string(i))->visible = i == face;
 }
 
-// One line more in a rich-text log. The field shows the whole log; keeping its last line
-// in view waits for the text field's scrolling.
+// One line more in a rich-text log, which then shows its last line.
 void appendLine(rt::TextField& field, std::vector<std::string>& lines, const std::string& html) {
   lines.push_back(html);
   std::string all;
   for (const auto& l : lines) all += (all.empty() ? "" : "<br>") + l;
   field.setHtmlText(all);
+  field.setScrollV(field.maxScrollV());
 }
 
 }  // namespace

@@ -57,6 +57,17 @@ TEST_F(ZhenYingZhanTest, OpeningAndLeavingAtTheRulesPanelOpensNoSocket) {
   EXPECT_EQ(app.sockets().made, 0);
 }
 
+TEST_F(ZhenYingZhanTest, TheBattleNewsShowsItsLastLine) {
+  enter();
+  rt::TextField* news = text("bottom_mc/txt");
+  zyz().addNews("第一行");
+  EXPECT_EQ(news->scrollV(), 1) << "one line fits";
+  for (int i = 2; i <= 40; ++i) zyz().addNews("第" + std::to_string(i) + "行");
+  EXPECT_GT(news->maxScrollV(), 1) << "forty lines are more than the box holds";
+  EXPECT_EQ(news->scrollV(), news->maxScrollV());
+  EXPECT_EQ(news->bottomScrollV(), 40);
+}
+
 TEST_F(ZhenYingZhanTest, EnteringJoinsAndTheFirstConnectSaysSo) {
   open();
   EXPECT_TRUE(app.tap(path("shuoMing_mc/jinRu_mc")));
