@@ -22,7 +22,9 @@
 #include "Item/ClickBox.h"
 #include "Item/SelectBtItem.h"
 #include "core/LoadSwf.h"
+#include "gdata/LocalData.h"
 #include "platform/App.h"
+#include "platform/Platform.h"
 #include "platform/Runtime.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/Snapshot.h"
@@ -107,9 +109,9 @@ void BM_BusiestScreenCountdownFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BusiestScreenCountdownFrame)->Unit(benchmark::kMicrosecond);
 
-rt::Json topicRows(int n) {
+rt::Json topicRows(int n, const std::string& prefix = "攻略") {
   rt::Json rows = rt::Json::array();
-  for (int i = 0; i < n; ++i) rows.push_back({{"id", i + 1}, {"name", "攻略" + std::to_string(i + 1)}});
+  for (int i = 0; i < n; ++i) rows.push_back({{"id", i + 1}, {"name", prefix + std::to_string(i + 1)}});
   return rows;
 }
 
@@ -160,15 +162,21 @@ void BM_List10000Frame(benchmark::State& state) {
 }
 BENCHMARK(BM_List10000Frame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// Second argument 0: the same entries again (a bag shown again); 1: every row's text changes
+// from one refill to the next (two lists in turn).
 void BM_RefillPooledRows(benchmark::State& state) {
   fonts();
   const int n = static_cast<int>(state.range(0));
   ListScreen screen(n);
-  rt::Json rows = topicRows(n);
-  for (auto _ : state) screen.list->ceartBox(rows, 50);
+  const rt::Json rows[2] = {topicRows(n), topicRows(n, "秘籍")};
+  const bool alternate = state.range(1) == 1;
+  int k = 0;
+  for (auto _ : state) screen.list->ceartBox(rows[alternate ? (++k & 1) : 0], 50);
   state.counters["rows/s"] = benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_RefillPooledRows)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RefillPooledRows)
+    ->ArgsProduct({{100, 1000, 10000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 double threadCpuMs() {
   rusage u{};
@@ -189,9 +197,11 @@ void forgetMain();
 namespace {
 
 // The app's own loop for 13 s; the share of a core its thread takes over the last 10 s,
-// once the first scene is up.
+// once the first scene is up. Second argument 0: the room as a new day leaves it, its cat
+// playing until the day's riddle is answered; 1: the riddle answered, nothing moves.
 void BM_IdleClient(benchmark::State& state) {
   const bool window = state.range(0) == 1;
+  const bool riddleAnswered = state.range(1) == 1;
   if (window && !std::getenv("DISPLAY")) {
     state.SkipWithError("no DISPLAY: run under xvfb-run for the window figure");
     return;
@@ -206,6 +216,11 @@ void BM_IdleClient(benchmark::State& state) {
     double cpuAt3 = 0;
     bench_support::installWarmDevice();
     rt::runLoop(o, [&] {
+      if (riddleAnswered) {
+        auto record = rt::SharedObject::getLocal(LocalData::kName);
+        record->data["ankIsOk"] = true;
+        record->flush();
+      }
       bench_support::makeMain();
       rt::Runtime::get().schedule(3000, [&] { cpuAt3 = threadCpuMs(); });
     });
@@ -219,6 +234,6 @@ void BM_IdleClient(benchmark::State& state) {
     state.counters["core_percent"] = (cpuEnd - cpuAt3) / 10000.0 * 100;
   }
 }
-BENCHMARK(BM_IdleClient)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_IdleClient)->ArgsProduct({{0, 1}, {0, 1}})->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace

@@ -24,10 +24,14 @@ ListRow* ClickBox::row(size_t i) const {
 }
 
 void ClickBox::ceartBox(const rt::Json& ary, double y_space, double x_space, int type, int h_num) {
-  content->removeChildren();
   const rt::Json& list = rt::jarr(ary);
   if (type == 2 && h_num <= 0) h_num = 1;  // a grid without columns lays out as one column
   size_t n = list.size();
+  // Rows the last refill showed stay in place when the content still holds just them:
+  // only the surplus goes and the new rows come, so a refill costs the rows it fills.
+  size_t kept = keptRows();
+  if (kept == 0) content->removeChildren();
+  while (kept > n) content->removeChildAt(static_cast<int>(--kept));
   for (size_t i = 0; i < n; ++i) {
     if (i >= boxs.size()) {
       boxs.push_back(makeRow());
@@ -35,7 +39,7 @@ void ClickBox::ceartBox(const rt::Json& ary, double y_space, double x_space, int
       if (isClick_) arm(*row(i));
     }
     ListRow& r = *row(i);
-    content->addChild(boxs[i]);
+    if (i >= kept) content->addChild(boxs[i]);
     double di = static_cast<double>(i);
     if (type == 3) {
       r.x = di * x_space;
@@ -49,6 +53,13 @@ void ClickBox::ceartBox(const rt::Json& ary, double y_space, double x_space, int
   }
   shown_ = n;
   content->y = 0;
+}
+
+size_t ClickBox::keptRows() const {
+  if (static_cast<size_t>(content->numChildren()) != shown_ || shown_ > boxs.size()) return 0;
+  for (size_t i = 0; i < shown_; ++i)
+    if (content->getChildAt(static_cast<int>(i)) != boxs[i].get()) return 0;
+  return shown_;
 }
 
 void ClickBox::arm(ListRow& r) {

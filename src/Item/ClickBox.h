@@ -37,6 +37,9 @@ class ClickBox : public Box {
 
  private:
   std::shared_ptr<ListRow> makeRow();
+  // How many of the last refill's rows the content still holds, in order (0 when anything
+  // else was added or taken away since).
+  size_t keptRows() const;
   void arm(ListRow& row);
   void clickRow(ListRow& row, rt::MouseEvent& e);
 

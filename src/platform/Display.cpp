@@ -486,8 +486,14 @@ void TextField::changed() {
 }
 
 void TextField::setText(const std::string& t) {
-  runs_.assign(1, TextRun{t, defaultTextFormat.color, defaultTextFormat.size, defaultTextFormat.bold});
+  // The same plain text in the same format again changes nothing on the screen: a refilled
+  // list row keeps its laid-out lines and its texture.
+  const TextFormat& f = defaultTextFormat;
+  bool same = runs_.size() == 1 && runs_[0].text == t && runs_[0].color == f.color && runs_[0].size == f.size &&
+              runs_[0].bold == f.bold;
   html_ = escapeHtml(t);
+  if (same) return;
+  runs_.assign(1, TextRun{t, f.color, f.size, f.bold});
   changed();
 }
 

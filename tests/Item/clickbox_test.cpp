@@ -178,6 +178,33 @@ TEST_F(ClickBoxTest, ARefillShowsTheStartAndOnlyTheNewRows) {
   EXPECT_EQ(events, std::vector<std::string>{"CLICK_THIS:0"});
 }
 
+// Whatever the refills before, the content holds exactly the rows of the last one, in order,
+// each showing its entry; a child put into the content by anyone else is gone after a refill.
+TEST_F(ClickBoxTest, RefillsOfEveryLengthLeaveJustTheirRows) {
+  auto list = makeList();
+  struct Step {
+    int rows;
+    const char* prefix;
+    bool foreignChild;  // something else added to the content before this refill
+  };
+  const Step steps[] = {{20, "行", false}, {3, "新", false}, {7, "再", false}, {7, "再", true},
+                        {0, "空", false}, {5, "后", false}, {12, "长", true}, {12, "变", false}};
+  for (const Step& s : steps) {
+    if (s.foreignChild) list->content->addChildAt(std::make_shared<rt::Sprite>(), 0);
+    list->ceartBox(entries(s.rows, s.prefix), 50);
+    SCOPED_TRACE(std::to_string(s.rows) + s.prefix);
+    ASSERT_EQ(list->content->numChildren(), s.rows);
+    for (int i = 0; i < s.rows; ++i) {
+      EXPECT_EQ(list->content->getChildAt(i), list->row(static_cast<size_t>(i)));
+      EXPECT_EQ(row(*list, static_cast<size_t>(i))->shown(), s.prefix + std::to_string(i));
+      EXPECT_DOUBLE_EQ(list->row(static_cast<size_t>(i))->y, 50.0 * i);
+    }
+  }
+  events.clear();
+  app.tapAt(120, 170);
+  EXPECT_EQ(events, std::vector<std::string>{"CLICK_THIS:1"});
+}
+
 TEST_F(ClickBoxTest, LayoutsPlaceRowsByType) {
   struct Case {
     const char* name;

@@ -295,6 +295,26 @@ TEST_F(DisplayTree, StyledTextRunsAndEscaping) {
   EXPECT_EQ(tf->text(), "<font color=");
 }
 
+// Setting the text a field already shows in its format is no change (a refilled list row
+// keeps its texture); the same characters in another format or after styled text are.
+TEST_F(DisplayTree, TheSameTextAgainIsNoChange) {
+  auto tf = std::make_shared<TextField>();
+  tf->setText("铜钱");
+  auto v = tf->contentVersion();
+  tf->setText("铜钱");
+  EXPECT_EQ(tf->contentVersion(), v);
+  tf->setText("铜钱 ");
+  EXPECT_GT(tf->contentVersion(), v);
+  tf->setHtmlText("<font color='#FF0000'>红</font>");
+  v = tf->contentVersion();
+  tf->setText("红");
+  EXPECT_GT(tf->contentVersion(), v);
+  EXPECT_EQ(tf->runs()[0].color, tf->defaultTextFormat.color);
+  tf->setHtmlText("<b>a&b</b>");
+  tf->setText("a&b");
+  EXPECT_EQ(tf->htmlText(), "a&amp;b");
+}
+
 TEST_F(DisplayTree, TextScrollsByLinesWithinItsBox) {
   TextField tf;
   tf.setWidth(200);
