@@ -27,6 +27,7 @@
 #include "entry/ZhongCaiXiTong.h"
 #include "entry/ZhuCheZhangHao.h"
 #include "events/GamePlayerEvent.h"
+#include "events/ShiJianCraftCards.h"
 #include "events/ZhunBeiBaoGuo.h"
 #include "gdata/LocalData.h"
 #include "gevent/GameEvent.h"
@@ -34,6 +35,7 @@
 #include "inventory/CangKuBaoShi.h"
 #include "inventory/HuoDeWuPing.h"
 #include "inventory/ZhuangBei.h"
+#include "inventory/ZhuangBeiXinXi.h"
 #include "martial/BaiShi.h"
 #include "martial/CangJingGe.h"
 #include "martial/HuoDeCanJuan.h"
@@ -234,6 +236,19 @@ void QingLuo::installHooks() {
   };
   AdInterface::showRecharge = [] {
     if (GameGlobals::top) ChongZhi::getInstance().show(*GameGlobals::top);
+  };
+  ZhuangBeiXinXi::Cards& cards = ZhuangBeiXinXi::cards;
+  cards.strengthen = [](const rt::Json& piece, long long rate, const std::string& kind) {
+    ShiJianCraftCards::showEquipStrengthen(*GameGlobals::top, piece, rate, kind);
+  };
+  cards.upStar = [](const rt::Json& piece) { ShiJianCraftCards::showEquipUpStar(*GameGlobals::top, piece); };
+  cards.forging = [](const rt::Json& piece) { ShiJianCraftCards::showEquipForging(*GameGlobals::top, piece); };
+  cards.blood = [](const rt::Json& piece) { ShiJianCraftCards::showEquipBlood(*GameGlobals::top, piece); };
+  cards.forgeChg = [](const rt::Json& before, const rt::Json& after, const std::string& kind) {
+    ShiJianCraftCards::showEquipForgeChg(*GameGlobals::top, before, after, kind);
+  };
+  cards.separate = [](const rt::Json& gain, const std::string& kind) {
+    ShiJianCraftCards::showSeparateEquip(*GameGlobals::top, gain, kind);
   };
 }
 

@@ -1,15 +1,184 @@
 #pragma once
-// The equipment detail. This class holds what the gem bag asks of it: whether it is open
-// (`isShow`). The detail itself comes with the equipment screens.
-#include "platform/Runtime.h"
+// The equipment detail: one owned piece, an equipment piece ("ThingEquip"), a treasure
+// ("ThingTreasure") or an amulet ("Amulet"), with its whole state and every operation on
+// it: wearing and taking off (also run by the bag's picker), the lock, the rank, the
+// forging operations (ZhuangBeiXinXiForge.cpp) and the gem sockets and the awakening
+// (ZhuangBeiXinXiGems.cpp). The record shown is kept in step with the store's entry of
+// the same id. The wear button closes the screen before its reply; the wear replies
+// mirror the change into the store, the bag and the equipment panel.
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
 
-class ZhuangBeiXinXi {
+#include "platform/Display.h"
+#include "platform/Json.h"
+#include "platform/Runtime.h"
+#include "platform/Scope.h"
+
+class GameEvent;
+
+class ZhuangBeiXinXi : public rt::Sprite {
  public:
-  static ZhuangBeiXinXi& getInstance() { return rt::instanceOf<ZhuangBeiXinXi>(); }
+  static constexpr int kSockets = 4;
+  static constexpr int kBloodLines = 4;
+
+  // The result cards of the forging operations belong to the event cards, which this
+  // folder does not name; the app shell installs them (QingLuo::installHooks). Each
+  // card puts the piece it shows in place of the stored one (the separation card books
+  // the coin); an unset card is skipped.
+  struct Cards {
+    std::function<void(const rt::Json& piece, long long rate, const std::string& kind)> strengthen;
+    std::function<void(const rt::Json& piece)> upStar;
+    std::function<void(const rt::Json& piece)> forging;
+    std::function<void(const rt::Json& piece)> blood;
+    std::function<void(const rt::Json& before, const rt::Json& after, const std::string& kind)> forgeChg;
+    std::function<void(const rt::Json& gain, const std::string& kind)> separate;
+  };
+  static Cards cards;
+
+  static ZhuangBeiXinXi& getInstance();
+
+  void show(rt::DisplayObjectContainer& parent, const std::string& kind, const rt::Json& tpl, const rt::Json& record);
+  void clickClose();
+
+  // ----- wear operations (also the bag picker's) -----
+  void startEquipTakeOn(const rt::Json& eid);
+  void startEquipTakeOff(const rt::Json& eid);
+  void startReplaceEquip(int slot, const rt::Json& eid);
+  void startTreasureTakeOn(const rt::Json& tid, long long prevPos = 0, const rt::Json& prevBaby = 0);
+  void startTreasureTakeOff(const rt::Json& tid, long long pos);
+  void startAmuletTakeOn(const rt::Json& tid);
+  void startAmuletTakeOff(const rt::Json& tid);
+  void startReplaceAmulet(const rt::Json& tid);
+
+  // ----- the costs the questions state -----
+  // Coins of strengthening equipment of template grade `slv`: 5000 x 2^(slv - 1).
+  static long long strengthenCost(long long slv);
+  // The star-up coins of the fixed table: 1000 x lv x 2^star_lv (0 outside lv 1-5, stars 0-4).
+  static long long starCoins(long long lv, long long starLv);
+  // Entry n (from 0) of a comma list; "" when there is none.
+  static std::string listEntry(const std::string& list, long long n);
+  // Field `field` (from 0) of entry `entry` of a comma list of "_"-joined fields, as a
+  // number; 0 when either is missing.
+  static long long listField(const std::string& list, long long entry, size_t field);
+
+  bool isOpen() const { return parent() != nullptr; }
+  const std::string& kind() const { return kind_; }
+  const rt::Json& record() const { return record_; }
+  const rt::Json& tpl() const { return tpl_; }
+  bool gemPanelShown() const;
+  bool jueXingShown() const;
+
   bool isShow = false;
 
  private:
-  ZhuangBeiXinXi() = default;
+  ZhuangBeiXinXi();
   template <class T>
   friend T& rt::instanceOf();
+
+  bool isEquip() const { return kind_ == "ThingEquip"; }
+  bool isTreasure() const { return kind_ == "ThingTreasure"; }
+  bool isAmulet() const { return kind_ == "Amulet"; }
+  // Renders a record of the kind shown; for equipment it also becomes the store's entry.
+  void setData(const rt::Json& record);
+  void renderSockets();
+  void resetRank();
+  void wireOpen();
+
+  // ----- this screen's taps -----
+  void clickTiHuan();
+  void clickLock();
+  void clickRank();
+
+  // ----- replies of the wear commands -----
+  void EquipTakeOn(const rt::Json& data);
+  void EquipTakeOff(const rt::Json& data);
+  void TreasureTakeOn(const rt::Json& data, long long prevPos, const rt::Json& prevBaby);
+  void TreasureTakeOff(const rt::Json& data, long long pos);
+  void AmuletTakeOn(const rt::Json& data);
+  void AmuletTakeOff(const rt::Json& data, bool reopenPicker);
+  void EquipLock(const rt::Json& data);
+  void EquipRank(const rt::Json& data);
+
+  // ----- forging (ZhuangBeiXinXiForge.cpp) -----
+  void clickStrengthen();
+  void clickUpStar();
+  void clickForging();
+  void clickBlood();
+  void clickBloodLock(int line);
+  void clickJingLian();
+  void clickFengJie();
+  void clickCompose();
+  void EquipStrengthen(const rt::Json& data);
+  void TreasureStrengthen(const rt::Json& data);
+  void EquipUpStar(const rt::Json& data);
+  void EquipForge(const rt::Json& data);
+  void EquipBlood(const rt::Json& data);
+  void EquipBloodLock(const rt::Json& data, int frameBefore);
+  void EquipForgeChg(const rt::Json& data);
+  void EquipSeparate(const rt::Json& data);
+  void TreasureSeparate(const rt::Json& data);
+  void AmuletUp(const rt::Json& data);
+  void separate();
+  // Coin, the HUD and a used item after a forging reply that reports them.
+  void bookForgeReply(const rt::Json& data);
+  // A piece the current child wears goes on the panel again after its record changed.
+  void refreshWorn(const rt::Json& record);
+
+  // ----- gems and awakening (ZhuangBeiXinXiGems.cpp) -----
+  void clickSocket(int socket);
+  void openSocket();
+  void pickGem(int socket);
+  void showGemPanel(int socket);
+  void hideGemPanel();
+  void GemOpen(const rt::Json& data, long long cost);
+  void GemTakeOn(const rt::Json& data);
+  void GemTakeOff(const rt::Json& data);
+  void clickJueXing();
+  void clickSelect();
+  void onChosen(GameEvent& e);
+  void stopChoosing();
+  void clickYes();
+  void closeJueXing();
+  void GainAct(const rt::Json& data, const rt::Json& entry);
+  // The `gain` base-key entry of the piece's template grade: "" when there is none.
+  std::string gainEntry() const;
+
+  // Store helpers: the row of `list` whose `key` equals `id` (nullptr when none).
+  static rt::Json* storeRow(const char* list, const char* key, const rt::Json& id);
+  static void addCoin(long long n);
+
+  std::string kind_;
+  rt::Json tpl_;
+  rt::Json record_;
+  rt::Json waitingEquip_;   // the piece to wear once a replace's take-off is granted
+  rt::Json waitingAmulet_;
+  rt::Json chosen_;         // the awakening's consumed piece
+  int pendingSocket_ = 0;
+
+  // base keys read when the screen is made
+  long long maxStrengthen_ = 0;
+  std::string takeGem_;
+  std::string bloodLock_;
+  std::string gain_;
+
+  std::shared_ptr<rt::MovieClip> mc_;
+  rt::TextField *name_txt_ = nullptr, *intr_txt_ = nullptr, *lian_int_ = nullptr, *show_txt_ = nullptr;
+  rt::TextField *lian_txt_ = nullptr, *xing_txt_ = nullptr, *ping_txt_ = nullptr, *jue_ = nullptr;
+  rt::TextField *jue_txt_ = nullptr, *score_txt_ = nullptr, *baby_txt_ = nullptr, *rank_txt_ = nullptr;
+  rt::MovieClip* xing_ = nullptr;
+  std::array<rt::TextField*, kBloodLines> ping_{};
+  std::array<rt::MovieClip*, kBloodLines> xls_{};
+  std::array<rt::Sprite*, kSockets + 1> socket_{};
+  rt::Sprite* gem_mc_ = nullptr;
+  rt::Sprite* jueXing_mc_ = nullptr;
+  rt::Sprite *close_mc_ = nullptr, *fengJie_ = nullptr, *upStar_bt_ = nullptr, *upStrengthen_bt_ = nullptr;
+  rt::Sprite *upBlood_bt_ = nullptr, *forging_bt_ = nullptr, *jingLian_ = nullptr, *compose_bt_ = nullptr;
+  rt::Sprite *jueXing_bt_ = nullptr, *see_rank_bt_ = nullptr;
+  rt::MovieClip *tiHuan_ = nullptr, *suo_mc_ = nullptr;
+  rt::Scope open_;    // one showing of the screen
+  rt::Scope gem_;     // the gem panel's take-off button
+  rt::Scope pick_;    // a socket's gem pick in the gem bag
+  rt::Scope choose_;  // the awakening's choice in the bag
 };

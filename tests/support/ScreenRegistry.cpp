@@ -50,6 +50,8 @@
 #include "inventory/HuoDeWuPing.h"
 #include "inventory/RenWuXinXi.h"
 #include "inventory/WuPingShuoMing.h"
+#include "inventory/ZhuangBei.h"
+#include "inventory/ZhuangBeiXinXi.h"
 #include "martial/CangJingGe.h"
 #include "martial/HuoDeCanJuan.h"
 #include "martial/TianJi.h"
@@ -147,6 +149,18 @@ std::function<void(ScreenDriver&, rt::DisplayObject&)> afterHelp(std::function<v
     d.settle(700);
     close(d, root);
   };
+}
+// The snapshot's pieces and their templates in the store, as an account load puts them.
+void wearSamplePieces() {
+  Json& d = QingLuo::data->data;
+  for (const char* list : {"EquipList", "TreasureList", "AmuletList", "playerItems"})
+    d[std::string(list) == "playerItems" ? "items" : list] = d["info"][list];
+  Json things = Json::array();
+  for (const char* table : {"item", "equip_list", "treasure_list", "amulet_list"})
+    for (const Json& row : rt::parseJson(readRepliesFile(std::string("config/") + table + ".json")).value_or(Json::array()))
+      things.push_back(row);
+  GameGlobals::itemInfo = things;
+  GameGlobals::config["base"] = rt::parseJson(readRepliesFile("config/base.json")).value_or(Json::array());
 }
 // A stand-in without controls of its own yet leaves as the screen that opened it drops it.
 void dropped(ScreenDriver&, rt::DisplayObject& root) { root.removeFromParent(); }
@@ -618,6 +632,24 @@ const std::vector<ScreenEntry>& screenEntries() {
          return &WuPingShuoMing::getInstance();
        },
        dropped},
+      {"ZhuangBei",
+       [](ScreenDriver&) {
+         wearSamplePieces();
+         ZhuangBei::getInstance().init();
+         ZhuangBei::getInstance().show(top());
+         return &ZhuangBei::getInstance();
+       },
+       tapping("close_mc")},
+      {"ZhuangBeiXinXi",
+       [](ScreenDriver&) {
+         // The worn sword of the sample snapshot, with every forging button and its sockets.
+         wearSamplePieces();
+         ZhuangBei::getInstance().init();
+         const Json piece = QingLuo::data->data["EquipList"][0];
+         ZhuangBeiXinXi::getInstance().show(top(), "ThingEquip", GameGlobals::getThingInfo(piece["tpl_eid"]), piece);
+         return &ZhuangBeiXinXi::getInstance();
+       },
+       tapping("close_mc")},
 
       // Martial arts and pets.
       {"HuoDeCanJuan",
@@ -806,8 +838,6 @@ const std::map<std::string, std::string>& leftOutTypes() {
       {"BaiShi", "a refresh hook of the masters screen; no view yet"},
       {"LianZhao", "a refresh hook of the combined arts; no view yet"},
       {"NeiGong", "a refresh hook of the inner arts; no view yet"},
-      {"ZhuangBei", "a refresh hook of the equipment; no view yet"},
-      {"ZhuangBeiXinXi", "whether the equipment detail is open, as the gem bag asks; no view yet"},
       {"ShiYongDaoJu", "the quantity dialog's opening, which shows nothing yet"},
       {"JiangLi", "keeps the award bar's width; no view yet"},
       {"ShiJiaLingDi", "counts the manor list refreshes asked for; no view yet"},
