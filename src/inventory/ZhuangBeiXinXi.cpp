@@ -169,6 +169,7 @@ void ZhuangBeiXinXi::clickClose() {
   isShow = false;
   hideGemPanel();
   closeJueXing();
+  pick_.clear();
   open_.clear();
   removeFromParent();
 }

@@ -150,6 +150,11 @@ std::function<void(ScreenDriver&, rt::DisplayObject&)> afterHelp(std::function<v
     close(d, root);
   };
 }
+// A stand-in without controls of its own yet leaves as the screen that opened it drops it.
+void dropped(ScreenDriver&, rt::DisplayObject& root) { root.removeFromParent(); }
+
+}  // namespace
+
 // The snapshot's pieces and their templates in the store, as an account load puts them.
 void wearSamplePieces() {
   Json& d = QingLuo::data->data;
@@ -162,11 +167,6 @@ void wearSamplePieces() {
   GameGlobals::itemInfo = things;
   GameGlobals::config["base"] = rt::parseJson(readRepliesFile("config/base.json")).value_or(Json::array());
 }
-// A stand-in without controls of its own yet leaves as the screen that opened it drops it.
-void dropped(ScreenDriver&, rt::DisplayObject& root) { root.removeFromParent(); }
-
-}  // namespace
-
 rt::DisplayObject* findNamed(rt::DisplayObject& root, const std::string& name) {
   if (root.name == name) return &root;
   if (root.isContainer())
@@ -644,12 +644,13 @@ const std::vector<ScreenEntry>& screenEntries() {
        [](ScreenDriver&) {
          // The worn sword of the sample snapshot, with every forging button and its sockets.
          wearSamplePieces();
+         QingLuo::data->data["playerInfo"]["coin"] = 1000000;  // enough for every forging question
          ZhuangBei::getInstance().init();
          const Json piece = QingLuo::data->data["EquipList"][0];
          ZhuangBeiXinXi::getInstance().show(top(), "ThingEquip", GameGlobals::getThingInfo(piece["tpl_eid"]), piece);
          return &ZhuangBeiXinXi::getInstance();
        },
-       tapping("close_mc")},
+       tapping("close_mc"), false, 60, 4},
 
       // Martial arts and pets.
       {"HuoDeCanJuan",

@@ -87,6 +87,10 @@ struct ScreenEntry {
   int sweepShards = 1;
 };
 
+// The sample snapshot's pieces, items and their templates put in the store and the
+// tables, as an account load leaves them (for the equipment screens).
+void wearSamplePieces();
+
 // The first object named `name` in the tree under `root` (itself included).
 rt::DisplayObject* findNamed(rt::DisplayObject& root, const std::string& name);
 

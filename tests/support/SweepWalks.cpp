@@ -21,7 +21,11 @@
 #include "events/ShiJian.h"
 #include "events/YuanZiQiYu.h"
 #include "gdata/LocalData.h"
+#include "gevent/GameEvent.h"
 #include "inventory/CangKu.h"
+#include "inventory/CangKuBaoShi.h"
+#include "inventory/ZhuangBei.h"
+#include "inventory/ZhuangBeiXinXi.h"
 #include "Item/ClickBox.h"
 #include "Item/ListRow.h"
 #include "utils/GameGlobals.h"
@@ -127,6 +131,18 @@ void pickRow(ScreenDriver& d, int row) {
     ++row;
   }
   step(d, &CangKu::getInstance(), "row" + std::to_string(row));
+}
+
+// The equipment detail on a piece of the sample snapshot (`list` row `i`), the panel
+// built for the current child, coin enough for every question.
+ZhuangBeiXinXi* detailOn(ScreenDriver& d, const char* kind, const char* list, const char* tplKey, size_t i) {
+  wearSamplePieces();
+  QingLuo::data->data["playerInfo"]["coin"] = 1000000;
+  ZhuangBei::getInstance().init();
+  const Json piece = QingLuo::data->data[list][i];
+  ZhuangBeiXinXi::getInstance().show(top(), kind, GameGlobals::getThingInfo(piece[tplKey]), piece);
+  d.settle(600);
+  return &ZhuangBeiXinXi::getInstance();
 }
 
 }  // namespace
@@ -372,6 +388,54 @@ const std::vector<SweepWalk>& sweepWalks() {
         },
         nullptr, false, 12},
        {"BabyGet"}},
+
+      // ----- the equipment detail on the other kinds of piece -----
+      {{"Detail_RobeInTheBag",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          ZhuangBeiXinXi* x = detailOn(d, "ThingEquip", "EquipList", "tpl_eid", 2);
+          step(d, x, "ZBSX_MC/tiHuan");
+          return GameGlobals::top.get();
+        }, nullptr},
+       {"EquipTakeOn"}},
+      {{"Detail_WornTreasure",
+        [](ScreenDriver& d) -> rt::DisplayObject* { return detailOn(d, "ThingTreasure", "TreasureList", "tpl_tid", 0); }, nullptr},
+       {"TreasureTakeOff", "TreasureStrengthen", "TreasureSeparate"}},
+      {{"Detail_AmuletReplaced",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          ZhuangBeiXinXi* x = detailOn(d, "Amulet", "AmuletList", "tpl_id", 1);
+          step(d, x, "ZBSX_MC/tiHuan");
+          return GameGlobals::top.get();
+        }, nullptr},
+       {"AmuletTakeOff", "AmuletTakeOn"}},
+      {{"Detail_AmuletUpgrade",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          ZhuangBeiXinXi* x = detailOn(d, "Amulet", "AmuletList", "tpl_id", 2);
+          step(d, x, "ZBSX_MC/compose_bt");
+          confirm(d);
+          return GameGlobals::top.get();
+        }, nullptr},
+       {"AmuletUp"}},
+      {{"Detail_GemSet",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          ZhuangBeiXinXi* x = detailOn(d, "ThingEquip", "EquipList", "tpl_eid", 0);
+          step(d, x, "ZBSX_MC/gem_mc3");  // open and empty: the gem bag in socket mode
+          step(d, &CangKuBaoShi::getInstance(), "row0");
+          confirm(d);
+          return x;
+        }, nullptr},
+       {"GemTakeOn"}},
+      {{"Detail_Awakening",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          // The 5-star boots of the bag, with the 4-star pair of the same grade to consume.
+          ZhuangBeiXinXi* x = detailOn(d, "ThingEquip", "EquipList", "tpl_eid", 5);
+          step(d, x, "ZBSX_MC/jueXing_bt");
+          step(d, x, "ZBSX_MC/jueXing_mc/select_bt");
+          CangKu::getInstance().dispatchEvent(GameEvent(GameEvent::SELECK_THING, 25014, 50021, 4, 5));
+          step(d, x, "ZBSX_MC/jueXing_mc/yes_bt");
+          confirm(d);
+          return x;
+        }, nullptr},
+       {"GainAct"}},
   };
   return walks;
 }
