@@ -121,6 +121,10 @@ class ZhuangBeiXinXi : public rt::Sprite {
   void TreasureSeparate(const rt::Json& data);
   void AmuletUp(const rt::Json& data);
   void separate();
+  // Asks, and on OK sends `command` with the piece's `eid`; the reply goes to `reply`.
+  void askAndSend(const std::string& question, const char* command, void (ZhuangBeiXinXi::*reply)(const rt::Json&));
+  // A reply with the new record, the coin after it and the item it used.
+  void forged(const rt::Json& data, const std::function<void(const rt::Json&)>& card);
   // Coin, the HUD and a used item after a forging reply that reports them.
   void bookForgeReply(const rt::Json& data);
   // A piece the current child wears goes on the panel again after its record changed.

@@ -96,10 +96,7 @@ void ZhuangBeiXinXi::clickStrengthen() {
   }
   std::string q = "强化需要花费" + num(cost) + "铜钱";
   if (rt::jint(record_, "strengthen") >= 10) q += ",+10再强化可能会失败!";
-  ask(q, [this] {
-    HttpQQ::toRequest(HttpQQ::EquipStrengthen, open_.guard([this](const Json& data) { EquipStrengthen(data); }),
-                      {{"eid", rt::jget(record_, "eid")}});
-  });
+  askAndSend(q, HttpQQ::EquipStrengthen, &ZhuangBeiXinXi::EquipStrengthen);
 }
 
 void ZhuangBeiXinXi::EquipStrengthen(const Json& data) {
@@ -128,21 +125,30 @@ void ZhuangBeiXinXi::TreasureStrengthen(const Json& data) {
 
 void ZhuangBeiXinXi::clickUpStar() {
   long long star = rt::jint(record_, "star_lv");
-  ask("升星需要" + num(starCoins(rt::jint(record_, "lv"), star)) + "铜钱和" + num(5 * (star + 1)) + "颗同颜色的玄晶！",
-      [this] {
-        HttpQQ::toRequest(HttpQQ::EquipUpStar, open_.guard([this](const Json& data) { EquipUpStar(data); }),
-                          {{"eid", rt::jget(record_, "eid")}});
-      });
+  askAndSend("升星需要" + num(starCoins(rt::jint(record_, "lv"), star)) + "铜钱和" + num(5 * (star + 1)) + "颗同颜色的玄晶！",
+             HttpQQ::EquipUpStar, &ZhuangBeiXinXi::EquipUpStar);
 }
 
-void ZhuangBeiXinXi::EquipUpStar(const Json& data) {
+void ZhuangBeiXinXi::EquipUpStar(const Json& data) { forged(data, cards.upStar); }
+void ZhuangBeiXinXi::EquipForge(const Json& data) { forged(data, cards.forging); }
+// The blood card compares the new quality with the stored one: it comes before the rendering.
+void ZhuangBeiXinXi::EquipBlood(const Json& data) { forged(data, cards.blood); }
+
+void ZhuangBeiXinXi::forged(const Json& data, const std::function<void(const Json&)>& card) {
   const Json& piece = rt::jget(data, "equipInfo");
   if (!samePiece(record_, piece, "EquipList", "eid")) return;
-  if (cards.upStar) cards.upStar(piece);
+  if (card) card(piece);
   setData(piece);
   bookForgeReply(data);
   resetRank();
   refreshWorn(record_);
+}
+
+void ZhuangBeiXinXi::askAndSend(const std::string& question, const char* command, void (ZhuangBeiXinXi::*reply)(const Json&)) {
+  ask(question, [this, command, reply] {
+    HttpQQ::toRequest(command, open_.guard([this, reply](const Json& data) { (this->*reply)(data); }),
+                      {{"eid", rt::jget(record_, "eid")}});
+  });
 }
 
 void ZhuangBeiXinXi::clickForging() {
@@ -150,20 +156,7 @@ void ZhuangBeiXinXi::clickForging() {
   std::string q = rt::jint(tpl_, "slv") == kTopGrade
                       ? "消耗十张锻造符和" + num(listField(coins, 0, 1)) + "铜钱可增加一点基础属性,确定锻造吗？"
                       : "消耗一张锻造符和" + num(listField(coins, 0, 0)) + "铜钱可增加一点基础属性,确定锻造吗？";
-  ask(q, [this] {
-    HttpQQ::toRequest(HttpQQ::EquipForge, open_.guard([this](const Json& data) { EquipForge(data); }),
-                      {{"eid", rt::jget(record_, "eid")}});
-  });
-}
-
-void ZhuangBeiXinXi::EquipForge(const Json& data) {
-  const Json& piece = rt::jget(data, "equipInfo");
-  if (!samePiece(record_, piece, "EquipList", "eid")) return;
-  if (cards.forging) cards.forging(piece);
-  setData(piece);
-  bookForgeReply(data);
-  resetRank();
-  refreshWorn(record_);
+  askAndSend(q, HttpQQ::EquipForge, &ZhuangBeiXinXi::EquipForge);
 }
 
 void ZhuangBeiXinXi::clickBlood() {
@@ -173,21 +166,7 @@ void ZhuangBeiXinXi::clickBlood() {
                                    num(listField(bloodLock_, locked - 1, 1)) +
                                    "颗，锁定位置属性不会变化，装备品相也不会变化，确定血炼？"
                              : "血炼需要" + c + "铜钱和1颗同颜色的玄晶,血炼后属性将会全部改变，确定血炼？";
-  ask(q, [this] {
-    HttpQQ::toRequest(HttpQQ::EquipBlood, open_.guard([this](const Json& data) { EquipBlood(data); }),
-                      {{"eid", rt::jget(record_, "eid")}});
-  });
-}
-
-void ZhuangBeiXinXi::EquipBlood(const Json& data) {
-  const Json& piece = rt::jget(data, "equipInfo");
-  if (!samePiece(record_, piece, "EquipList", "eid")) return;
-  // The card compares the new quality with the stored one: it comes before the rendering.
-  if (cards.blood) cards.blood(piece);
-  setData(piece);
-  bookForgeReply(data);
-  resetRank();
-  refreshWorn(record_);
+  askAndSend(q, HttpQQ::EquipBlood, &ZhuangBeiXinXi::EquipBlood);
 }
 
 void ZhuangBeiXinXi::clickBloodLock(int line) {

@@ -80,7 +80,10 @@ class EquipmentTest : public testing_support::ScreenTest {
     QingLuo::data = std::make_shared<LocalData>();
     store() = sampleStore();
   }
-  void TearDown() override { QingLuo::data.reset(); }
+  void TearDown() override {
+    ZhuangBeiXinXi::cards = {};  // a test's cards capture its locals
+    QingLuo::data.reset();
+  }
 
   Json& store() { return QingLuo::data->data; }
   ZhuangBei& panel() { return ZhuangBei::getInstance(); }
@@ -126,6 +129,14 @@ class EquipmentTest : public testing_support::ScreenTest {
   void ok(const std::string& command, const Json& data) {
     ASSERT_TRUE(app.http().ok(command, data)) << command;
     run(50);
+  }
+  // Answers every request still waiting (and those their replies send) with an empty
+  // success, which names no piece: the request overlay goes and nothing changes.
+  void drain() {
+    for (int i = 0; i < 10 && !app.http().pending.empty(); ++i) {
+      app.http().ok(app.http().pending.front().command(), Json::object());
+      run(50);
+    }
   }
   std::string field(const std::string& command, const std::string& key) {
     auto* pending = app.http().find(command);

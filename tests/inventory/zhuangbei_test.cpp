@@ -141,7 +141,8 @@ TEST_F(Panel, ASlotsButtonsOpenThePickerOnItsCategoryOrTheWornPiecesDetail) {
       ASSERT_TRUE(bag().isOpen());
       EXPECT_TRUE(bag().isPicker());
       EXPECT_EQ(bag().category(), c.category);
-      EXPECT_EQ(bag().isShowDanEquip, c.slotFilter != 0);
+      // The filtered list holds the one piece of that slot in the store.
+      if (c.slotFilter) { EXPECT_EQ(bag().list(c.category)->shownCount(), 1u); }
       EXPECT_FALSE(detail().isShow);
       bag().close();
     }

@@ -279,7 +279,7 @@ TEST_F(Forge, SeparationAsksOnceAtLevelZeroAndTwiceWhenStrengthened) {
   openDetail("ThingEquip", 50020);
   tapAndYes("fengJie");
   EXPECT_EQ(field("EquipSeparate", "eid"), "50020");
-  app.http().pending.clear();
+  drain();
   detail().clickClose();
   openDetail("ThingEquip", 50021);
   tapAndYes("fengJie");
@@ -287,7 +287,7 @@ TEST_F(Forge, SeparationAsksOnceAtLevelZeroAndTwiceWhenStrengthened) {
   EXPECT_TRUE(app.http().pending.empty());
   yes();
   EXPECT_EQ(field("EquipSeparate", "eid"), "50021");
-  app.http().pending.clear();
+  drain();
   detail().clickClose();
   openDetail("ThingTreasure", 703);
   tapAndYes("fengJie");
@@ -295,6 +295,7 @@ TEST_F(Forge, SeparationAsksOnceAtLevelZeroAndTwiceWhenStrengthened) {
 }
 
 TEST_F(Forge, SeparatingWornEquipmentEmptiesItsSlotAndBooksTheCrystals) {
+  app.audio().lengths["sound_fj"] = 100;
   Json gain;
   ZhuangBeiXinXi::cards.separate = [&](const Json& g, const std::string& kind) {
     gain = g;

@@ -17,6 +17,16 @@ class Gems : public EquipmentTest {
     ASSERT_TRUE(app.tap(d(button)));
     yes();
   }
+  // The awakening of the 5-star boots with the 4-star pair chosen, asked and confirmed.
+  void awakenBoots() {
+    openDetail("ThingEquip", 50023);
+    ASSERT_TRUE(app.tap(d("jueXing_bt")));
+    run(600);
+    ASSERT_TRUE(app.tap(d("jueXing_mc/select_bt")));
+    bag().dispatchEvent(GameEvent(GameEvent::SELECK_THING, 25014, 50021, 4, 5));
+    ASSERT_TRUE(app.tap(d("jueXing_mc/yes_bt")));
+    yes();
+  }
   std::string socketText(int i) { return text(d("gem_mc" + std::to_string(i) + "/txt")); }
   bool locked(int i) { return shown(d("gem_mc" + std::to_string(i) + "/suo_mc")); }
 };
@@ -268,13 +278,7 @@ TEST_F(Gems, GainActBooksTheCostsAndWhatTheConsumedPieceGivesBack) {
     SCOPED_TRACE(c.what);
     store() = sampleStore();
     bag().setData();
-    openDetail("ThingEquip", 50023);
-    ASSERT_TRUE(app.tap(d("jueXing_bt")));
-    run(600);
-    ASSERT_TRUE(app.tap(d("jueXing_mc/select_bt")));
-    bag().dispatchEvent(GameEvent(GameEvent::SELECK_THING, 25014, 50021, 4, 5));
-    ASSERT_TRUE(app.tap(d("jueXing_mc/yes_bt")));
-    yes();
+    awakenBoots();
     Json kept = equip(50023);
     kept["gain"] = Json::array({{{"k", "attr:hp"}, {"v", 40}}});
     ok("GainAct", {{"info", kept}, {"fj", c.fj}});
@@ -319,13 +323,7 @@ TEST_F(Gems, ATreasureAwakeningSpendsJadeAndFindsItsRecordsByTid) {
 }
 
 TEST_F(Gems, AGainActForAnotherPieceBooksNothing) {
-  openDetail("ThingEquip", 50023);
-  ASSERT_TRUE(app.tap(d("jueXing_bt")));
-  run(600);
-  ASSERT_TRUE(app.tap(d("jueXing_mc/select_bt")));
-  bag().dispatchEvent(GameEvent(GameEvent::SELECK_THING, 25014, 50021, 4, 5));
-  ASSERT_TRUE(app.tap(d("jueXing_mc/yes_bt")));
-  yes();
+  awakenBoots();
   const Json before = store();
   ok("GainAct", {{"info", {{"eid", 1}}}, {"fj", {{"itemId", 7004}, {"itemNum", 5}, {"coin", 2000}}}});
   EXPECT_EQ(store(), before);

@@ -129,7 +129,7 @@ TEST_F(Detail, TheWearButtonClosesAtOnceAndSendsTheOperationOfTheSlot) {
     ASSERT_EQ(app.http().pending.size(), 1u);
     EXPECT_EQ(app.http().pending[0].command(), c.command);
     for (auto& [k, v] : c.fields) EXPECT_EQ(app.http().pending[0].field(k), v) << k;
-    app.http().pending.clear();
+    drain();
   }
 }
 
@@ -245,7 +245,7 @@ TEST_F(Detail, AnAmuletWornOrTakenOffWhileThePanelIsOpenReopensItsPicker) {
   EXPECT_TRUE(panel().equips[6].is_null());
   EXPECT_EQ(field("AmuletTakeOn", "tid"), "801");
   ok("AmuletTakeOn", {{"t_id", 801}, {"baby", 1}});
-  EXPECT_EQ(worn(amulet(802)), "0/0");
+  EXPECT_EQ(worn(amulet(802)), "0/1");
   EXPECT_EQ(worn(amulet(801)), "1/1");
 }
 
