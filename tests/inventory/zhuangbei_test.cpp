@@ -2,6 +2,7 @@
 // from the store, its placing operations, and where each slot's buttons lead.
 #include <gtest/gtest.h>
 
+#include "Item/ThingBox.h"
 #include "core/DianJiBangZhu.h"
 #include "gdata/BagCategory.h"
 #include "inventory/equipment_fixture.h"
@@ -142,7 +143,7 @@ TEST_F(Panel, ASlotsButtonsOpenThePickerOnItsCategoryOrTheWornPiecesDetail) {
       EXPECT_TRUE(bag().isPicker());
       EXPECT_EQ(bag().category(), c.category);
       // The filtered list holds the one piece of that slot in the store.
-      if (c.slotFilter) { EXPECT_EQ(bag().list(c.category)->shownCount(), 1u); }
+      if (c.slotFilter) { EXPECT_EQ(bag().list(c.category)->content->numChildren(), 1u); }
       EXPECT_FALSE(detail().isShow);
       bag().close();
     }
