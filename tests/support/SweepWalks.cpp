@@ -399,7 +399,44 @@ const std::vector<SweepWalk>& sweepWalks() {
        {"EquipTakeOn"}},
       {{"Detail_WornTreasure",
         [](ScreenDriver& d) -> rt::DisplayObject* { return detailOn(d, "ThingTreasure", "TreasureList", "tpl_tid", 0); }, nullptr},
-       {"TreasureTakeOff", "TreasureStrengthen", "TreasureSeparate"}},
+       {"TreasureStrengthen"}},
+      {{"Detail_TreasureTakeOff",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          ZhuangBeiXinXi* x = detailOn(d, "ThingTreasure", "TreasureList", "tpl_tid", 0);
+          step(d, x, "ZBSX_MC/tiHuan");
+          return GameGlobals::top.get();
+        }, nullptr},
+       {"TreasureTakeOff"}},
+      {{"Detail_TreasureSeparate",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          ZhuangBeiXinXi* x = detailOn(d, "ThingTreasure", "TreasureList", "tpl_tid", 1);  // at level 0: one question
+          step(d, x, "ZBSX_MC/fengJie");
+          confirm(d);
+          return GameGlobals::top.get();
+        }, nullptr},
+       {"TreasureSeparate"}},
+      {{"Detail_SwordTakeOff",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          ZhuangBeiXinXi* x = detailOn(d, "ThingEquip", "EquipList", "tpl_eid", 0);
+          step(d, x, "ZBSX_MC/tiHuan");
+          return GameGlobals::top.get();
+        }, nullptr},
+       {"EquipTakeOff"}},
+      {{"Detail_Lock",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          ZhuangBeiXinXi* x = detailOn(d, "ThingEquip", "EquipList", "tpl_eid", 0);
+          step(d, x, "ZBSX_MC/suo_mc");
+          return x;
+        }, nullptr},
+       {"EquipLock"}},
+      {{"Detail_RobeSeparate",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          ZhuangBeiXinXi* x = detailOn(d, "ThingEquip", "EquipList", "tpl_eid", 2);  // at level 0: one question
+          step(d, x, "ZBSX_MC/fengJie");
+          confirm(d);
+          return GameGlobals::top.get();
+        }, nullptr},
+       {"EquipSeparate"}},
       {{"Detail_AmuletReplaced",
         [](ScreenDriver& d) -> rt::DisplayObject* {
           ZhuangBeiXinXi* x = detailOn(d, "Amulet", "AmuletList", "tpl_id", 1);

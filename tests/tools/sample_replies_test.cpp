@@ -35,8 +35,9 @@ TEST(SampleReplies, TheScanFindsTheCommandsScreensSend) {
   EXPECT_EQ(sent["BabyGet"], (std::set<std::string>{"src/events/ShiJian.cpp", "src/events/ShouYangWa.cpp"}));
   EXPECT_TRUE(sent.count("Env?"));
   EXPECT_TRUE(sent.count("Event")) << "the path, not the constant's name (NewEvent)";
-  // Named only in a comment (HttpQQ.h) and in a comparison (HttpQQ.cpp): neither is a send.
-  EXPECT_FALSE(sent.count("EquipTakeOn"));
+  // Named in a comment (HttpQQ.h) besides its one sender: the comment is no send.
+  EXPECT_EQ(sent["EquipTakeOn"], (std::set<std::string>{"src/inventory/ZhuangBeiXinXi.cpp"}));
+  // Named only in a comparison (HttpQQ.cpp): no send.
   EXPECT_FALSE(sent.count("ExploreMove"));
 }
 
