@@ -305,14 +305,11 @@ void ZhuangBeiXinXi::startReplaceEquip(int slot, const Json& eid) {
   const Json& worn = ZhuangBei::getInstance().equips[static_cast<size_t>(slot)];
   if (worn.is_null()) return startEquipTakeOn(eid);
   waitingEquip_ = eid;
+  // The panel's piece is the current child's: its take-off empties the slot. The take-on
+  // follows a granted take-off even when no local record matched.
   HttpQQ::toRequest(HttpQQ::EquipTakeOff,
                     [this](const Json& data) {
-                      if (Json* row = storeRow("EquipList", "eid", rt::jget(data, "eid"))) {
-                        (*row)["flag"] = 0;
-                        Json tplEid = rt::jget(*row, "tpl_eid");
-                        refreshBag();
-                        ZhuangBei::getInstance().offEquip(tplEid);
-                      }
+                      EquipTakeOff(data);
                       startEquipTakeOn(waitingEquip_);
                     },
                     {{"eid", rt::jget(worn, "eid")}});
@@ -410,13 +407,10 @@ void ZhuangBeiXinXi::startReplaceAmulet(const Json& tid) {
   const Json& worn = ZhuangBei::getInstance().equips[ZhuangBei::kAmuletSlot];
   if (worn.is_null()) return startAmuletTakeOn(tid);
   waitingAmulet_ = tid;
+  // Without the picker in between: the take-on follows at once.
   HttpQQ::toRequest(HttpQQ::AmuletTakeOff,
                     [this](const Json& data) {
-                      if (Json* row = storeRow("AmuletList", "t_id", rt::jget(data, "t_id"))) {
-                        (*row)["flag"] = 0;
-                        refreshBag();
-                        ZhuangBei::getInstance().offEquip(Json(), true);
-                      }
+                      AmuletTakeOff(data, false);
                       startAmuletTakeOn(waitingAmulet_);
                     },
                     {{"tid", rt::jget(worn, "t_id")}});

@@ -145,6 +145,16 @@ ZhuangBeiXinXi* detailOn(ScreenDriver& d, const char* kind, const char* list, co
   return &ZhuangBeiXinXi::getInstance();
 }
 
+// The detail on that piece with one of its buttons tapped (its question confirmed when
+// `ask`); the detail's root while it stays open, else the top layer.
+rt::DisplayObject* detailTap(ScreenDriver& d, const char* kind, const char* list, const char* tplKey, size_t i,
+                             const char* button, bool ask = false) {
+  ZhuangBeiXinXi* x = detailOn(d, kind, list, tplKey, i);
+  step(d, x, std::string("ZBSX_MC/") + button);
+  if (ask) confirm(d);
+  return x->isOpen() ? static_cast<rt::DisplayObject*>(x) : GameGlobals::top.get();
+}
+
 }  // namespace
 
 const std::vector<SweepWalk>& sweepWalks() {
@@ -391,66 +401,33 @@ const std::vector<SweepWalk>& sweepWalks() {
 
       // ----- the equipment detail on the other kinds of piece -----
       {{"Detail_RobeInTheBag",
-        [](ScreenDriver& d) -> rt::DisplayObject* {
-          ZhuangBeiXinXi* x = detailOn(d, "ThingEquip", "EquipList", "tpl_eid", 2);
-          step(d, x, "ZBSX_MC/tiHuan");
-          return GameGlobals::top.get();
-        }, nullptr},
+        [](ScreenDriver& d) { return detailTap(d, "ThingEquip", "EquipList", "tpl_eid", 2, "tiHuan"); }, nullptr},
        {"EquipTakeOn"}},
       {{"Detail_WornTreasure",
         [](ScreenDriver& d) -> rt::DisplayObject* { return detailOn(d, "ThingTreasure", "TreasureList", "tpl_tid", 0); }, nullptr},
        {"TreasureStrengthen"}},
       {{"Detail_TreasureTakeOff",
-        [](ScreenDriver& d) -> rt::DisplayObject* {
-          ZhuangBeiXinXi* x = detailOn(d, "ThingTreasure", "TreasureList", "tpl_tid", 0);
-          step(d, x, "ZBSX_MC/tiHuan");
-          return GameGlobals::top.get();
-        }, nullptr},
+        [](ScreenDriver& d) { return detailTap(d, "ThingTreasure", "TreasureList", "tpl_tid", 0, "tiHuan"); }, nullptr},
        {"TreasureTakeOff"}},
+      // The jade and the plain robe are at level 0: one question before the separation.
       {{"Detail_TreasureSeparate",
-        [](ScreenDriver& d) -> rt::DisplayObject* {
-          ZhuangBeiXinXi* x = detailOn(d, "ThingTreasure", "TreasureList", "tpl_tid", 1);  // at level 0: one question
-          step(d, x, "ZBSX_MC/fengJie");
-          confirm(d);
-          return GameGlobals::top.get();
-        }, nullptr},
+        [](ScreenDriver& d) { return detailTap(d, "ThingTreasure", "TreasureList", "tpl_tid", 1, "fengJie", true); }, nullptr},
        {"TreasureSeparate"}},
       {{"Detail_SwordTakeOff",
-        [](ScreenDriver& d) -> rt::DisplayObject* {
-          ZhuangBeiXinXi* x = detailOn(d, "ThingEquip", "EquipList", "tpl_eid", 0);
-          step(d, x, "ZBSX_MC/tiHuan");
-          return GameGlobals::top.get();
-        }, nullptr},
+        [](ScreenDriver& d) { return detailTap(d, "ThingEquip", "EquipList", "tpl_eid", 0, "tiHuan"); }, nullptr},
        {"EquipTakeOff"}},
       {{"Detail_Lock",
-        [](ScreenDriver& d) -> rt::DisplayObject* {
-          ZhuangBeiXinXi* x = detailOn(d, "ThingEquip", "EquipList", "tpl_eid", 0);
-          step(d, x, "ZBSX_MC/suo_mc");
-          return x;
-        }, nullptr},
+        [](ScreenDriver& d) { return detailTap(d, "ThingEquip", "EquipList", "tpl_eid", 0, "suo_mc"); }, nullptr},
        {"EquipLock"}},
       {{"Detail_RobeSeparate",
-        [](ScreenDriver& d) -> rt::DisplayObject* {
-          ZhuangBeiXinXi* x = detailOn(d, "ThingEquip", "EquipList", "tpl_eid", 2);  // at level 0: one question
-          step(d, x, "ZBSX_MC/fengJie");
-          confirm(d);
-          return GameGlobals::top.get();
-        }, nullptr},
+        [](ScreenDriver& d) { return detailTap(d, "ThingEquip", "EquipList", "tpl_eid", 2, "fengJie", true); }, nullptr},
        {"EquipSeparate"}},
+      // An amulet of the bag while another is worn: taken off, then the new one on.
       {{"Detail_AmuletReplaced",
-        [](ScreenDriver& d) -> rt::DisplayObject* {
-          ZhuangBeiXinXi* x = detailOn(d, "Amulet", "AmuletList", "tpl_id", 1);
-          step(d, x, "ZBSX_MC/tiHuan");
-          return GameGlobals::top.get();
-        }, nullptr},
+        [](ScreenDriver& d) { return detailTap(d, "Amulet", "AmuletList", "tpl_id", 1, "tiHuan"); }, nullptr},
        {"AmuletTakeOff", "AmuletTakeOn"}},
       {{"Detail_AmuletUpgrade",
-        [](ScreenDriver& d) -> rt::DisplayObject* {
-          ZhuangBeiXinXi* x = detailOn(d, "Amulet", "AmuletList", "tpl_id", 2);
-          step(d, x, "ZBSX_MC/compose_bt");
-          confirm(d);
-          return GameGlobals::top.get();
-        }, nullptr},
+        [](ScreenDriver& d) { return detailTap(d, "Amulet", "AmuletList", "tpl_id", 2, "compose_bt", true); }, nullptr},
        {"AmuletUp"}},
       {{"Detail_GemSet",
         [](ScreenDriver& d) -> rt::DisplayObject* {
