@@ -1,8 +1,8 @@
 // Drawing only what changed: after each kind of change, a frame that redraws only the
 // damaged regions leaves the same pixels as a full redraw of the same tree; an idle stage
 // presents nothing; a countdown repaints its own field; a long list is culled to its
-// mask without changing what a touch finds; translucent fills blended on the CPU match
-// SDL's own blended fill bit for bit.
+// mask without changing what a touch finds; fills written on the CPU, opaque or blended,
+// match SDL's own fills bit for bit.
 #include <SDL.h>
 
 #include <cstring>
@@ -374,12 +374,13 @@ TEST_F(SdlDamage, CulledListsDrawOnlyTheirVisibleRowsAndTouchesFindTheSameRows) 
   }
 }
 
-TEST_F(SdlDamage, CpuBlendedFillsMatchSdlsBlendedFill) {
+TEST_F(SdlDamage, CpuFillsMatchSdlsFills) {
   struct Case {
     std::uint32_t rgb;
     double alpha;
   };
-  const std::vector<Case> cases = {{0x000000, 0.5}, {0xFFFFFF, 0.01}, {0x3080C0, 0.3}, {0xFF0000, 0.99}, {0x7F7F7F, 0.75}};
+  const std::vector<Case> cases = {{0x000000, 0.5}, {0xFFFFFF, 0.01}, {0x3080C0, 0.3}, {0xFF0000, 0.99}, {0x7F7F7F, 0.75},
+                                 {0x3080C0, 1.0},  {0x000000, 1.0},  {0xFFFFFF, 1.0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.rgb) + " at " + std::to_string(c.alpha));
     // Every value of every channel under the fill, and an odd width for the row ends.

@@ -1124,7 +1124,7 @@ void Renderer::fillSpans(SDL_Color col) {
   if (spans_.empty()) return;
   flush();
   SDL_Renderer* r = ctx_->renderer;
-  if (col.a != 255 && blendDirect(col)) {
+  if (fillDirect(col)) {
     spans_.clear();
     return;
   }
@@ -1174,16 +1174,21 @@ void blendRow(std::uint32_t* px, int n, SDL_Color col) {
 
 }  // namespace
 
-bool Renderer::blendDirect(SDL_Color col) {
+bool Renderer::fillDirect(SDL_Color col) {
   SDL_Renderer* r = ctx_->renderer;
   if (!direct_ || direct_->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_GetRenderTarget(r)) return false;
   SDL_RenderFlush(r);  // what was queued lands first
   PixRect limit = (clipSet_ ? sdlClip_ : output_).meet({0, 0, direct_->w, direct_->h});
+  // An opaque fill is the colour as SDL maps it, written with ordinary stores: SDL's own
+  // fill streams past the caches, which costs more than the write for small rectangles.
+  const std::uint32_t solid = 0xFF000000u | (std::uint32_t{col.r} << 16) | (std::uint32_t{col.g} << 8) | col.b;
   for (const Span& s : spans_) {
     PixRect p = PixRect{s.r.x, s.r.y, s.r.x + s.r.w, s.r.y + s.r.h}.meet(limit);
-    for (int y = p.y0; y < p.y1; ++y)
-      blendRow(reinterpret_cast<std::uint32_t*>(static_cast<char*>(direct_->pixels) + y * direct_->pitch) + p.x0,
-               p.x1 - p.x0, col);
+    for (int y = p.y0; y < p.y1; ++y) {
+      auto* row = reinterpret_cast<std::uint32_t*>(static_cast<char*>(direct_->pixels) + y * direct_->pitch) + p.x0;
+      if (col.a == 255) std::fill_n(row, p.x1 - p.x0, solid);
+      else blendRow(row, p.x1 - p.x0, col);
+    }
   }
   ++stats_.geometryCalls;
   return true;

@@ -157,7 +157,7 @@ class Renderer {
   void paintRegion(const PixRect& region, bool clearFirst);
   void drawItem(const Item& it);
   void setSdlClip(const PixRect& r);
-  bool blendDirect(SDL_Color col);
+  bool fillDirect(SDL_Color col);
   void drawGraphics(DisplayObject* o, const Graphics& g, const Matrix& m, double alpha);
   void drawText(TextField* tf, const Matrix& m, double alpha);
   void drawCaret(TextField* tf, const Matrix& m, double alpha);
