@@ -250,6 +250,9 @@ void QingLuo::installHooks() {
   cards.separate = [](const rt::Json& gain, const std::string& kind) {
     ShiJianCraftCards::showSeparateEquip(*GameGlobals::top, gain, kind);
   };
+  WuGongMc::showLianHua = [](const rt::Json& result) {
+    if (GameGlobals::top) ShiJianCraftCards::showLianHua(*GameGlobals::top, result);
+  };
 }
 
 // ===================== what the poll, the guides and the cards ask =====================

@@ -3,8 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Item/QH_bt1.h"
+#include "Item/WuGongBox.h"
+#include "core/DianJiBangZhu.h"
+#include "core/HttpQQ.h"
+#include "core/LoadSwf.h"
 #include "core/QingLuo.h"
+#include "core/ScreenKit.h"
+#include "core/SignedIn.h"
+#include "core/TiShi.h"
+#include "gdata/LocalData.h"
+#include "gevent/GameEvent.h"
 #include "martial/BaiShi.h"
+#include "martial/NeiGong.h"
+#include "platform/Tween.h"
 #include "utils/GameGlobals.h"
 
 namespace {
@@ -45,13 +57,6 @@ double firstRealmStep(long long tier, long long layer) {
 
 std::string intText(double v) { return std::to_string(static_cast<long long>(v)); }
 
-Json* artList() {
-  if (!QingLuo::data) return nullptr;
-  Json& list = QingLuo::data->data["wuXue"];
-  if (!list.is_array()) list = Json::array();
-  return &list;
-}
-
 bool sameId(const Json& art, long long id) { return rt::jstr(art, "id") == std::to_string(id); }
 
 int secondDigit(const std::string& id) { return id.size() >= 2 && id[1] >= '0' && id[1] <= '9' ? id[1] - '0' : 0; }
@@ -59,6 +64,14 @@ int secondDigit(const std::string& id) { return id.size() >= 2 && id[1] >= '0' &
 }  // namespace
 
 WuGongMc& WuGongMc::getInstance() { return rt::instanceOf<WuGongMc>(); }
+
+std::function<void(const Json&)> WuGongMc::showLianHua;
+
+Json& WuGongMc::artList(const char* who) {
+  Json& list = SignedIn::store(who).data["wuXue"];
+  if (!list.is_array()) list = Json::array();
+  return list;
+}
 
 int WuGongMc::groupOf(const Json& id) {
   std::string text = rt::jstr(id);
@@ -72,29 +85,29 @@ int WuGongMc::groupOf(const Json& id) {
 void WuGongMc::setData() {
   for (auto& group : groups_) group.clear();
   tabs_.clear();
-  Json* list = artList();
-  if (list) {
-    // Normal arts first by id, then the masters' and sect arts by id; equal ids keep their order.
-    std::stable_sort(list->begin(), list->end(), [](const Json& a, const Json& b) {
-      bool aOther = secondDigit(rt::jstr(a, "id")) != 0, bOther = secondDigit(rt::jstr(b, "id")) != 0;
-      if (aOther != bOther) return !aOther;
-      return rt::jint(a, "id") < rt::jint(b, "id");
-    });
-    for (const Json& art : *list) {
-      int group = groupOf(rt::jget(art, "id"));
-      if (group == 0) continue;
-      if (groups_[group].empty()) tabs_.push_back(group);
-      groups_[group].push_back(art);
-    }
-    std::sort(tabs_.begin(), tabs_.end());
+  // An emptied list empties the groups too, so that an art refined away is gone from
+  // the tabs and from isHave, and the masters hear of no master's art.
+  Json& list = artList("WuGongMc::setData");
+  // Normal arts first by id, then the masters' and sect arts by id; equal ids keep their order.
+  std::stable_sort(list.begin(), list.end(), [](const Json& a, const Json& b) {
+    bool aOther = secondDigit(rt::jstr(a, "id")) != 0, bOther = secondDigit(rt::jstr(b, "id")) != 0;
+    if (aOther != bOther) return !aOther;
+    return rt::jint(a, "id") < rt::jint(b, "id");
+  });
+  for (const Json& art : list) {
+    int group = groupOf(rt::jget(art, "id"));
+    if (group == 0) continue;
+    if (groups_[group].empty()) tabs_.push_back(group);
+    groups_[group].push_back(art);
   }
+  std::sort(tabs_.begin(), tabs_.end());
   BaiShi::getInstance().setTech(groups_[kMasterGroup]);
+  rebuild();
 }
 
 bool WuGongMc::changeItem(long long id, long long lv, long long state, long long real_lv) {
-  Json* list = artList();
-  if (!list) return false;
-  for (auto& art : *list) {
+  Json& list = artList("WuGongMc::changeItem");
+  for (auto& art : list) {
     if (!art.is_object() || !sameId(art, id)) continue;
     long long layer = lv;
     if (lv == 0) {
@@ -114,33 +127,29 @@ bool WuGongMc::changeItem(long long id, long long lv, long long state, long long
     setData();
     return true;
   }
-  list->push_back({{"id", id}, {"lv", 1}, {"real_lv", 1}, {"state", 1}});
+  list.push_back({{"id", id}, {"lv", 1}, {"real_lv", 1}, {"state", 1}});
   setData();
   return false;
 }
 
 void WuGongMc::delItem(long long id) {
-  Json* list = artList();
-  if (!list) return;
-  auto it = std::find_if(list->begin(), list->end(), [&](const Json& art) { return sameId(art, id); });
-  if (it == list->end()) return;
-  list->erase(it);
+  Json& list = artList("WuGongMc::delItem");
+  auto it = std::find_if(list.begin(), list.end(), [&](const Json& art) { return sameId(art, id); });
+  if (it == list.end()) return;
+  list.erase(it);
   setData();
 }
 
 const Json* WuGongMc::getItem(long long id) const {
-  if (!QingLuo::data) return nullptr;
-  const Json& list = rt::jarr(QingLuo::data->data, "wuXue");
+  const Json& list = rt::jarr(SignedIn::record(), "wuXue");
   auto it = std::find_if(list.begin(), list.end(), [&](const Json& art) { return sameId(art, id); });
   return it == list.end() ? nullptr : &*it;
 }
 
 void WuGongMc::delTech() {
-  Json* list = artList();
-  if (!list) return;
-  list->erase(std::remove_if(list->begin(), list->end(),
-                             [](const Json& art) { return secondDigit(rt::jstr(art, "id")) > 0; }),
-              list->end());
+  Json& list = artList("WuGongMc::delTech");
+  list.erase(std::remove_if(list.begin(), list.end(), [](const Json& art) { return secondDigit(rt::jstr(art, "id")) > 0; }),
+             list.end());
   setData();
 }
 
@@ -189,7 +198,369 @@ std::string WuGongMc::getHuaNum(long long tier, long long layer, long long state
   return intText(roundHalfUp(total * 0.8));
 }
 
-void WuGongMc::show(rt::DisplayObjectContainer& parent, int m) {
-  mode = m;
+// ===================== the screen =====================
+
+namespace {
+
+constexpr double kTabPitch = 53;
+constexpr double kListW = 385, kListH = 635;
+constexpr double kListRise = 100;
+constexpr double kPanelBelowBottom = 25;
+constexpr long long kArtKeptOnRefining = 1022;
+constexpr int kHelpView = 32, kHelpTraining = 10;
+constexpr const char* kBreakthroughPill = "5003";
+
+bool keptOnRefining(const Json& art) {
+  long long isOut = rt::jint(art, "is_out");
+  return rt::jint(art, "id") == kArtKeptOnRefining || isOut == 0 || isOut == 2;
+}
+
+std::string tabLabel(int group) {
+  if (group == WuGongMc::kMasterGroup) return "师 友";
+  if (group == WuGongMc::kSectGroup) return "门 派";
+  return GameGlobals::returnDX(static_cast<double>(group)) + " 阶";
+}
+
+const Json& study() { return rt::jget(SignedIn::record(), "Study"); }
+
+}  // namespace
+
+void WuGongMc::build() {
+  if (mc_) return;
+  mc_ = LoadSwf::Instance().getSwfElement("WXJM_MC");
+  addChild(mc_);
+  rt::MovieClip* root = mc_.get();
+  ScreenKit::stretchTall(*rt::child<rt::DisplayObject>(root, "bg"));
+  logo_ = rt::child<rt::MovieClip>(root, "logo");
+  back_ = rt::child<rt::Sprite>(root, "back");
+  xiuWei_ = rt::child<rt::DisplayObject>(root, "xiuWei");
+  xiuWei_txt_ = rt::child<rt::TextField>(root, "xiuWei/num_txt");
+  time_mc_ = rt::child<rt::DisplayObject>(root, "time_mc");
+  time_txt_ = rt::child<rt::TextField>(root, "time_mc/time_txt");
+  help_bt_ = rt::child<rt::Sprite>(root, "help_bt");
+  wugong_tip_ = rt::child<rt::DisplayObject>(root, "wugong_tip");
+  wx_10_ = rt::child<rt::MovieClip>(root, "wx_10");
+  wx_10_->gotoAndStop(1);
+  wuXing_mc_ = rt::child<rt::Sprite>(root, "wuXing_mc");
+  now_attr_txt_ = rt::child<rt::TextField>(root, "wuXing_mc/now_attr_txt");
+  for (int k = 1; k <= 5; ++k) {
+    attr_txt_[static_cast<size_t>(k - 1)] = rt::child<rt::TextField>(wuXing_mc_, "attr_txt" + std::to_string(k));
+    rt::MovieClip* bt = rt::child<rt::MovieClip>(root, "type_bt" + std::to_string(k));
+    bt->mouseChildren = false;
+    bt->gotoAndStop(1);
+    type_bt_[static_cast<size_t>(k - 1)] = bt;
+  }
+  attr_type = 0;
+  // The five elements stand on the screen's bottom edge, whatever its height.
+  wuXing_mc_->y = GameGlobals::bottomY + kPanelBelowBottom - wuXing_mc_->height();
+  tabs_mc_ = rt::child<rt::Sprite>(root, "mcc/tabs");
+  box_mc_ = rt::child<rt::Sprite>(root, "mcc/box");
+  show_mc_ = rt::child<rt::Sprite>(root, "show_mc");
+  show_mc2_ = rt::child<rt::Sprite>(root, "show_mc2");
+  show_mc_->visible = false;
+  show_mc2_->visible = false;
+  auto* viewCard = rt::child<rt::DisplayObject>(show_mc_, "mcc");
+  auto* trainCard = rt::child<rt::DisplayObject>(show_mc2_, "mcc");
+  viewCard_ = {viewCard->x, viewCard->y};
+  trainCard_ = {trainCard->x, trainCard->y};
+  timer_ = rt::Timer::create(1000);
+  life_.own(timer_);
+  life_.listen(*timer_, rt::Event::TIMER, [this](rt::Event&) { onTick(); });
+  rebuild();
+}
+
+void WuGongMc::rebuild() {
+  if (!mc_) return;
+  tabs_mc_->removeChildren();
+  for (size_t i = 0; i < tabs_.size(); ++i) {
+    if (i >= tabBts_.size()) {
+      tabBts_.push_back(std::make_shared<QH_bt1>());
+      tabBts_[i]->name = "tab" + std::to_string(i);
+    }
+    if (i >= boxes_.size()) {
+      boxes_.push_back(std::make_shared<WuGongBox>(kListW, kListH));
+      boxes_[i]->name = "list" + std::to_string(i);
+      if (isOpen()) open_.on<GameEvent>(*boxes_[i], GameEvent::CLICK_THIS, [this](GameEvent& e) { clickArt(e); });
+    }
+    QH_bt1& bt = *tabBts_[i];
+    bt.y = kTabPitch * static_cast<double>(i);
+    bt.setLabel(tabLabel(tabs_[i]));
+    bt.select(false);
+    bt.n = static_cast<int>(i);
+    tabs_mc_->addChild(tabBts_[i]);
+    boxes_[i]->setData(groups_[static_cast<size_t>(tabs_[i])]);
+  }
+  // A tab that the regroup took away (its last art refined) gives way to the last one left.
+  if (tab_ >= tabs_.size()) tab_ = tabs_.empty() ? 0 : tabs_.size() - 1;
+  if (isOpen() && tab_ < tabBts_.size() && !tabs_.empty()) tabBts_[tab_]->select(true);
+  showList();
+}
+
+void WuGongMc::showList() {
+  box_mc_->removeChildren();
+  if (tabs_.empty() || tab_ >= boxes_.size()) return;  // no art: no tab and no list
+  WuGongBox& box = *boxes_[tab_];
+  box.showType(attr_type);
+  box_mc_->addChild(boxes_[tab_]);
+  box.x = 0;
+  if (!isOpen()) {
+    box.y = 0;
+    box.alpha = 1;
+    return;
+  }
+  box.y = kListRise;
+  box.alpha = 0;
+  rt::tween(boxes_[tab_]).y(0).alpha(1).ease(rt::Ease::StrongOut).in(open_).over(0.5);
+}
+
+void WuGongMc::selectTab(size_t i) {
+  if (tab_ < tabBts_.size()) tabBts_[tab_]->select(false);
+  tab_ = i;
+  if (tab_ < tabBts_.size() && tab_ < tabs_.size()) tabBts_[tab_]->select(true);
+}
+
+void WuGongMc::show(rt::DisplayObjectContainer& parent, int type) {
+  build();
+  open_.clear();
   parent.addChild(ptr());
+  showType = study().is_object() ? type : kView;
+  const bool training = showType == kTraining;
+  selectTab(0);
+  showList();
+  logo_->gotoAndStop(training ? 2 : 1);
+  xiuWei_->visible = true;
+  help_bt_->visible = true;
+  wx_10_->visible = !training;
+  wugong_tip_->visible = !training;
+  time_mc_->visible = training;
+  wuXing_mc_->visible = training;
+  showExp(rt::jget(study(), "w_exp"));
+
+  ScreenKit::wireClick(open_, *back_, [this] { close(); });
+  ScreenKit::wireClick(open_, *help_bt_, [this] { clickHelp(); });
+  ScreenKit::wireClick(open_, *wx_10_, [this] { clickSwitch(); });
+  for (int k = 1; k <= 5; ++k)
+    ScreenKit::wireClick(open_, *type_bt_[static_cast<size_t>(k - 1)], [this, k] { clickType(k); });
+  open_.on<rt::MouseEvent>(*tabs_mc_, rt::MouseEvent::CLICK, [this](rt::MouseEvent& e) { clickTab(e); });
+  for (auto& box : boxes_) open_.on<GameEvent>(*box, GameEvent::CLICK_THIS, [this](GameEvent& e) { clickArt(e); });
+  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(show_mc_, "close_mc"), [this] { show_mc_->visible = false; });
+  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(show_mc2_, "close_mc"), [this] { show_mc2_->visible = false; });
+  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(show_mc2_, "mcc/yes_bt"), [this] { clickYes(); });
+  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(show_mc2_, "mcc/no_bt"), [this] { clickNo(); });
+
+  if (training) {
+    setFiveAttr(rt::jget(rt::jget(SignedIn::record(), "info"), "attrExps"));
+    HttpQQ::toRequest(HttpQQ::StudySkill, open_.guard([this](const Json& d) { StudySkill(d); }));
+  }
+}
+
+void WuGongMc::close() {
+  if (timer_) timer_->stop();
+  if (tab_ < tabBts_.size()) tabBts_[tab_]->select(false);
+  if (box_mc_) box_mc_->removeChildren();
+  open_.clear();
+  removeFromParent();
+}
+
+void WuGongMc::clickTab(rt::MouseEvent& e) {
+  QH_bt1* bt = nullptr;
+  for (auto* o = dynamic_cast<rt::DisplayObject*>(e.target); o && !bt; o = o->parent()) bt = dynamic_cast<QH_bt1*>(o);
+  if (!bt) return;
+  ScreenKit::clickSound();
+  selectTab(static_cast<size_t>(bt->n));
+  showList();
+}
+
+void WuGongMc::clickType(int t) {
+  if (attr_type == t) {
+    type_bt_[static_cast<size_t>(t - 1)]->gotoAndStop(1);
+    attr_type = 0;
+  } else {
+    if (attr_type >= 1 && attr_type <= 5) type_bt_[static_cast<size_t>(attr_type - 1)]->gotoAndStop(1);
+    type_bt_[static_cast<size_t>(t - 1)]->gotoAndStop(2);
+    attr_type = t;
+  }
+  showList();
+}
+
+std::string WuGongMc::stepLine() const {
+  long long tier = rt::jint(art_, "lv"), realLv = rt::jint(art_, "real_lv"), type = rt::jint(art_, "type");
+  long long layer = rt::jint(art_, "ceng"), realm = rt::jint(art_, "state");
+  return "当前: 伤害" + std::to_string(getShangHai(tier, realLv)) + "% " + getEffect(type, tier, realm) + "\n提升: 伤害" +
+         std::to_string(getShangHai(tier, realLv + 1)) + "% " +
+         getEffect(type, tier, layer == kLayersPerRealm ? realm + 1 : realm);
+}
+
+void WuGongMc::clickArt(const GameEvent& e) {
+  art_ = e.data;
+  long long tier = rt::jint(art_, "lv"), layer = rt::jint(art_, "ceng"), realm = rt::jint(art_, "state");
+  rt::Sprite* popup = show_mc_;
+  if (showType == kTraining) {
+    popup = show_mc2_;
+    auto text = [this](const char* name) { return rt::child<rt::TextField>(show_mc2_, std::string("mcc/") + name); };
+    bool breakthrough = layer == kLayersPerRealm && rt::jint(art_, "is_out") != 2;
+    text("yes_bt/txt")->setText(breakthrough ? "境界突破" : "提升武功");
+    text("ceng_txt")->setText(GameGlobals::returnDX(static_cast<double>(layer)) + "层");
+    text("type_txt")->setText(GameGlobals::word(GameGlobals::typeTxts, rt::jint(art_, "type")));
+    // The arts that refining keeps at layer 1 pay no base return; neither does an art
+    // whose row carries its own experience.
+    bool base = !(rt::jint(art_, "exp") != 0 || keptOnRefining(art_));
+    text("hua_num")->setText(getHuaNum(tier, layer, realm, base));
+    text("up_num")->setText(getUpNum(tier, layer, realm));
+    text("intr_txt2")->setText(stepLine());
+    text("state_txt")->setText(GameGlobals::returnDX(static_cast<double>(realm)) + "境");
+    text("name_txt")->setText(rt::jstr(art_, "name"));
+  } else {
+    rt::child<rt::TextField>(show_mc_, "mcc/intr_txt")->setText(rt::jstr(art_, "desc"));
+    rt::child<rt::TextField>(show_mc_, "mcc/intr_txt2")->setText(stepLine());
+    rt::child<rt::TextField>(show_mc_, "mcc/name_txt")->setText(rt::jstr(art_, "name"));
+  }
+  openPopup(*popup);
+}
+
+void WuGongMc::openPopup(rt::DisplayObject& popup) {
+  popup.visible = true;
+  auto* card = rt::child<rt::DisplayObject>(&popup, "mcc");
+  rt::Point home = &popup == show_mc_ ? viewCard_ : trainCard_;
+  rt::Rect size = card->localBounds();
+  // Grows from half size about its centre.
+  card->scaleX = card->scaleY = 0.5;
+  card->alpha = 0;
+  card->x = home.x + (size.x + size.width / 2) * 0.5;
+  card->y = home.y + (size.y + size.height / 2) * 0.5;
+  rt::tween(card->ptr()).x(home.x).y(home.y).scaleX(1).scaleY(1).alpha(1).ease(rt::Ease::BackOut).in(open_).over(0.3);
+}
+
+void WuGongMc::clickYes() {
+  long long tier = rt::jint(art_, "lv"), layer = rt::jint(art_, "ceng"), realm = rt::jint(art_, "state");
+  long long isOut = rt::jint(art_, "is_out");
+  std::string text;
+  is_TuPoWuGong = false;
+  if (layer == kLayersPerRealm && isOut == 0) {
+    TiShi::getInstance().show("师门武学暂时不能提升境界!", true, false);
+    return;
+  }
+  if (layer == kLayersPerRealm && isOut == 2) {
+    nowNeedExp = getJingNum(tier, realm);
+    text = "提升武功需要修为：" + std::to_string(nowNeedExp);
+  } else if (layer == kLayersPerRealm) {
+    is_TuPoWuGong = true;
+    nowNeedExp = getJingNum(tier, realm);
+    text = "突破境界需要以下物品\n" + GameGlobals::returnDX(static_cast<double>(tier)) + "阶残卷" +
+           std::to_string(30 + 10 * (realm - 1)) + "张\n" +
+           rt::jstr(GameGlobals::getThingInfo(Json(kBreakthroughPill)), "name") + std::to_string(10 * realm) + "颗\n" +
+           std::to_string(nowNeedExp) + "点修为\n确定吗？";
+  } else {
+    nowNeedExp = rt::jint(Json(getUpNum(tier, layer, realm)));
+    text = "升级武功需要消耗" + std::to_string(nowNeedExp) + "点修为，确定吗？";
+  }
+  bool breakthrough = is_TuPoWuGong;
+  Json id = rt::jget(art_, "id");
+  TiShi::getInstance().show(text, true, true, open_.guard([this, breakthrough, id] {
+    if (nowNeedExp > rt::jint(study(), "w_exp")) {
+      TiShi::getInstance().show("修为值不足\n化去不需要的武功或者出游都可以获得修为值哦！", true, false, {}, {}, "立刻出游",
+                                open_.guard([this] {
+                                  show_mc2_->visible = false;
+                                  close();
+                                  if (QingLuo::_main) QingLuo::_main->goOut();
+                                }));
+      return;
+    }
+    HttpQQ::toRequest(HttpQQ::StudyUpSkill,
+                      open_.guard([this, breakthrough](const Json& d) { StudyUpSkill(d, breakthrough); }),
+                      {{"skill_id", id}});
+  }));
+}
+
+void WuGongMc::clickNo() {
+  std::string text = keptOnRefining(art_) ? "炼化后武功将降为一层，确定吗？" : "炼化后武功将不复存在，确定吗？";
+  Json id = rt::jget(art_, "id");
+  TiShi::getInstance().show(text, true, true, open_.guard([this, id] {
+    HttpQQ::toRequest(HttpQQ::StudyDownSkill, open_.guard([this](const Json& d) { StudyDownSkill(d); }),
+                      {{"skill_id", id}});
+  }));
+}
+
+void WuGongMc::clickHelp() {
+  if (GameGlobals::top)
+    DianJiBangZhu::getInstance().show(*GameGlobals::top, showType == kTraining ? kHelpTraining : kHelpView);
+}
+
+void WuGongMc::clickSwitch() {
+  close();
+  if (GameGlobals::top) NeiGong::getInstance().show(*GameGlobals::top);
+}
+
+void WuGongMc::showExp(const Json& w_exp) { xiuWei_txt_->setText(std::to_string(rt::jint(w_exp))); }
+
+void WuGongMc::showCd() { time_txt_->setText(GameGlobals::returnTime(lian_cd)); }
+
+void WuGongMc::onTick() {
+  showCd();
+  if (lian_cd <= 0) {
+    lian_cd = 0;
+    timer_->stop();
+    return;
+  }
+  --lian_cd;
+}
+
+void WuGongMc::setFiveAttr(const Json& attrs) {
+  now_attr_txt_->setText(GameGlobals::word(GameGlobals::typeTxts, rt::jint(attrs, "main_attr")));
+  const Json& values = rt::jget(attrs, "attrs");
+  if (values.is_object()) {
+    for (auto& [k, v] : values.items()) {
+      long long key = rt::jint(Json(k));
+      if (key >= 1 && key <= 5) attr_txt_[static_cast<size_t>(key - 1)]->setText(rt::jstr(v));
+    }
+  }
+}
+
+void WuGongMc::sendUserFiveAttr() {
+  HttpQQ::toRequest(HttpQQ::UserFiveAttr, open_.guard([this](const Json& d) { UserFiveAttr(d); }));
+}
+
+void WuGongMc::UserFiveAttr(const Json& d) {
+  setFiveAttr(d);
+  Json& info = SignedIn::store("WuGongMc::UserFiveAttr").data["info"];
+  if (!info.is_object()) info = Json::object();
+  info["attrExps"] = d;
+}
+
+void WuGongMc::StudySkill(const Json& d) {
+  const Json& s = rt::jget(d, "Study");
+  lian_cd = std::max<long long>(rt::jint(s, "cd"), 0);
+  if (lian_cd > 0) timer_->start();
+  showCd();
+  showExp(rt::jget(s, "w_exp"));
+}
+
+// The cultivation the reply leaves, into the store and the counter.
+static void storeExp(const Json& d, const char* who, const char* cdKey = nullptr) {
+  Json& s = SignedIn::store(who).data["Study"];
+  if (!s.is_object()) s = Json::object();
+  s["w_exp"] = rt::jint(d, "w_exp");
+  if (cdKey) s["cd"] = rt::jint(d, cdKey);
+}
+
+void WuGongMc::StudyUpSkill(const Json& d, bool breakthrough) {
+  show_mc2_->visible = false;
+  Json result = d.is_object() ? d : Json::object();
+  result["type"] = 2;
+  if (showLianHua) showLianHua(result);
+  storeExp(d, "WuGongMc::StudyUpSkill");
+  showExp(rt::jget(d, "w_exp"));
+  sendUserFiveAttr();
+  if (breakthrough && QingLuo::_main) QingLuo::_main->loadUserEvent();
+}
+
+void WuGongMc::StudyDownSkill(const Json& d) {
+  show_mc2_->visible = false;
+  if (showLianHua) showLianHua({{"type", 1}, {"skill_id", rt::jget(d, "skill_id")}});
+  storeExp(d, "WuGongMc::StudyDownSkill", "down_skill_cd");
+  showExp(rt::jget(d, "w_exp"));
+  lian_cd = std::max<long long>(rt::jint(d, "down_skill_cd"), 0);
+  showCd();
+  if (lian_cd > 0) timer_->start();
+  sendUserFiveAttr();
 }

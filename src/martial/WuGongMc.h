@@ -3,13 +3,27 @@
 // which every screen adds, raises, removes and looks up arts, the regrouping into the
 // screen's tabs, and the training previews (damage, effect, step cost, refine return).
 // The server decides every change; these only mirror its replies on the device.
+//
+// The screen shows the list in tabs (tiers, then the masters' and the sect arts) with an
+// element filter, in view mode (the art's description and damage) or training mode
+// (raise, break through or refine for cultivation, the five elements, the refine
+// cool-down). Its artwork is made on the first opening; every regroup rebuilds the tabs
+// and lists once it exists.
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/Display.h"
+#include "platform/Json.h"
 #include "platform/Runtime.h"
+#include "platform/Scope.h"
+#include "platform/Timer.h"
+
+class GameEvent;
+class QH_bt1;
+class WuGongBox;
 
 class WuGongMc : public rt::Sprite {
  public:
@@ -49,15 +63,85 @@ class WuGongMc : public rt::Sprite {
   const std::array<std::vector<rt::Json>, 12>& groups() const { return groups_; }
   const std::vector<int>& tabs() const { return tabs_; }
 
-  // Opens the screen on `parent` in a mode: 1 the view, 2 training.
-  void show(rt::DisplayObjectContainer& parent, int mode);
-  int mode = 1;
+  // ----- the screen -----
+  static constexpr int kView = 1;
+  static constexpr int kTraining = 2;
+  // Opens the screen on `parent` in view mode (1) or training mode (2); a child without a
+  // `Study` record sees view mode only.
+  void show(rt::DisplayObjectContainer& parent, int type = kView);
+  void close();
+  bool isOpen() const { return parent() != nullptr; }
+
+  // The result card of training and refining (installed by the shell: the cards apply the
+  // reply to the list through changeItem and delItem).
+  static std::function<void(const rt::Json&)> showLianHua;
+
+  int showType = kView;
+  int attr_type = 0;  // the element filter, 0 all
+  int tabIndex() const { return tab_; }
+  long long lian_cd = 0;
+  long long nowNeedExp = 0;
+  bool is_TuPoWuGong = false;
+  const rt::Json& openArt() const { return art_; }
+  WuGongBox* box(size_t i) const { return i < boxes_.size() ? boxes_[i].get() : nullptr; }
+  QH_bt1* tab(size_t i) const { return i < tabBts_.size() ? tabBts_[i].get() : nullptr; }
 
  private:
   WuGongMc() { name = "WuGongMc"; }
   template <class T>
   friend T& rt::instanceOf();
 
+  rt::Json& artList(const char* who);
+  void build();
+  void rebuild();
+  void showList();
+  void selectTab(size_t i);
+  void clickTab(rt::MouseEvent& e);
+  void clickType(int t);
+  void clickArt(const GameEvent& e);
+  void openPopup(rt::DisplayObject& popup);
+  void clickYes();
+  void clickNo();
+  void clickHelp();
+  void clickSwitch();
+  void onTick();
+  void showCd();
+  void showExp(const rt::Json& w_exp);
+  void setFiveAttr(const rt::Json& attrs);
+  void sendUserFiveAttr();
+  void StudySkill(const rt::Json& d);
+  void StudyUpSkill(const rt::Json& d, bool breakthrough);
+  void StudyDownSkill(const rt::Json& d);
+  void UserFiveAttr(const rt::Json& d);
+  std::string stepLine() const;
+
   std::array<std::vector<rt::Json>, 12> groups_;
   std::vector<int> tabs_;
+
+  std::shared_ptr<rt::MovieClip> mc_;
+  rt::MovieClip* logo_ = nullptr;
+  rt::Sprite* back_ = nullptr;
+  rt::DisplayObject* xiuWei_ = nullptr;
+  rt::TextField* xiuWei_txt_ = nullptr;
+  rt::DisplayObject* time_mc_ = nullptr;
+  rt::TextField* time_txt_ = nullptr;
+  rt::Sprite* help_bt_ = nullptr;
+  rt::DisplayObject* wugong_tip_ = nullptr;
+  rt::MovieClip* wx_10_ = nullptr;
+  rt::Sprite* wuXing_mc_ = nullptr;
+  rt::TextField* now_attr_txt_ = nullptr;
+  std::array<rt::TextField*, 5> attr_txt_{};
+  std::array<rt::MovieClip*, 5> type_bt_{};
+  rt::Sprite* tabs_mc_ = nullptr;
+  rt::Sprite* box_mc_ = nullptr;
+  rt::Sprite* show_mc_ = nullptr;
+  rt::Sprite* show_mc2_ = nullptr;
+  rt::Point viewCard_, trainCard_;
+  std::vector<std::shared_ptr<QH_bt1>> tabBts_;
+  std::vector<std::shared_ptr<WuGongBox>> boxes_;
+  std::shared_ptr<rt::Timer> timer_;
+  size_t tab_ = 0;
+  rt::Json art_;
+  rt::Scope life_;  // for the whole run: the timer's tick
+  rt::Scope open_;
 };

@@ -179,7 +179,7 @@ TEST_F(QingLuoTest, SnapshotIsCopiedIntoTheStore) {
                                          6011, 7000, 7001, 7002, 7003, 7004, 7006, 8004, 9001}));
   ids.clear();
   for (auto& row : store()["wuXue"]) ids.push_back(rt::jint(row, "id"));
-  EXPECT_EQ(ids, (std::vector<long long>{1101, 1102, 2101}));
+  EXPECT_EQ(ids, (std::vector<long long>{101, 201, 302, 1022, 1101, 1102, 1201, 2101}));
   EXPECT_EQ(store()["innerFragments"], info["InnerFragments"]);
   EXPECT_EQ(store()["EquipList"], info["EquipList"]);
   EXPECT_EQ(store()["babysInfo"], info["babysInfo"]);

@@ -47,7 +47,7 @@ TEST_F(RefineRoomTest, ChooserSlidesInAndRefiningOpensTheTrainingMode) {
   ASSERT_TRUE(tapRoom("show_mc/enter_bt"));
   EXPECT_FALSE(obj("show_mc")->visible);
   EXPECT_EQ(WuGongMc::getInstance().parent(), &refine());
-  EXPECT_EQ(WuGongMc::getInstance().mode, 2);
+  EXPECT_EQ(WuGongMc::getInstance().showType, WuGongMc::kTraining);
 }
 
 TEST_F(RefineRoomTest, PagesAndTheirBodies) {

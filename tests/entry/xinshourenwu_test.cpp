@@ -226,7 +226,7 @@ TEST_F(TaskTabTest, TaskTwoLeadsToTodaysSignInWhileItIsUnclaimed) {
   fetch({{"id", 2}, {"finish", 1}});
   claim(Json::array({{{"award", "coin"}, {"num", 500}}}), {{"id", 3}, {"finish", 0}});
   EXPECT_FALSE(JiangLi::getInstance().isOpen);
-  ASSERT_TRUE(app.tap("top/HuoDeWuPing/HDWP_MC/mcc/close_bt"));
+  ASSERT_TRUE(app.tap("top/HuoDeWuPing/HDWP_MC/close_mc"));
   EXPECT_TRUE(JiangLi::getInstance().isOpen);
   EXPECT_EQ(box(), "炒楼挺烧钱的吧？铜板不够用了吧？嘿嘿，跟我来吧，让你感受一下制作组的慷慨！");
   ASSERT_TRUE(app.tap(tishi("yes_bt")));
@@ -247,7 +247,7 @@ TEST_F(TaskTabTest, TaskTwoWithTodaysSignInClaimedShowsOnlyThePopup) {
   QingLuo::data->data["info"] = {{"playerSign", {{"received_day_num", 1}}}};
   fetch({{"id", 2}, {"finish", 1}});
   claim();
-  ASSERT_TRUE(app.tap("top/HuoDeWuPing/HDWP_MC/mcc/close_bt"));
+  ASSERT_TRUE(app.tap("top/HuoDeWuPing/HDWP_MC/close_mc"));
   EXPECT_EQ(box(), "");
   EXPECT_FALSE(YinDao2::getInstance().isShowing());
   EXPECT_FALSE(JiangLi::getInstance().isOpen);
@@ -258,7 +258,7 @@ TEST_F(TaskTabTest, TaskThreeLeadsThroughTheTravellersToTheTrainingHub) {
   XinShouRenWu::showLiLian = [&] { ++hub; };
   fetch({{"id", 3}, {"finish", 1}});
   claim();
-  ASSERT_TRUE(app.tap("top/HuoDeWuPing/HDWP_MC/mcc/close_bt"));
+  ASSERT_TRUE(app.tap("top/HuoDeWuPing/HDWP_MC/close_mc"));
   DuiHua& talk = DuiHua::getInstance();
   ASSERT_TRUE(talk.isPlaying());
   bool closingCard = false;
@@ -281,7 +281,7 @@ TEST_F(TaskTabTest, TaskThreeLeadsThroughTheTravellersToTheTrainingHub) {
 TEST_F(TaskTabTest, AnyOtherClaimEndsWithThePopup) {
   fetch({{"id", 1}, {"finish", 1}});
   claim();
-  ASSERT_TRUE(app.tap("top/HuoDeWuPing/HDWP_MC/mcc/close_bt"));
+  ASSERT_TRUE(app.tap("top/HuoDeWuPing/HDWP_MC/close_mc"));
   EXPECT_FALSE(DuiHua::getInstance().isPlaying());
   EXPECT_FALSE(YinDao2::getInstance().isShowing());
   EXPECT_EQ(box(), "");

@@ -133,7 +133,7 @@ TEST_F(OutcomeCardTest, BookingsOfTheEntries) {
   EXPECT_EQ(store()["Study"]["npc_id"]["1"], 35);
   EXPECT_EQ(store()["Study"]["npc_id"]["2"], 5);
   ASSERT_TRUE(closeCard());
-  EXPECT_EQ(store()["Study"]["w_exp"], 260 + 40);
+  EXPECT_EQ(store()["Study"]["w_exp"], 12000 + 40);
   ASSERT_TRUE(closeCard());
   EXPECT_EQ(stackOf("playerInnerBooks", 102), 2);
   EXPECT_EQ(stackOf("playerInnerBooks", 101), 1);

@@ -66,16 +66,16 @@ TEST_F(RewardPopup, CloseCallsTheOpenerFirstThenLeaves) {
     onLayerWhenCalled = popup().parent() != nullptr;
   });
   app.advance(400);  // the pop-in has ended
-  EXPECT_TRUE(app.tap("top/HuoDeWuPing/HDWP_MC/mcc/close_bt"));
+  EXPECT_TRUE(app.tap("top/HuoDeWuPing/HDWP_MC/close_mc"));
   EXPECT_TRUE(called);
   EXPECT_TRUE(onLayerWhenCalled);
   EXPECT_EQ(popup().parent(), nullptr);
 }
 
-TEST_F(RewardPopup, TheIconDescribesTheThing) {
+TEST_F(RewardPopup, TheCardDescribesTheThing) {
   popup().show(*GameGlobals::top, "恭喜获得", AwardRecord{"item", "7", 1});
   app.advance(400);
-  EXPECT_TRUE(app.tap("top/HuoDeWuPing/HDWP_MC/mcc/icon"));
+  EXPECT_TRUE(app.tap("top/HuoDeWuPing/HDWP_MC/mcc"));
   EXPECT_TRUE(WuPingShuoMing::getInstance().isOpen());
   EXPECT_EQ(rt::jstr(WuPingShuoMing::getInstance().shown(), "type"), "item");
 }

@@ -2,6 +2,7 @@
 // in the store, and how the list is regrouped into the screen's tabs.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -180,20 +181,21 @@ TEST_F(ArtsModel, TheLastArtRefinedAwayLeavesNoTabs) {
   EXPECT_TRUE(BaiShi::getInstance().tech.empty());
 }
 
-TEST_F(ArtsModel, NoStoreOrABrokenListBreaksNothing) {
+TEST_F(ArtsModel, ABrokenListBreaksNothingAndNoStoreIsAFault) {
   store()["wuXue"] = Json::object();
   EXPECT_FALSE(arts().changeItem(101));
   EXPECT_EQ(ids(store()["wuXue"]), (std::vector<long long>{101}));
   store()["wuXue"] = Json::parse(R"([7, null, {"id": 101, "lv": "x"}])");
   EXPECT_TRUE(arts().changeItem(101));
   EXPECT_EQ(rt::jint(*arts().getItem(101), "lv"), 1);
+  // Without a store a change is a fault reported by name; a look-up finds nothing.
   QingLuo::data.reset();
-  EXPECT_FALSE(arts().changeItem(101));
-  arts().delItem(101);
-  arts().delTech();
-  arts().setData();
+  EXPECT_THROW(arts().changeItem(101), std::logic_error);
+  EXPECT_THROW(arts().delItem(101), std::logic_error);
+  EXPECT_THROW(arts().delTech(), std::logic_error);
+  EXPECT_THROW(arts().setData(), std::logic_error);
   EXPECT_EQ(arts().getItem(101), nullptr);
-  EXPECT_TRUE(arts().tabs().empty());
+  EXPECT_FALSE(arts().isHave(101, 0));
 }
 
 }  // namespace

@@ -54,6 +54,7 @@
 #include "inventory/ZhuangBeiXinXi.h"
 #include "martial/CangJingGe.h"
 #include "martial/HuoDeCanJuan.h"
+#include "martial/NeiGong.h"
 #include "martial/TianJi.h"
 #include "martial/WuGongMc.h"
 #include "pets/ChongWu.h"
@@ -619,7 +620,7 @@ const std::vector<ScreenEntry>& screenEntries() {
          HuoDeWuPing::getInstance().show(top(), "获得", AwardRecord{"coin", "", 20}, [] {});
          return &HuoDeWuPing::getInstance();
        },
-       tapping("close_bt")},
+       tapping("close_mc")},
       {"RenWuXinXi",
        [](ScreenDriver&) {
          RenWuXinXi::getInstance().show(top());
@@ -628,10 +629,10 @@ const std::vector<ScreenEntry>& screenEntries() {
        tapping("close_bt")},
       {"WuPingShuoMing",
        [](ScreenDriver&) {
-         WuPingShuoMing::getInstance().show(top(), {{"id", 1101}});
+         WuPingShuoMing::getInstance().show(top(), {{"type", "item"}, {"id", 1101}});
          return &WuPingShuoMing::getInstance();
        },
-       dropped},
+       tapping("close_mc")},
       {"ZhuangBei",
        [](ScreenDriver&) {
          wearSamplePieces();
@@ -674,10 +675,16 @@ const std::vector<ScreenEntry>& screenEntries() {
        dropped},
       {"WuGongMc",
        [](ScreenDriver&) {
-         WuGongMc::getInstance().show(top(), 1);
+         WuGongMc::getInstance().show(top(), WuGongMc::kTraining);
          return &WuGongMc::getInstance();
        },
-       dropped},
+       tapping("back")},
+      {"NeiGong",
+       [](ScreenDriver&) {
+         NeiGong::getInstance().show(top());
+         return &NeiGong::getInstance();
+       },
+       tapping("close_bt")},
       {"ChongWu",
        [](ScreenDriver&) {
          ChongWu::getInstance().show(top());
@@ -838,7 +845,6 @@ const std::map<std::string, std::string>& leftOutTypes() {
       {"GamePlayerEvent", "applies poll replies to the store; has no view (the QingLuo entry drives it)"},
       {"BaiShi", "a refresh hook of the masters screen; no view yet"},
       {"LianZhao", "a refresh hook of the combined arts; no view yet"},
-      {"NeiGong", "a refresh hook of the inner arts; no view yet"},
       {"ShiYongDaoJu", "the quantity dialog's opening, which shows nothing yet"},
       {"JiangLi", "keeps the award bar's width; no view yet"},
       {"ShiJiaLingDi", "counts the manor list refreshes asked for; no view yet"},
