@@ -26,6 +26,7 @@
 #include "inventory/CangKuBaoShi.h"
 #include "inventory/ZhuangBei.h"
 #include "inventory/ZhuangBeiXinXi.h"
+#include "martial/WuGongMc.h"
 #include "Item/ClickBox.h"
 #include "Item/ListRow.h"
 #include "utils/GameGlobals.h"
@@ -92,6 +93,17 @@ FangJian* room(ScreenDriver& d, QingLuo* main) {
   if (!main || !main->forecourt) return nullptr;
   if (GameGlobals::nowPage == "forecourt") stepIn(d, main->forecourt.get(), "room_bt");
   return main->room.get();  // made on the first visit
+}
+
+// The martial-arts screen in training mode, opened from the refine room's chooser.
+QingLuo* refineArts(ScreenDriver& d) {
+  QingLuo* main = home(d);
+  stepIn(d, room(d, main), "refinRoomBt");
+  if (!main || !main->refinRoom) return main;
+  rt::DisplayObject* refine = main->refinRoom.get();
+  step(d, refine, "HGF_MC/room_mc/huaGong");
+  step(d, refine, "HGF_MC/show_mc/enter_bt");
+  return main;
 }
 
 Json configTable(const std::string& name) {
@@ -298,6 +310,28 @@ const std::vector<SweepWalk>& sweepWalks() {
         },
         nullptr, true, 12},
        {"DoubleSkillUp"}},
+      {{"RefineRoom_ArtRaise",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          QingLuo* main = refineArts(d);
+          rt::DisplayObject* arts = &WuGongMc::getInstance();
+          step(d, arts, "WXJM_MC/mcc/box/list0/content/row0");
+          step(d, arts, "WXJM_MC/show_mc2/mcc/yes_bt");
+          confirm(d);
+          return main;
+        },
+        nullptr, true, 12},
+       {"StudySkill", "StudyUpSkill", "UserFiveAttr"}},
+      {{"RefineRoom_ArtRefine",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          QingLuo* main = refineArts(d);
+          rt::DisplayObject* arts = &WuGongMc::getInstance();
+          step(d, arts, "WXJM_MC/mcc/box/list0/content/row0");
+          step(d, arts, "WXJM_MC/show_mc2/mcc/no_bt");
+          confirm(d);
+          return main;
+        },
+        nullptr, true, 12},
+       {"StudyDownSkill"}},
       {{"Hud_ChildSwitch",
         [](ScreenDriver& d) -> rt::DisplayObject* {
           QingLuo* main = home(d);
