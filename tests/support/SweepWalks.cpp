@@ -103,6 +103,7 @@ QingLuo* refineArts(ScreenDriver& d) {
   rt::DisplayObject* refine = main->refinRoom.get();
   step(d, refine, "HGF_MC/room_mc/huaGong");
   step(d, refine, "HGF_MC/show_mc/enter_bt");
+  confirm(d);  // the resend box of a failed opening
   return main;
 }
 
@@ -316,7 +317,8 @@ const std::vector<SweepWalk>& sweepWalks() {
           rt::DisplayObject* arts = &WuGongMc::getInstance();
           step(d, arts, "WXJM_MC/mcc/box/list0/content/row0");
           step(d, arts, "WXJM_MC/show_mc2/mcc/yes_bt");
-          confirm(d);
+          // The question, then the resend boxes of a failed command and of its follow-up.
+          for (int i = 0; i < 3; ++i) confirm(d);
           return main;
         },
         nullptr, true, 12},
@@ -327,7 +329,8 @@ const std::vector<SweepWalk>& sweepWalks() {
           rt::DisplayObject* arts = &WuGongMc::getInstance();
           step(d, arts, "WXJM_MC/mcc/box/list0/content/row0");
           step(d, arts, "WXJM_MC/show_mc2/mcc/no_bt");
-          confirm(d);
+          // The question, then the resend boxes of a failed command and of its follow-up.
+          for (int i = 0; i < 3; ++i) confirm(d);
           return main;
         },
         nullptr, true, 12},
