@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "adventures/GuMuTanXian.h"
+#include "adventures/LiLian.h"
+#include "adventures/SSFEL.h"
 #include "arenas/ZhenYingZhan.h"
 #include "core/AdInterface.h"
 #include "core/HttpQQ.h"
@@ -252,6 +254,15 @@ void QingLuo::installHooks() {
   };
   WuGongMc::showLianHua = [](const rt::Json& result) {
     if (GameGlobals::top) ShiJianCraftCards::showLianHua(*GameGlobals::top, result);
+  };
+  // The training hub and the bounty hunt, for the screens below them that open them.
+  auto showLiLian = [](int page) {
+    if (GameGlobals::top) LiLian::getInstance().show(*GameGlobals::top, page);
+  };
+  XinShouRenWu::showLiLian = [showLiLian] { showLiLian(0); };
+  CangKuBaoShi::showLiLian = showLiLian;
+  GamePlayerEvent::showSSFEL = [] {
+    if (GameGlobals::top) SSFEL::getInstance().show(*GameGlobals::top);
   };
 }
 

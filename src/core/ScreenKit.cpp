@@ -1,5 +1,7 @@
 #include "core/ScreenKit.h"
 
+#include "core/ScreenKitSlides.h"
+
 #include "utils/GameGlobals.h"
 #include "utils/GameSound.h"
 
@@ -23,6 +25,16 @@ rt::ListenerId wire(rt::Scope& scope, rt::EventDispatcher& button, std::function
 rt::TweenId slideIn(rt::Scope& scope, rt::DisplayObject& obj, double restY) {
   obj.y = restY - kSlideRise;
   return rt::tween(obj.ptr()).y(restY).ease(rt::Ease::StrongOut).in(scope).over(kSlideSeconds);
+}
+
+rt::TweenId slideInFromBelow(rt::Scope& scope, rt::DisplayObject& obj, double restY) {
+  obj.y = restY + kSlideRise;
+  return rt::tween(obj.ptr()).y(restY).ease(rt::Ease::StrongOut).in(scope).over(kSlideSeconds);
+}
+
+rt::TweenId slideInFromLeft(rt::Scope& scope, rt::DisplayObject& obj, double restX) {
+  obj.x = restX - kSlideRise;
+  return rt::tween(obj.ptr()).x(restX).ease(rt::Ease::StrongOut).in(scope).over(kSlideSeconds);
 }
 
 rt::ListenerId wireClick(rt::Scope& scope, rt::EventDispatcher& button, std::function<void()> handler,

@@ -13,8 +13,8 @@
 #include "inventory/CangKu.h"
 #include "inventory/RenWuXinXi.h"
 #include "martial/CangJingGe.h"
-#include "pets/MengRuJiangHu.h"
 #include "utils/GameGlobals.h"
+#include "utils/HangStatics.h"
 
 using rt::Json;
 
@@ -75,6 +75,8 @@ void banner(const std::string& text) {
 QingLuo* mainObject() { return QingLuo::_main; }
 
 }  // namespace
+
+std::function<void()> GamePlayerEvent::showSSFEL;
 
 GamePlayerEvent& GamePlayerEvent::getInstance() { return rt::instanceOf<GamePlayerEvent>(); }
 
@@ -257,8 +259,8 @@ void GamePlayerEvent::setEventData(const Json& reply) {
   }
   if (info.contains("hangEvent")) {
     const Json& hang = rt::jget(info, "hangEvent");
-    MengRuJiangHu::POWER = rt::jint(hang, "power");
-    MengRuJiangHu::HATRED = rt::jint(hang, "hatred");
+    HangStatics::POWER = rt::jint(hang, "power");
+    HangStatics::HATRED = rt::jint(hang, "hatred");
   }
   if (info.contains("tianji")) store()["tianji"] = rt::jint(info, "tianji");
   if (info.contains("inner_skill_exp")) store()["inner_skill_exp"] = rt::jint(info, "inner_skill_exp");

@@ -14,6 +14,7 @@
 //
 // A section the reply leaves out keeps what the store held; a field of the wrong kind
 // reads as its empty value.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,9 @@
 class GamePlayerEvent {
  public:
   static GamePlayerEvent& getInstance();
+  // Opens the bounty hunt after guide step 23 (installed by the main class: the poll
+  // names no feature screen).
+  static std::function<void()> showSSFEL;
   void setData(const rt::Json& info);
   void setEventData(const rt::Json& info);
 

@@ -3,7 +3,6 @@
 // the tip shown the first time a child leaves home. Every screen opens on the top layer.
 #include <vector>
 
-#include "adventures/SSFEL.h"
 #include "arenas/HuoDong.h"
 #include "core/DuiHua.h"
 #include "core/PingJia.h"
@@ -129,7 +128,7 @@ void GamePlayerEvent::afterGuide22() {
 }
 
 void GamePlayerEvent::afterGuide23() {
-  if (GameGlobals::top) SSFEL::getInstance().show(*GameGlobals::top);
+  if (showSSFEL) showSSFEL();
 }
 
 void GamePlayerEvent::firstOuting(bool travelling) {

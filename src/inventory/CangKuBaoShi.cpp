@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "Item/GemBox.h"
-#include "adventures/LiLian.h"
 #include "core/DianJiBangZhu.h"
 #include "core/LoadSwf.h"
 #include "core/QingLuo.h"
@@ -18,6 +17,8 @@
 #include "utils/GameGlobals.h"
 
 using rt::Json;
+
+std::function<void(int)> CangKuBaoShi::showLiLian;
 
 CangKuBaoShi& CangKuBaoShi::getInstance() { return rt::instanceOf<CangKuBaoShi>(); }
 
@@ -143,7 +144,7 @@ void CangKuBaoShi::clickGuaJi() {
     TiShi::getInstance().show("江湖凶险，风雨难测\n请少侠先提升至3级!", true, false);
     return;
   }
-  LiLian::getInstance().show(*GameGlobals::top, 1);
+  if (showLiLian) showLiLian(1);
   clickClose();
 }
 

@@ -5,6 +5,7 @@
 // of an empty socket (GameEvent SELECK_THING with the type and the level, after the
 // player confirms). Every close dispatches GameEvent CLOSE.
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,9 @@ class CangKuBaoShi : public rt::Sprite {
   static constexpr int kKinds = 5;
 
   static CangKuBaoShi& getInstance();
+  // Opens the training hub on a tab (installed by the main class: the bag names no
+  // feature screen above it).
+  static std::function<void(int)> showLiLian;
   // Rebuilds the five lists from `gem_list`, each kind's levels ascending.
   void setData(int n = 0);
   // Books `num` gems of the id "type#level" (type 1-5, one-digit level), then rebuilds.

@@ -31,8 +31,13 @@ class GemBag : public testing_support::ScreenTest {
     QingLuo::data = std::make_shared<LocalData>();
     store()["playerInfo"] = {{"lv", 5}};
     store()["info"] = {{"gem_list", Json::array()}};
+    // As the main class installs it.
+    CangKuBaoShi::showLiLian = [](int page) { LiLian::getInstance().show(*GameGlobals::top, page); };
   }
-  void TearDown() override { QingLuo::data.reset(); }
+  void TearDown() override {
+    CangKuBaoShi::showLiLian = nullptr;
+    QingLuo::data.reset();
+  }
   Json& store() { return QingLuo::data->data; }
   CangKuBaoShi& bag() { return CangKuBaoShi::getInstance(); }
   std::string rowText(int kind, size_t i, const char* child) {

@@ -7,10 +7,13 @@
 #include <sstream>
 
 #include "adventures/JiuGuan.h"
+#include "adventures/ChengZhangZhiLu.h"
 #include "adventures/LiLian.h"
 #include "adventures/SSFEL.h"
 #include "adventures/WaiChu.h"
 #include "arenas/HuoDong.h"
+#include "arenas/JiangHuPaiHang.h"
+#include "arenas/JingJiChang.h"
 #include "arenas/WaBao.h"
 #include "arenas/ZhenYingZhan.h"
 #include "core/DianJiBangZhu.h"
@@ -58,6 +61,8 @@
 #include "martial/TianJi.h"
 #include "martial/WuGongMc.h"
 #include "pets/ChongWu.h"
+#include "pets/MengRuJiangHu.h"
+#include "pets/MengRuJiangHuCW.h"
 #include "pets/MengRuJiangHuCWRK.h"
 #include "sdklib/callJava.h"
 #include "sects/MenPaiXT.h"
@@ -67,6 +72,7 @@
 #include "social/ChongZhi.h"
 #include "social/DaTi.h"
 #include "social/HaoYou.h"
+#include "social/JiFenDuiHuan.h"
 #include "social/LiaoTian.h"
 #include "social/MeiRiRenWu.h"
 #include "social/MessageBoard.h"
@@ -691,12 +697,25 @@ const std::vector<ScreenEntry>& screenEntries() {
          return &ChongWu::getInstance();
        },
        tapping("close_bt")},
+      {"MengRuJiangHu",
+       [](ScreenDriver&) {
+         MengRuJiangHu::getInstance().show(top());
+         return &MengRuJiangHu::getInstance();
+       },
+       // Tab 1 of the training hub, which takes it out.
+       [](ScreenDriver&, rt::DisplayObject&) { MengRuJiangHu::getInstance().clickBack(); }},
       {"MengRuJiangHuCWRK",
        [](ScreenDriver&) {
          MengRuJiangHuCWRK::getInstance().show(top(), 1);
          return &MengRuJiangHuCWRK::getInstance();
        },
-       dropped},
+       tapping("back_bt")},
+      {"MengRuJiangHuCW",
+       [](ScreenDriver&) {
+         MengRuJiangHuCW::getInstance().show(top(), 5, rt::Json{{"upID", 0}, {"power", 60}, {"hatred", 0}});
+         return &MengRuJiangHuCW::getInstance();
+       },
+       tapping("back_bt")},
 
       // Adventures and arenas.
       {"JiuGuan",
@@ -709,6 +728,12 @@ const std::vector<ScreenEntry>& screenEntries() {
        [](ScreenDriver&) {
          LiLian::getInstance().show(top());
          return &LiLian::getInstance();
+       },
+       tapping("back_bt")},
+      {"ChengZhangZhiLu",
+       [](ScreenDriver&) {
+         ChengZhangZhiLu::getInstance().show(top());
+         return &ChengZhangZhiLu::getInstance();
        },
        tapping("close_bt")},
       {"SSFEL",
@@ -723,6 +748,24 @@ const std::vector<ScreenEntry>& screenEntries() {
          return &WaiChu::getInstance();
        },
        dropped},
+      {"JingJiChang",
+       [](ScreenDriver&) {
+         JingJiChang::getInstance().show(top());
+         return &JingJiChang::getInstance();
+       },
+       tapping("close_bt")},
+      {"JiangHuPaiHang",
+       [](ScreenDriver&) {
+         JiangHuPaiHang::getInstance().show(top());
+         return &JiangHuPaiHang::getInstance();
+       },
+       tapping("close_bt")},
+      {"JiFenDuiHuan",
+       [](ScreenDriver&) {
+         JiFenDuiHuan::getInstance().show(top());
+         return &JiFenDuiHuan::getInstance();
+       },
+       tapping("close_bt")},
       {"HuoDong",
        [](ScreenDriver&) {
          HuoDong::getInstance().show(top());

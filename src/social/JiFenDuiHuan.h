@@ -1,0 +1,19 @@
+#pragma once
+// The points exchange. This class holds opening it inside a container (a tab of the
+// training hub), which fetches the points, and taking it out again; the awards, the
+// exchange and the countdown to the next refresh come with the exchange itself.
+#include "core/PlaceholderPanel.h"
+#include "platform/Display.h"
+#include "platform/Runtime.h"
+
+class JiFenDuiHuan : public PlaceholderPanel {
+ public:
+  static JiFenDuiHuan& getInstance();
+  void show(rt::DisplayObjectContainer& parent);
+  void clickBack(int n = 0);
+
+ private:
+  JiFenDuiHuan();
+  template <class T>
+  friend T& rt::instanceOf();
+};
