@@ -114,6 +114,15 @@ Json sampleData(const std::string& command) {
   return reply["data"];
 }
 
+// The stand-in server's hang tables, which a hang screen's walk needs to list maps.
+void hangTables() {
+  for (const char* table : {"copy_map", "pet_conf", "pet_item", "pet_inner_skill"}) {
+    auto rows = rt::parseJson(readRepliesFile(std::string("config/") + table + ".json"));
+    if (rows) GameGlobals::config[table] = *rows;
+  }
+  GameGlobals::config["base"] = Json::parse(R"([{"key": "hang_power", "value": "1_60_10"}])");
+}
+
 bool closesSomething(const std::string& name) {
   for (const char* word : {"close", "back", "no_bt", "cancel", "exit", "quit"})
     if (name.find(word) != std::string::npos) return true;
@@ -704,6 +713,49 @@ const std::vector<ScreenEntry>& screenEntries() {
        },
        // Tab 1 of the training hub, which takes it out.
        [](ScreenDriver&, rt::DisplayObject&) { MengRuJiangHu::getInstance().clickBack(); }},
+      {"MengRuJiangHu_Maps",  // the map lists with the stand-in's tables: the picker and the guardians
+       [](ScreenDriver&) {
+         hangTables();
+         MengRuJiangHu::getInstance().show(top());
+         return &MengRuJiangHu::getInstance();
+       },
+       [](ScreenDriver&, rt::DisplayObject&) { MengRuJiangHu::getInstance().clickBack(); }, false, 120, 2},
+      {"MengRuJiangHu_Hanging",  // a hang running on a free map with other children: sparring and robbing
+       [](ScreenDriver& d) {
+         hangTables();
+         d.replyOf["HangInit"] =
+             R"({"code": 0, "msg": "", "data": {"upID": 20002, "roomID": 1, "open": {"20001": 1, "20002": 1},
+                 "unopen": {"20004": 1}}})";
+         MengRuJiangHu::getInstance().show(top());
+         return &MengRuJiangHu::getInstance();
+       },
+       [](ScreenDriver&, rt::DisplayObject&) { MengRuJiangHu::getInstance().clickBack(); }, false, 120, 2},
+      {"MengRuJiangHu_Alone",  // a hang running with nobody else on the map: stop, room change, enemies, log
+       [](ScreenDriver& d) {
+         hangTables();
+         d.replyOf["HangInit"] = R"({"code": 0, "msg": "", "data": {"upID": 20002, "roomID": 1}})";
+         d.replyOf["HangSceneInfo"] =
+             R"({"code": 0, "msg": "", "data": {"self": {"upID": 20002, "roomID": 1, "downTime": 3600,
+                 "getItem": {"item:1101": 1}, "getCoin": 5, "beRob": 0, "power": 40, "hatred": 0},
+                 "users": {"uids": {}}}})";
+         MengRuJiangHu::getInstance().show(top());
+         return &MengRuJiangHu::getInstance();
+       },
+       [](ScreenDriver&, rt::DisplayObject&) { MengRuJiangHu::getInstance().clickBack(); }, false, 120, 2},
+      {"MengRuJiangHu_Over",  // a hang whose time ran out: the collect
+       [](ScreenDriver& d) {
+         hangTables();
+         d.replyOf["HangInit"] = R"({"code": 0, "msg": "", "data": {"upID": 20001, "roomID": 1}})";
+         d.replyOf["HangSceneInfo"] =
+             R"({"code": 0, "msg": "", "data": {"self": {"upID": 20001, "roomID": 1, "downTime": 0,
+                 "getItem": {"item:1101": 3, "gem:3#2": 1}, "getCoin": 50, "beRob": 0, "power": 40, "hatred": 0},
+                 "users": {"uids": {}}}})";
+         d.replyOf["HangRobLog"] = R"({"code": 0, "msg": "", "data": []})";
+         d.replyOf["HangEnemyList"] = R"({"code": 0, "msg": "", "data": []})";
+         MengRuJiangHu::getInstance().show(top());
+         return &MengRuJiangHu::getInstance();
+       },
+       [](ScreenDriver&, rt::DisplayObject&) { MengRuJiangHu::getInstance().clickBack(); }},
       {"MengRuJiangHuCWRK",
        [](ScreenDriver&) {
          MengRuJiangHuCWRK::getInstance().show(top(), 1);
@@ -712,10 +764,11 @@ const std::vector<ScreenEntry>& screenEntries() {
        tapping("back_bt")},
       {"MengRuJiangHuCW",
        [](ScreenDriver&) {
+         hangTables();
          MengRuJiangHuCW::getInstance().show(top(), 5, rt::Json{{"upID", 0}, {"power", 60}, {"hatred", 0}});
          return &MengRuJiangHuCW::getInstance();
        },
-       tapping("back_bt")},
+       tapping("back_bt"), false, 120, 2},
 
       // Adventures and arenas.
       {"JiuGuan",
@@ -751,6 +804,12 @@ const std::vector<ScreenEntry>& screenEntries() {
       {"JingJiChang",
        [](ScreenDriver&) {
          JingJiChang::getInstance().show(top());
+         return &JingJiChang::getInstance();
+       },
+       tapping("close_bt")},
+      {"JingJiChang_Family",  // the family ladder, from the family home
+       [](ScreenDriver&) {
+         JingJiChang::getInstance().show(top(), true);
          return &JingJiChang::getInstance();
        },
        tapping("close_bt")},
