@@ -25,6 +25,11 @@ rt::TweenId slideIn(rt::Scope& scope, rt::DisplayObject& obj, double restY) {
   return rt::tween(obj.ptr()).y(restY).ease(rt::Ease::StrongOut).in(scope).over(kSlideSeconds);
 }
 
+rt::TweenId slideInLeft(rt::Scope& scope, rt::DisplayObject& obj, double restX) {
+  obj.x = restX - kSlideRise;
+  return rt::tween(obj.ptr()).x(restX).ease(rt::Ease::StrongOut).in(scope).over(kSlideSeconds);
+}
+
 rt::ListenerId wireClick(rt::Scope& scope, rt::EventDispatcher& button, std::function<void()> handler,
                          TapFilter unless) {
   return wire(scope, button, std::move(handler), std::move(unless), true);

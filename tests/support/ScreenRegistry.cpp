@@ -63,7 +63,10 @@
 #include "sects/ShiJia.h"
 #include "social/ChongZhi.h"
 #include "social/DaTi.h"
+#include "social/AddHaoYou.h"
 #include "social/HaoYou.h"
+#include "social/HaoYouTuiJian.h"
+#include "social/HaoYouYanZheng.h"
 #include "social/LiaoTian.h"
 #include "social/MeiRiRenWu.h"
 #include "social/MessageBoard.h"
@@ -746,13 +749,48 @@ const std::vector<ScreenEntry>& screenEntries() {
          HaoYou::getInstance().show(top());
          return &HaoYou::getInstance();
        },
-       tapping("close_bt")},
+       tapping("close")},
+      // The friends dialogs open over the friends screen and close before it.
+      {"HaoYouYanZheng",
+       [](ScreenDriver& d) {
+         HaoYou::getInstance().show(top());
+         d.settle();
+         HaoYouYanZheng::getInstance().show(HaoYou::getInstance());
+         HaoYouYanZheng::getInstance().setData();
+         return &HaoYouYanZheng::getInstance();
+       },
+       [](ScreenDriver& d, rt::DisplayObject& root) {
+         d.tapNamed(root, "close_mc");
+         HaoYou::getInstance().close();
+       }},
+      {"AddHaoYou",
+       [](ScreenDriver& d) {
+         HaoYou::getInstance().show(top());
+         d.settle();
+         AddHaoYou::getInstance().show(HaoYou::getInstance());
+         return &AddHaoYou::getInstance();
+       },
+       [](ScreenDriver& d, rt::DisplayObject& root) {
+         d.tapNamed(root, "close_mc");
+         HaoYou::getInstance().close();
+       }},
+      {"HaoYouTuiJian",
+       [](ScreenDriver& d) {
+         HaoYou::getInstance().show(top());
+         d.settle();
+         HaoYou::getInstance().clickShare();
+         return &HaoYouTuiJian::getInstance();
+       },
+       [](ScreenDriver& d, rt::DisplayObject& root) {
+         d.tapNamed(root, "close_mc");
+         HaoYou::getInstance().close();
+       }},
       {"LiaoTian",
        [](ScreenDriver&) {
          LiaoTian::getInstance().show(top());
          return &LiaoTian::getInstance();
        },
-       tapping("close_bt")},
+       tapping("back")},
       {"MeiRiRenWu",
        [](ScreenDriver&) {
          MeiRiRenWu::getInstance().show(top());
