@@ -2,7 +2,10 @@
 // The chat and friends screens on the harness: the real symbols on the layers, a signed-in
 // store with one child, the session of player 10001 on server 1, and the tables the rows
 // read (titles, costumes, the red packet's price).
+#include "platform/SourceTree.h"
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include <string>
 
@@ -10,12 +13,14 @@
 #include "core/QingLuo.h"
 #include "core/TiShi.h"
 #include "gdata/LocalData.h"
+#include "support/Files.h"
 #include "support/Screens.h"
 #include "utils/GameGlobals.h"
 
 namespace chat_test {
 
 using rt::Json;
+namespace fs = std::filesystem;
 
 class SocialTest : public testing_support::ScreenTest {
  protected:
@@ -29,6 +34,7 @@ class SocialTest : public testing_support::ScreenTest {
     GameGlobals::dress = Json::parse(R"([{"id": 7, "img": 3}])");
     GameGlobals::config["base"] = Json::parse(R"([{"key": "speed_red_coin", "value": "100000"}])");
     GameGlobals::isString = true;
+    GameGlobals::errorInfo = HttpQQ::readErrorInfo(testing_support::readFile(fs::path(QL_RESOURCE_DIR) / HttpQQ::kErrorFile));
   }
 
   Json& store() { return QingLuo::data->data; }

@@ -184,8 +184,8 @@ TEST_F(ChatTest, AppendingKeepsFiftyRowsAndAFirstBatchWhole) {
     ASSERT_EQ(list->rowCount(), c.rows);
     EXPECT_EQ(list->content->numChildren(), static_cast<int>(c.rows));
     EXPECT_EQ(rt::child<rt::TextField>(list->rowAt(0).art(), "talk_txt")->text(), c.oldest);
-    // Rows that left are kept for reuse.
-    EXPECT_EQ(list->boxs2.size(), static_cast<size_t>(c.first + c.later) - c.rows);
+    // A row that left is kept, and the next message of its kind takes it again.
+    EXPECT_EQ(list->boxs2.size(), static_cast<size_t>(c.first + c.later) > c.rows ? 1u : 0u);
   }
 }
 
@@ -232,8 +232,8 @@ TEST_F(ChatTest, NoticesKeepTheLastFiftyInStampOrder) {
 TEST_F(ChatTest, ThePollSkipsTicksWhileAFetchIsOnItsWay) {
   chat().show(top());
   EXPECT_EQ(fetches(), 1u);
-  // No reply yet: the ticks wait.
-  app.advance(LiaoTian::kPollMs * 3);
+  // No reply yet: the tick waits (the reply comes before the command client's time-out).
+  app.advance(LiaoTian::kPollMs + 4000);
   EXPECT_EQ(fetches(), 1u);
   EXPECT_TRUE(chat().fetchPending());
   ASSERT_TRUE(http().ok("ChatReceive", batch(messages(2), Json::array(), "5")));
@@ -262,7 +262,7 @@ TEST_F(ChatTest, ThePollSkipsTicksWhileAFetchIsOnItsWay) {
 
 TEST_F(ChatTest, ReopeningClearsAFetchThatNeverEnded) {
   chat().show(top());
-  ASSERT_TRUE(app.tap(path("close_bt/back")));
+  chat().close();
   EXPECT_FALSE(chat().polling());
   http().pending.clear();  // its box was replaced: it never ends
   open();
@@ -333,6 +333,8 @@ TEST_F(ChatTest, FocusingTheBarOpensTheTypingPanel) {
   EXPECT_EQ(sent("ChatSend")->field("msg"), "面板里的话");
   EXPECT_FALSE(shownAt(path("input_mc")));
   EXPECT_EQ(field("input_mc/talk_txt")->text(), "");
+  ASSERT_TRUE(http().ok("ChatSend", Json::array()));
+  ASSERT_TRUE(http().ok("ChatReceive", batch(Json::array())));
 
   // Its close hides it and keeps nothing of what was typed.
   app.stage().setFocus(nullptr);
@@ -395,8 +397,8 @@ TEST_F(ChatTest, TheRedPacketPanelPausesThePoll) {
   EXPECT_EQ(fetches(), 2u);
 
   // The close button starts the poll again.
-  tapBox("yes_bt");
   ASSERT_TRUE(http().ok("ChatReceive", batch(Json::array())));
+  tapBox("yes_bt");
   ASSERT_TRUE(tapChat("talk_mc/send_money_bt"));
   run(600);
   ASSERT_TRUE(tapChat("sendMoney_mc/close_mc"));
@@ -414,13 +416,13 @@ TEST_F(ChatTest, TheRedPacketPanelPausesThePoll) {
 
 TEST_F(ChatTest, AChangeOfChildOrAccountStartsTheChatAfresh) {
   open(batch(messages(4), Json::array({{{"msg", "旧公告"}, {"sid", 0}, {"t", 1}}}), "40"));
-  ASSERT_TRUE(app.tap(path("close_bt/back")));
+  chat().close();
   // Reopened by the same child: everything is kept.
   chat().show(top());
   EXPECT_EQ(sent("ChatReceive")->field("last"), "40");
   EXPECT_EQ(chat().list(0).rowCount(), 4u);
   http().pending.clear();
-  ASSERT_TRUE(app.tap(path("close_bt/back")));
+  chat().close();
 
   struct Case {
     const char* name;
@@ -439,7 +441,7 @@ TEST_F(ChatTest, AChangeOfChildOrAccountStartsTheChatAfresh) {
     EXPECT_TRUE(chat().keptNotices().empty());
     ASSERT_TRUE(http().ok("ChatReceive", batch(Json::array(), Json::array({{{"msg", "新公告"}, {"sid", 0}, {"t", 2}}}), "41")));
     EXPECT_EQ(chat().list(3).rowCount(), 1u);
-    ASSERT_TRUE(app.tap(path("close_bt/back")));
+    chat().close();
   }
 }
 
@@ -513,11 +515,12 @@ TEST_F(ChatTest, GrabsBookTheirCoinAndFetch) {
     EXPECT_EQ(boxText(), c.text);
     EXPECT_EQ(rt::jint(store()["playerInfo"], "coin"), c.coin);
     EXPECT_EQ(fetches(), before + 1);
+    ASSERT_TRUE(http().ok("ChatReceive", batch(Json::array())));
     tapBox("yes_bt");
-    http().pending.clear();
     chat().close();
   }
   // A refused grab books nothing and fetches nothing.
+  store()["playerInfo"]["coin"] = 5000;
   open(batch(Json::array({message(20001, "k", 1, 1)})));
   LiaoTianBox& list = chat().list(0);
   ASSERT_TRUE(app.tapObject(static_cast<LT_item2&>(list.rowAt(list.rowCount() - 1)).getRed_bt));

@@ -270,7 +270,9 @@ TEST_F(FriendsTest, TheSearchFindsByFullNameAndAsks) {
   };
   for (const Miss& m : {Miss{"nobody", Json::array()}, Miss{"an object", {{"uid", 3}}}, Miss{"a text", "x"}}) {
     SCOPED_TRACE(m.name);
-    if (!sent("SearchUers")) ASSERT_TRUE(app.tap(dialogPath("AddHaoYou", "TJHY_MC/s_bt")));
+    if (!sent("SearchUers")) {
+      ASSERT_TRUE(app.tap(dialogPath("AddHaoYou", "TJHY_MC/s_bt")));
+    }
     ASSERT_TRUE(http().ok("SearchUers", m.reply));
     EXPECT_FALSE(shownAt(panel));
     EXPECT_EQ(boxText(), "请输入正确的全称");
@@ -336,7 +338,8 @@ TEST_F(FriendsTest, RecommendationsAreAskedOneByOneOrAll) {
 TEST_F(FriendsTest, ADialogLeftOpenComesBackWithTheFriendsScreen) {
   open(friends(), requests());
   ASSERT_TRUE(app.tap("top/HaoYou/HY_MC/bottom_mc/add_bt"));
-  ASSERT_TRUE(app.tap("top/HaoYou/HY_MC/close"));
+  // Closed from outside: the dialog covers its buttons.
+  screen().close();
   EXPECT_FALSE(screen().isOpen());
   open(friends(), requests());
   EXPECT_TRUE(shownAt("top/HaoYou/AddHaoYou/TJHY_MC"));

@@ -143,6 +143,17 @@ rt::DisplayObjectContainer& top() { return *GameGlobals::top; }
 std::function<void(ScreenDriver&, rt::DisplayObject&)> tapping(std::string name) {
   return [name](ScreenDriver& d, rt::DisplayObject& root) { d.tapNamed(root, name); };
 }
+// The friends screen with its list in, for the dialogs that open over it (a failed list is
+// sent again from its box first, as a player would before opening a dialog).
+HaoYou& friendsShown(ScreenDriver& d) {
+  HaoYou::getInstance().show(top());
+  d.settle();
+  if (TiShi::getInstance().isOpen()) {
+    d.tapNamed(*GameGlobals::top, "YXTS_MC/mcc/yes_bt");
+    d.settle();
+  }
+  return HaoYou::getInstance();
+}
 // The help page the screen opens over itself is closed first.
 std::function<void(ScreenDriver&, rt::DisplayObject&)> afterHelp(std::function<void(ScreenDriver&, rt::DisplayObject&)> close) {
   return [close](ScreenDriver& d, rt::DisplayObject& root) {
@@ -753,9 +764,7 @@ const std::vector<ScreenEntry>& screenEntries() {
       // The friends dialogs open over the friends screen and close before it.
       {"HaoYouYanZheng",
        [](ScreenDriver& d) {
-         HaoYou::getInstance().show(top());
-         d.settle();
-         HaoYouYanZheng::getInstance().show(HaoYou::getInstance());
+         HaoYouYanZheng::getInstance().show(friendsShown(d));
          HaoYouYanZheng::getInstance().setData();
          return &HaoYouYanZheng::getInstance();
        },
@@ -765,9 +774,7 @@ const std::vector<ScreenEntry>& screenEntries() {
        }},
       {"AddHaoYou",
        [](ScreenDriver& d) {
-         HaoYou::getInstance().show(top());
-         d.settle();
-         AddHaoYou::getInstance().show(HaoYou::getInstance());
+         AddHaoYou::getInstance().show(friendsShown(d));
          return &AddHaoYou::getInstance();
        },
        [](ScreenDriver& d, rt::DisplayObject& root) {
@@ -776,9 +783,7 @@ const std::vector<ScreenEntry>& screenEntries() {
        }},
       {"HaoYouTuiJian",
        [](ScreenDriver& d) {
-         HaoYou::getInstance().show(top());
-         d.settle();
-         HaoYou::getInstance().clickShare();
+         friendsShown(d).clickShare();
          return &HaoYouTuiJian::getInstance();
        },
        [](ScreenDriver& d, rt::DisplayObject& root) {
