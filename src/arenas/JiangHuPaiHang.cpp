@@ -1,7 +1,7 @@
 #include "arenas/JiangHuPaiHang.h"
 
 #include "core/HttpQQ.h"
-#include "core/ScreenKitSlides.h"
+#include "core/ScreenKit.h"
 
 JiangHuPaiHang& JiangHuPaiHang::getInstance() { return rt::instanceOf<JiangHuPaiHang>(); }
 

@@ -33,6 +33,7 @@ const char* const kFailureText = "服务器繁忙";
 struct Request {
   std::string command;
   HttpQQ::Callback callback;
+  HttpQQ::Failure failure;
   rt::Json fields;
   std::string method;
   bool token = true;
@@ -130,7 +131,7 @@ void showBox(const std::string& text, std::function<void()> onOk = {}) {
 void resend(const Request& r) {
   debugLog("resend " + r.command);
   // The timestamp flag is not kept: a resend always carries the timestamp.
-  HttpQQ::toRequest(r.command, r.callback, r.fields, r.method, r.token, r.isFullLoad, true);
+  HttpQQ::toRequest(r.command, r.callback, r.fields, r.method, r.token, r.isFullLoad, true, r.failure);
 }
 
 void runCallback(const Request& r, const rt::Json& value) {
@@ -140,6 +141,15 @@ void runCallback(const Request& r, const rt::Json& value) {
   } catch (const std::exception& e) {
     // Nothing is thrown across modules: a broken reply handler is reported, not fatal.
     std::cerr << "HttpQQ: the reply handler of " << r.command << " failed: " << e.what() << "\n";
+  }
+}
+
+void runFailure(const Request& r) {
+  if (!r.failure) return;
+  try {
+    r.failure();
+  } catch (const std::exception& e) {
+    std::cerr << "HttpQQ: the failure handler of " << r.command << " failed: " << e.what() << "\n";
   }
 }
 
@@ -217,6 +227,7 @@ void onResult(const RequestPtr& r, unsigned epoch, const rt::HttpResult& res) {
   // Text that is not JSON, or JSON that is no envelope, is dropped: no box, no callback.
   if (!reply || !reply->is_object() || !reply->contains("code")) {
     debugLog("dropped " + r->command + ": the reply is not a JSON envelope");
+    runFailure(*r);
     return;
   }
   const rt::Json& code = (*reply)["code"];
@@ -227,6 +238,7 @@ void onResult(const RequestPtr& r, unsigned epoch, const rt::HttpResult& res) {
   }
   debugLog("refused " + r->command + ": " + rt::jstr(code) + " " + rt::jstr(*reply, "msg"));
   handleRefusal(*r, *reply);
+  if (r->command != HttpQQ::Env) runFailure(*r);
 }
 
 struct ResetHook {
@@ -286,13 +298,14 @@ bool HttpQQ::isTimeoutRunning() { return state().timeout != 0; }
 int HttpQQ::inFlight() { return state().inFlight; }
 
 void HttpQQ::toRequest(const std::string& command, Callback callback, Fields fields, const std::string& method,
-                       bool token, bool isFullLoad, bool isAddTime) {
+                       bool token, bool isFullLoad, bool isAddTime, Failure failure) {
   auto& s = state();
   if (!isFullLoad) showLoading();
 
   auto r = std::make_shared<Request>();
   r->command = command;
   r->callback = std::move(callback);
+  r->failure = std::move(failure);
   r->isFullLoad = isFullLoad;
   r->isAddTime = isAddTime;
 

@@ -42,9 +42,14 @@ class HttpQQ : public HttpQQCommands {
   static void setSession(const std::string& token, const std::string& uid, const std::string& sid);
 
   // ----- requests -----
+  // Called once when a request ends without its reply callback: after a refusal's
+  // message box, or for a reply that is no envelope. A time-out or a network failure is
+  // no end while its box offers to send again; the resend carries the failure on.
+  using Failure = std::function<void()>;
+
   static void toRequest(const std::string& command, Callback callback, Fields fields = {},
                         const std::string& method = "post", bool token = true, bool isFullLoad = false,
-                        bool isAddTime = true);
+                        bool isAddTime = true, Failure failure = {});
   static void showLoading();
   static void hideLoading();
   // The address with "timestamp=<epoch ms>&" appended after "?" (or "&" when it has one).

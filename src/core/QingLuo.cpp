@@ -30,6 +30,7 @@
 #include "entry/ZhuCheZhangHao.h"
 #include "events/GamePlayerEvent.h"
 #include "events/ShiJianCraftCards.h"
+#include "events/PiKi.h"
 #include "events/ZhunBeiBaoGuo.h"
 #include "gdata/LocalData.h"
 #include "gevent/GameEvent.h"
@@ -311,6 +312,16 @@ void QingLuo::showNotices(int page) {
 }
 
 void QingLuo::showGuideBook() { JHGL::getInstance().show(*GameGlobals::top); }
+
+rt::EventDispatcher& QingLuo::showReplay(const rt::Json& fight) {
+  PiKi& replay = PiKi::getInstance();
+  replay.show(*GameGlobals::top, fight);
+  return replay;
+}
+
+void QingLuo::showFriendGarden(const std::string& key, const std::string& name) {
+  ZhongCaiXiTong::getInstance().show(*GameGlobals::top, key, name);
+}
 
 void QingLuo::loadErrorInfo() { HttpQQ::loadErrorInfo(); }
 

@@ -1,6 +1,5 @@
 #include "core/ScreenKit.h"
 
-#include "core/ScreenKitSlides.h"
 
 #include "utils/GameGlobals.h"
 #include "utils/GameSound.h"

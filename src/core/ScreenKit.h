@@ -17,6 +17,9 @@ constexpr double kSlideSeconds = 0.5;
 
 // Puts obj 20 units above restY and slides it down to restY in 0.5 s, strong out.
 rt::TweenId slideIn(rt::Scope& scope, rt::DisplayObject& obj, double restY);
+// The same from below (obj starts 20 units under restY) and from the left (20 units left of restX).
+rt::TweenId slideInFromBelow(rt::Scope& scope, rt::DisplayObject& obj, double restY);
+rt::TweenId slideInFromLeft(rt::Scope& scope, rt::DisplayObject& obj, double restX);
 
 // A tap on button plays the click sound ("sound_dj1" at 0.5), then runs handler, for as
 // long as the open of scope lasts. A scene passes `unless` (its drag verdict): a release

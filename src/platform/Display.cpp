@@ -1104,10 +1104,17 @@ TextField* Stage::focus() const {
   return p ? static_cast<TextField*>(static_cast<DisplayObject*>(p.get())) : nullptr;
 }
 void Stage::setFocus(TextField* tf) {
+  TextField* was = focus();
+  if (was == tf) return;
   // The focused input field shows a caret.
-  if (TextField* was = focus()) was->markChanged();
+  if (was) was->markChanged();
+  auto keepWas = was ? was->weak_from_this().lock() : nullptr;
   focus_ = tf ? tf->weak_from_this() : std::weak_ptr<EventDispatcher>{};
+  auto keepNow = tf ? tf->weak_from_this().lock() : nullptr;
   if (tf) tf->markChanged();
+  // The notices go out once the focus has moved, so that a listener may move it again.
+  if (was) was->dispatchEvent(FocusEvent(FocusEvent::FOCUS_OUT));
+  if (tf && focus() == tf) tf->dispatchEvent(FocusEvent(FocusEvent::FOCUS_IN));
 }
 
 // ---------------- Lookup and hit testing ----------------

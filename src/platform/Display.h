@@ -546,6 +546,8 @@ class Stage : public DisplayObjectContainer {
   Point screenToDesign(Point screen) const { return fit_.inverted().apply(screen); }
 
   TextField* focus() const;
+  // Moves the focus; a change sends FocusEvent FOCUS_OUT to the field that had it, then
+  // FOCUS_IN to the new one. Setting the field that has it again sends nothing.
   void setFocus(TextField* tf);
 
  private:

@@ -68,6 +68,15 @@ class TextEvent : public Event {
   static constexpr const char* TEXT_INPUT = "textInput";
 };
 
+// An input field gaining or losing the focus (a tap on it or elsewhere, or
+// Stage::setFocus). It bubbles, as touches do.
+class FocusEvent : public Event {
+ public:
+  explicit FocusEvent(std::string type) : Event(std::move(type), true) {}
+  static constexpr const char* FOCUS_IN = "focusIn";
+  static constexpr const char* FOCUS_OUT = "focusOut";
+};
+
 class KeyboardEvent : public Event {
  public:
   KeyboardEvent(std::string type, int keyCode) : Event(std::move(type), true), keyCode(keyCode) {}

@@ -204,6 +204,54 @@ TEST_F(HttpQQTest, BadRepliesAreDroppedWithoutBoxOrCallback) {
   }
 }
 
+// The failure callback hears of every end without the reply callback, once, and only
+// then: after a refusal's box or a dropped reply; a time-out or network failure waits
+// for its resend, which carries the callback on.
+TEST_F(HttpQQTest, TheFailureCallbackHearsOfEveryEndWithoutAReply) {
+  int failed = 0;
+  auto sendWatched = [this, &failed](const std::string& cmd) {
+    HttpQQ::toRequest(
+        cmd, [this, cmd](const Json& d) { calls.push_back({cmd, d}); }, {}, "post", true, false, true,
+        [this, &failed] {
+          ++failed;
+          EXPECT_TRUE(calls.empty());
+        });
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> answer;
+    int failures;
+    bool box;
+  };
+  const Case cases[] = {
+      {"accepted", [this] { http().ok(HttpQQ::ChatReceive); }, 0, false},
+      {"refused", [this] { http().refuse(HttpQQ::ChatReceive, 1, "err_msg_time"); }, 1, true},
+      {"no envelope", [this] { http().answer("<html>502</html>"); }, 1, false},
+      {"network failure", [this] { http().fail(HttpQQ::ChatReceive); }, 0, true},
+      {"time-out", [this] { app.advance(15000); }, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    failed = 0;
+    calls.clear();
+    sendWatched(HttpQQ::ChatReceive);
+    c.answer();
+    EXPECT_EQ(failed, c.failures);
+    EXPECT_EQ(boxOpen(), c.box);
+    if (boxOpen()) tapOk();
+    http().pending.clear();
+  }
+
+  // A resend that is refused in turn ends the request: one failure.
+  failed = 0;
+  sendWatched(HttpQQ::ChatReceive);
+  http().fail(HttpQQ::ChatReceive);
+  tapOk();
+  ASSERT_EQ(http().count(HttpQQ::ChatReceive), 1u);
+  http().refuse(HttpQQ::ChatReceive, 1, "err_msg_time");
+  EXPECT_EQ(failed, 1);
+}
+
 TEST_F(HttpQQTest, ErrorTextTurnsBackslashNIntoALineBreak) {
   GameGlobals::errorInfo.insert(GameGlobals::errorInfo.begin(), {"err_two", "第一行\\n第二行"});
   EXPECT_EQ(HttpQQ::getErrorInfo("err_two"), "第一行\n第二行");

@@ -84,7 +84,7 @@ TEST_F(MenuTest, GatesByChildrenAndLevel) {
       EXPECT_EQ(c.screen->parent(), GameGlobals::top.get());
       EXPECT_FALSE(boxOpen());
       c.screen->removeFromParent();
-      for (const char* cmd : {"FriendList", "DayAct", "HangInit"})
+      for (const char* cmd : {"FriendList", "DayAct", "HangInit", "ChatReceive"})
         if (http().find(cmd)) http().ok(cmd);
     } else {
       EXPECT_EQ(boxText(), c.refusal);

@@ -364,6 +364,49 @@ TEST_F(DisplayTree, InputFieldCountsCharactersNotBytes) {
   EXPECT_EQ(tf->text(), "张三丰");
 }
 
+// Input fields hear the focus arrive and leave, whether a tap or the code moves it; a
+// field that keeps the focus hears nothing more, and a listener may move it on.
+TEST_F(DisplayTree, InputFieldsHearTheFocusComeAndGo) {
+  auto field = [this](double y) {
+    auto tf = std::make_shared<TextField>();
+    tf->type = "input";
+    tf->y = y;
+    tf->setWidth(200);
+    tf->setHeight(40);
+    app.stage().addChild(tf);
+    return tf;
+  };
+  auto a = field(0), b = field(100);
+  auto holder = std::make_shared<Sprite>();
+  app.stage().addChild(holder);
+  std::vector<std::string> heard;
+  for (auto* tf : {a.get(), b.get()}) {
+    const std::string who = tf == a.get() ? "a" : "b";
+    tf->addEventListener(FocusEvent::FOCUS_IN, [&heard, who](Event&) { heard.push_back(who + " in"); });
+    tf->addEventListener(FocusEvent::FOCUS_OUT, [&heard, who](Event&) { heard.push_back(who + " out"); });
+  }
+  // The notice bubbles to the field's ancestors.
+  int stageHeard = 0;
+  app.stage().addEventListener(FocusEvent::FOCUS_IN, [&stageHeard](Event&) { ++stageHeard; });
+
+  app.tapObject(a.get());
+  app.tapObject(a.get());
+  EXPECT_EQ(heard, (std::vector<std::string>{"a in"}));
+  app.stage().setFocus(b.get());
+  EXPECT_EQ(heard, (std::vector<std::string>{"a in", "a out", "b in"}));
+  app.tapAt(400, 600);  // nothing there: the focus goes
+  EXPECT_EQ(app.stage().focus(), nullptr);
+  EXPECT_EQ(heard.back(), "b out");
+  EXPECT_EQ(stageHeard, 2);
+
+  // A field that hands the focus on as it gets it: the second field ends with it.
+  heard.clear();
+  a->addEventListener(FocusEvent::FOCUS_IN, [this, &b](Event&) { app.stage().setFocus(b.get()); });
+  app.stage().setFocus(a.get());
+  EXPECT_EQ(app.stage().focus(), b.get());
+  EXPECT_EQ(heard, (std::vector<std::string>{"a in", "a out", "b in"}));
+}
+
 // Every kind of change to a display object raises the change stamp of its ancestors above
 // what a reader saw before it; a sibling's subtree keeps its stamp; writing the value a
 // field already has changes nothing. Drawing passes over unchanged subtrees by this.

@@ -71,8 +71,11 @@
 #include "sects/ShiJia.h"
 #include "social/ChongZhi.h"
 #include "social/DaTi.h"
+#include "social/AddHaoYou.h"
 #include "social/HaoYou.h"
 #include "social/JiFenDuiHuan.h"
+#include "social/HaoYouTuiJian.h"
+#include "social/HaoYouYanZheng.h"
 #include "social/LiaoTian.h"
 #include "social/MeiRiRenWu.h"
 #include "social/MessageBoard.h"
@@ -157,6 +160,17 @@ rt::DisplayObjectContainer& top() { return *GameGlobals::top; }
 // or the first descendant of that name.
 std::function<void(ScreenDriver&, rt::DisplayObject&)> tapping(std::string name) {
   return [name](ScreenDriver& d, rt::DisplayObject& root) { d.tapNamed(root, name); };
+}
+// The friends screen with its list in, for the dialogs that open over it (a failed list is
+// sent again from its box first, as a player would before opening a dialog).
+HaoYou& friendsShown(ScreenDriver& d) {
+  HaoYou::getInstance().show(top());
+  d.settle();
+  if (TiShi::getInstance().isOpen()) {
+    d.tapNamed(*GameGlobals::top, "YXTS_MC/mcc/yes_bt");
+    d.settle();
+  }
+  return HaoYou::getInstance();
 }
 // The help page the screen opens over itself is closed first.
 std::function<void(ScreenDriver&, rt::DisplayObject&)> afterHelp(std::function<void(ScreenDriver&, rt::DisplayObject&)> close) {
@@ -888,13 +902,42 @@ const std::vector<ScreenEntry>& screenEntries() {
          HaoYou::getInstance().show(top());
          return &HaoYou::getInstance();
        },
-       tapping("close_bt")},
+       tapping("close")},
+      // The friends dialogs open over the friends screen and close before it.
+      {"HaoYouYanZheng",
+       [](ScreenDriver& d) {
+         HaoYouYanZheng::getInstance().show(friendsShown(d));
+         HaoYouYanZheng::getInstance().setData();
+         return &HaoYouYanZheng::getInstance();
+       },
+       [](ScreenDriver& d, rt::DisplayObject& root) {
+         d.tapNamed(root, "close_mc");
+         HaoYou::getInstance().close();
+       }},
+      {"AddHaoYou",
+       [](ScreenDriver& d) {
+         AddHaoYou::getInstance().show(friendsShown(d));
+         return &AddHaoYou::getInstance();
+       },
+       [](ScreenDriver& d, rt::DisplayObject& root) {
+         d.tapNamed(root, "close_mc");
+         HaoYou::getInstance().close();
+       }},
+      {"HaoYouTuiJian",
+       [](ScreenDriver& d) {
+         friendsShown(d).clickShare();
+         return &HaoYouTuiJian::getInstance();
+       },
+       [](ScreenDriver& d, rt::DisplayObject& root) {
+         d.tapNamed(root, "close_mc");
+         HaoYou::getInstance().close();
+       }},
       {"LiaoTian",
        [](ScreenDriver&) {
          LiaoTian::getInstance().show(top());
          return &LiaoTian::getInstance();
        },
-       tapping("close_bt")},
+       tapping("back")},
       {"MeiRiRenWu",
        [](ScreenDriver&) {
          MeiRiRenWu::getInstance().show(top());

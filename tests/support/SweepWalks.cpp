@@ -27,6 +27,7 @@
 #include "inventory/ZhuangBei.h"
 #include "inventory/ZhuangBeiXinXi.h"
 #include "martial/WuGongMc.h"
+#include "social/HaoYou.h"
 #include "Item/ClickBox.h"
 #include "Item/ListRow.h"
 #include "utils/GameGlobals.h"
@@ -487,6 +488,23 @@ const std::vector<SweepWalk>& sweepWalks() {
           return x;
         }, nullptr},
        {"GainAct"}},
+      // The replay that a spar opens covers the friends list: the deletion of a friend
+      // (not the fixed one, which cannot be deleted) is a walk of its own.
+      {{"Friends_Delete",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          HaoYou::getInstance().show(top());
+          d.settle(700);
+          ClickBox& list = HaoYou::getInstance().friends();
+          for (size_t i = 0; i < list.shownCount(); ++i) {
+            if (rt::jint(list.row(i)->obj, "id") == 1) continue;
+            step(d, list.row(i), "no_bt");
+            confirm(d);
+            break;
+          }
+          return &HaoYou::getInstance();
+        },
+        nullptr, false, 12},
+       {"FriendDel"}},
   };
   return walks;
 }
