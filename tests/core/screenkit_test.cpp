@@ -96,6 +96,7 @@ TEST_F(ScreenKitTest, PlaceholderPanelsShowTheirTitleAndCloseByEitherButton) {
   EXPECT_EQ(daily.title(), "每日任务");
   for (const char* button : {"close_bt", "yes_bt"}) {
     daily.show(top());
+    ASSERT_TRUE(app.http().ok("DayAct"));
     EXPECT_TRUE(daily.isOpen());
     EXPECT_EQ(daily.text(), "");
     int before = clicks();
