@@ -62,8 +62,8 @@ State& state() {
 }
 
 bool isSecretField(const std::string& name) {
-  // code: the SMS code; mobile: the phone number, personal data
-  return name == "token" || name == "pass" || name == "pwd" || name == "code" || name == "mobile";
+  // code: the SMS code; mobile and email: the player's phone number and address, personal data
+  return name == "token" || name == "pass" || name == "pwd" || name == "code" || name == "mobile" || name == "email";
 }
 
 bool debugWanted() { return HttpQQ::logSink || std::getenv("QL_HTTP_DEBUG") != nullptr; }

@@ -51,6 +51,8 @@
 #include "platform/Runtime.h"
 #include "social/ChongZhi.h"
 #include "social/JiangLi.h"
+#include "social/JiangLiDengLu.h"
+#include "social/LiPingMa.h"
 #include "social/ShangCheng.h"
 #include "utils/GameGlobals.h"
 #include "utils/GameSound.h"
@@ -264,6 +266,13 @@ void QingLuo::installHooks() {
   CangKuBaoShi::showLiLian = showLiLian;
   GamePlayerEvent::showSSFEL = [] {
     if (GameGlobals::top) SSFEL::getInstance().show(*GameGlobals::top);
+  };
+  XinShouRenWu::showJiangLiDengLu = [] {
+    if (GameGlobals::top) JiangLiDengLu::getInstance().show(*GameGlobals::top);
+  };
+  XinShouRenWu::startLoginAward = [] { JiangLiDengLu::getInstance().startLoginAward(); };
+  GongGaoPai::showLiPingMa = [] {
+    if (GameGlobals::top) LiPingMa::getInstance().show(*GameGlobals::top);
   };
 }
 

@@ -408,7 +408,8 @@ TEST_F(HttpQQTest, DebugOutputNeverShowsTheTokenOrPasswords) {
   std::vector<std::string> lines;
   HttpQQ::logSink = [&](const std::string& l) { lines.push_back(l); };
   HttpQQ::setSession("SECRET-TOKEN-77", "9001", "2");
-  send(HttpQQ::UserLogin, Json{{"user", "zhang"}, {"pass", "p4ss-word"}, {"pwd", "pwd-value"}, {"mobile", "13800138000"}});
+  send(HttpQQ::UserLogin, Json{{"user", "zhang"}, {"pass", "p4ss-word"}, {"pwd", "pwd-value"}, {"mobile", "13800138000"},
+                                  {"email", "hero@qingluo.cn"}});
   app.advance(15000);  // time-out
   tapOk();             // resend
   http().fail();       // network failure
@@ -428,6 +429,7 @@ TEST_F(HttpQQTest, DebugOutputNeverShowsTheTokenOrPasswords) {
     EXPECT_EQ(l.find("p4ss-word"), std::string::npos) << l;
     EXPECT_EQ(l.find("pwd-value"), std::string::npos) << l;
     EXPECT_EQ(l.find("13800138000"), std::string::npos) << l;
+    EXPECT_EQ(l.find("hero"), std::string::npos) << l;
     sawUser = sawUser || l.find("user=zhang") != std::string::npos;
   }
   EXPECT_TRUE(sawUser) << "ordinary fields are shown";

@@ -286,7 +286,8 @@ TEST_F(QingLuoTest, LaterSnapshotsOfACreationRunOpenTheRewardPanel) {
   main->loadUserInfo();
   answerSnapshot();
   EXPECT_TRUE(JiangLi::getInstance().isOpen);
-  EXPECT_DOUBLE_EQ(JiangLi::getInstance().openWidth(), 315);  // one seven-day date so far
+  EXPECT_DOUBLE_EQ(JiangLi::getInstance().openWidth(), 226);  // the registration award is claimable
+  EXPECT_DOUBLE_EQ(JiangLi::getInstance().x, 226);
 }
 
 TEST_F(QingLuoTest, SnapshotMissingWholeSectionsKeepsWhatTheStoreHeld) {

@@ -4,7 +4,7 @@
 
 #include "core/ScreenKit.h"
 #include "social/ShiJi.h"
-#include "social/YaoQing.h"
+#include "social/MeiRiRenWu.h"
 #include "support/Screens.h"
 #include "utils/GameGlobals.h"
 
@@ -92,17 +92,16 @@ TEST_F(ScreenKitTest, OnlyATallScreenStretchesTheBackground) {
 }
 
 TEST_F(ScreenKitTest, PlaceholderPanelsShowTheirTitleAndCloseByEitherButton) {
-  YaoQing& invite = YaoQing::getInstance();
-  EXPECT_EQ(invite.title(), "邀请好友");
+  MeiRiRenWu& daily = MeiRiRenWu::getInstance();
+  EXPECT_EQ(daily.title(), "每日任务");
   for (const char* button : {"close_bt", "yes_bt"}) {
-    invite.show(top());
-    EXPECT_EQ(invite.y, -20);
-    run(600);
-    EXPECT_EQ(invite.y, 0);
-    EXPECT_EQ(invite.text().rfind("我的邀请码：", 0), 0u);
+    daily.show(top());
+    ASSERT_TRUE(app.http().ok("DayAct"));
+    EXPECT_TRUE(daily.isOpen());
+    EXPECT_EQ(daily.text(), "");
     int before = clicks();
-    ASSERT_TRUE(app.tap(std::string("top/YaoQing/GYMB_MC/") + button)) << button;
-    EXPECT_FALSE(invite.isOpen()) << button;
+    ASSERT_TRUE(app.tap(std::string("top/MeiRiRenWu/GYMB_MC/") + button)) << button;
+    EXPECT_FALSE(daily.isOpen()) << button;
     EXPECT_EQ(clicks(), before + 1) << button;
   }
 

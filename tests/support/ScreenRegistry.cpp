@@ -69,13 +69,18 @@
 #include "sects/MenPaiXZ.h"
 #include "sects/MenPaiZJ.h"
 #include "sects/ShiJia.h"
+#include "social/AddHaoYou.h"
 #include "social/ChongZhi.h"
 #include "social/DaTi.h"
-#include "social/AddHaoYou.h"
 #include "social/HaoYou.h"
-#include "social/JiFenDuiHuan.h"
 #include "social/HaoYouTuiJian.h"
 #include "social/HaoYouYanZheng.h"
+#include "social/JiFenDuiHuan.h"
+#include "social/JiangLi.h"
+#include "social/JiangLiDengLu.h"
+#include "social/JiangLiSeven.h"
+#include "social/JiangLiZhuChe.h"
+#include "social/LiPingMa.h"
 #include "social/LiaoTian.h"
 #include "social/MeiRiRenWu.h"
 #include "social/MessageBoard.h"
@@ -896,7 +901,7 @@ const std::vector<ScreenEntry>& screenEntries() {
          DaTi::getInstance().show(top());
          return &DaTi::getInstance();
        },
-       [](ScreenDriver&, rt::DisplayObject&) { DaTi::getInstance().close(); }},
+       tapping("DT_MC/close_mc")},
       {"HaoYou",
        [](ScreenDriver&) {
          HaoYou::getInstance().show(top());
@@ -944,12 +949,46 @@ const std::vector<ScreenEntry>& screenEntries() {
          return &MeiRiRenWu::getInstance();
        },
        tapping("close_bt")},
+      {"JiangLi",
+       [](ScreenDriver&) {
+         // The HUD's panel, on the middle layer for the run; put out so that its buttons answer.
+         JiangLi& panel = JiangLi::getInstance();
+         GameGlobals::middle->addChild(panel.ptr());
+         panel.setData();
+         panel.openJiangLiMc();
+         return &panel;
+       },
+       {}},
+      {"JiangLiDengLu",
+       [](ScreenDriver&) {
+         JiangLiDengLu::getInstance().show(top());
+         return &JiangLiDengLu::getInstance();
+       },
+       tapping("back")},
+      {"JiangLiSeven",
+       [](ScreenDriver&) {
+         JiangLiSeven::getInstance().show(top());
+         return &JiangLiSeven::getInstance();
+       },
+       tapping("close_mc")},
+      {"JiangLiZhuChe",
+       [](ScreenDriver&) {
+         JiangLiZhuChe::getInstance().show(top(), "1_7");
+         return &JiangLiZhuChe::getInstance();
+       },
+       tapping("close_mc")},
+      {"LiPingMa",
+       [](ScreenDriver&) {
+         LiPingMa::getInstance().show(top());
+         return &LiPingMa::getInstance();
+       },
+       tapping("back")},
       {"MessageBoard",
        [](ScreenDriver&) {
          MessageBoard::getInstance().show(top());
          return &MessageBoard::getInstance();
        },
-       dropped},
+       tapping("close_mc")},
       {"ShangCheng",
        [](ScreenDriver&) {
          ShangCheng::getInstance().show(top());
@@ -973,7 +1012,7 @@ const std::vector<ScreenEntry>& screenEntries() {
          YaoQing::getInstance().show(top());
          return &YaoQing::getInstance();
        },
-       tapping("close_bt")},
+       tapping("YQJM_MC/back")},
   };
   return entries;
 }
@@ -991,7 +1030,6 @@ const std::map<std::string, std::string>& leftOutTypes() {
       {"BaiShi", "a refresh hook of the masters screen; no view yet"},
       {"LianZhao", "a refresh hook of the combined arts; no view yet"},
       {"ShiYongDaoJu", "the quantity dialog's opening, which shows nothing yet"},
-      {"JiangLi", "keeps the award bar's width; no view yet"},
       {"ShiJiaLingDi", "counts the manor list refreshes asked for; no view yet"},
       {"rt::SoundRegistry", "the runtime's table of playing sounds"},
       {"ShareWeChat", "the sharing bridge to the native extension; no view"},

@@ -20,6 +20,9 @@
 #include "entry/ZhuCheZhangHao.h"
 #include "events/ShiJian.h"
 #include "events/YuanZiQiYu.h"
+#include "social/DaTi.h"
+#include "social/JiangLiSeven.h"
+#include "social/MessageBoard.h"
 #include "gdata/LocalData.h"
 #include "gevent/GameEvent.h"
 #include "inventory/CangKu.h"
@@ -505,6 +508,43 @@ const std::vector<SweepWalk>& sweepWalks() {
         },
         nullptr, false, 12},
        {"FriendDel"}},
+
+      // The rewards: a seven-day claim, the riddle answered right, the feedback sent.
+      {{"SevenDays_Claim",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          QingLuo::data->data["info"]["playerSeven"] = {{"seven_dates", Json::array()}};
+          JiangLiSeven::getInstance().show(top());
+          step(d, &JiangLiSeven::getInstance(), "JLQT_MC/receive_bt");
+          return &JiangLiSeven::getInstance();
+        },
+        nullptr, false, 12},
+       {"AwardSeven"}},
+      {{"Riddle_Answer",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          Json& s = QingLuo::data->data;
+          s["ankDate"] = rt::Runtime::get().localNow().date;
+          s["ankInt"] = 0;
+          s["ankIsOk"] = false;
+          DaTi& dati = DaTi::getInstance();
+          dati.show(top());
+          rt::child<rt::TextField>(&dati, "DT_MC/an_txt")->setText(DaTi::riddle(0).answer);
+          step(d, &dati, "DT_MC/bt");
+          d.settle(DaTi::kClaimDelayMs);
+          return &dati;
+        },
+        nullptr, false, 12},
+       {"GiveCoin"}},
+      {{"Feedback_Send",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          MessageBoard& board = MessageBoard::getInstance();
+          board.show(top());
+          rt::child<rt::TextField>(&board, "LYB_MC/email_txt")->setText("hero@qingluo.cn");
+          rt::child<rt::TextField>(&board, "LYB_MC/txt")->setText("江湖路远，多谢款待");
+          step(d, &board, "LYB_MC/bt");
+          return &board;
+        },
+        nullptr, false, 12},
+       {"MessageBoard"}},
   };
   return walks;
 }

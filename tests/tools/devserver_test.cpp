@@ -277,7 +277,7 @@ TEST_F(DevServerTest, LogRecordsEachRequestWithTokenMasked) {
     // The note's value is an encoded "&token=x", which must stay one field.
     ASSERT_TRUE(postForm("/UserInfo?timestamp=1700000000000&",
                          "token=s3cr3t-form&version=3.1.0&note=a%26token%3Dx&name=%E9%9D%92+%E8%90%9D"
-                         "&pass=p4ss&code=123456&mobile=13800138000"));
+                         "&pass=p4ss&code=123456&mobile=13800138000&email=a%40b.cn"));
     ASSERT_TRUE(get("/Config?name=version&token=s3cr3t-query"));
     ASSERT_TRUE(get("/Missing?token=s3cr3t-get&token=s3cr3t-again"));
 
@@ -288,7 +288,8 @@ TEST_F(DevServerTest, LogRecordsEachRequestWithTokenMasked) {
                               {"path", "/UserInfo"},
                               {"query", {{"timestamp", "1700000000000"}}},
                               {"form", {{"token", "<token>"}, {"version", "3.1.0"}, {"note", "a&token=x"}, {"name", "青 萝"},
-                                        {"pass", "<pass>"}, {"code", "<code>"}, {"mobile", "<mobile>"}}}}));
+                                        {"pass", "<pass>"}, {"code", "<code>"}, {"mobile", "<mobile>"},
+                                        {"email", "<email>"}}}}));
     EXPECT_EQ(lines[1]["method"], "GET");
     EXPECT_EQ(lines[1]["path"], "/Config");
     EXPECT_EQ(lines[1]["query"], json({{"name", "version"}, {"token", "<token>"}}));

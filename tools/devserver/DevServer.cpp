@@ -96,8 +96,9 @@ ordered decodeFields(const std::string& text) {
         std::size_t eq = part.find('=');
         std::string name = decodeFormPart(part.substr(0, eq));
         std::string value = eq == std::string::npos ? "" : decodeFormPart(part.substr(eq + 1));
-        // The session token, passwords, SMS codes and phone numbers never reach the log.
-        if (name == "token" || name == "pass" || name == "pwd" || name == "code" || name == "mobile")
+        // The session token, passwords, SMS codes, phone numbers and e-mail addresses never reach the log.
+        if (name == "token" || name == "pass" || name == "pwd" || name == "code" || name == "mobile" ||
+            name == "email")
             value = "<" + name + ">";
         if (!fields.contains(name)) {
             fields[name] = value;
