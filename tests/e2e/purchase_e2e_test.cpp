@@ -18,6 +18,7 @@
 
 #include "Item/ClickBox.h"
 #include "core/AdInterface.h"
+#include "core/HttpQQ.h"
 #include "core/QingLuo.h"
 #include "core/TiShi.h"
 #include "platform/Backends.h"
@@ -116,7 +117,9 @@ class PurchaseE2E : public ::testing::Test {
     ChongZhi& screen = ChongZhi::getInstance();
     if (!screen.isOpen()) screen.show(*GameGlobals::top);
     app.advance(600);
-    if (TiShi::getInstance().isOpen()) ASSERT_TRUE(app.tap("top/YXTS_MC/mcc/yes_bt"));
+    if (TiShi::getInstance().isOpen()) {
+      ASSERT_TRUE(app.tap("YXTS_MC/mcc/yes_bt", GameGlobals::top.get()));
+    }
     const size_t asked = confirmations().size();
     const size_t before = pending().size();
     ASSERT_TRUE(app.tap("Item.RechargeItem/use_bt", screen.list().row(i)));

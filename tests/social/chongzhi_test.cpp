@@ -98,6 +98,7 @@ TEST_F(ChongZhiTest, ARefusedOrOrderlessReplyStartsNoPayment) {
   open();
   tapPack(0);
   ASSERT_TRUE(app.http().refuse("Recharge", 1, "err_args"));
+  ASSERT_TRUE(app.tap(testing_support::tishi("yes_bt")));
   tapPack(0);
   ASSERT_TRUE(app.http().ok("Recharge", Json::object()));
   EXPECT_TRUE(payArgs().empty());

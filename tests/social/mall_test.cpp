@@ -91,7 +91,8 @@ TEST_F(MallTest, ShelvesHoldTheirRowsAndAConditionedRowWaitsForItsPack) {
   ASSERT_TRUE(app.tap("Item.BuyItem/use_bt", mall().list(2).row(0)));
   yes();
   ASSERT_TRUE(app.http().ok("Pay", {{"id", "coin_a"}, {"left_yb", 50}}));
-  ASSERT_TRUE(tapMall("back"));
+  yes();
+  ASSERT_TRUE(tapMall("close_mc"));
   open();
   EXPECT_EQ(ids(mall().list(4)), (std::vector<std::string>{"vip"}));
 }
@@ -223,6 +224,7 @@ TEST_F(MallTest, BuyingTheMonthCardAsksWithItsPrice) {
   EXPECT_EQ(TiShi::getInstance().text(), "您确定花费300元宝购买月卡礼包吗？");
   yes();
   EXPECT_EQ(app.http().count("Pay"), 0u) << "150 does not cover 300";
+  ASSERT_TRUE(app.tap(tishi("no_bt")));
   info()["yb_num"] = 300;
   ASSERT_TRUE(tapMall("month_mc/buy_vip2"));
   yes();
@@ -286,9 +288,9 @@ TEST_F(MallTest, TheEventCountsDaysAboveOneDayAndTheClockBelow) {
   for (const Case& c : {Case{86401000, "本轮活动剩余时间：2天"}, Case{86400000, "本轮活动剩余时间：24:00:00"},
                         Case{3 * kDayMs + 500, "本轮活动剩余时间：4天"}, Case{61000, "本轮活动剩余时间：00:01:01"}}) {
     SCOPED_TRACE(c.shown);
-    app.rt().setEpochMs(end - c.beforeEndMs);
     ShangCheng::isInit = false;
     open();
+    app.rt().setEpochMs(end - c.beforeEndMs);
     ASSERT_TRUE(tapMall("activity_bt"));
     EXPECT_TRUE(mall().offers().countdownRuns());
     EXPECT_EQ(text("activity_mc/time_txt"), c.shown);
@@ -302,8 +304,8 @@ TEST_F(MallTest, TheEventCountsDaysAboveOneDayAndTheClockBelow) {
 
 TEST_F(MallTest, TheCountdownRunsOnAfterTheMallClosesAndEndsThePanel) {
   const double end = GameGlobals::localDayStart("2026/1/31", kDayMs - 1000);
-  app.rt().setEpochMs(end - 3000);
   open();
+  app.rt().setEpochMs(end - 3000);
   ASSERT_TRUE(tapMall("activity_bt"));
   ASSERT_TRUE(tapMall("close_mc"));
   app.advance(1000);
@@ -329,9 +331,9 @@ TEST_F(MallTest, OutsideItsDaysOrWithoutItsKeysTheEventIsClosed) {
                         Case{"2026/1/1", "2026/1/31", "", 1000}}) {
     SCOPED_TRACE(std::string(c.start) + " " + c.award + " " + std::to_string(c.nowFromStart));
     setBase(c.start, c.end, c.award, "");
-    app.rt().setEpochMs(start + c.nowFromStart);
     ShangCheng::isInit = false;
     open();
+    app.rt().setEpochMs(start + c.nowFromStart);
     ASSERT_TRUE(tapMall("activity_bt"));
     EXPECT_EQ(TiShi::getInstance().text(), "活动暂未开启或已结束");
     EXPECT_FALSE(mall().offers().countdownRuns());
@@ -419,6 +421,7 @@ TEST_F(MallTest, FirstPurchaseRefusedOrShortStaysOpen) {
   yes();
   ASSERT_TRUE(app.http().refuse("Pay", 1, "err_limit"));
   EXPECT_TRUE(first.isOpen());
+  yes();
   info()["yb_num"] = 5;
   ASSERT_TRUE(app.tap("Item.BuyItem/use_bt", first.list().row(0)));
   yes();
