@@ -34,7 +34,10 @@ int main(int argc, char** argv) {
 
   std::shared_ptr<QingLuo> root;
   int code = rt::runApp(opts, [&root] {
-    rt::sdk::installDesktopSdks();
+    // The desktop's payment screen reports a paid order to the server the client plays on.
+    auto sdk = rt::sdk::PublisherSdkSettings::fromEnvironment();
+    sdk.payServer = QingLuo::productionUrl;
+    rt::sdk::installDesktopSdks(sdk);
     root = QingLuo::create();
     rt::Runtime::get().stage().addChild(root);
   });

@@ -89,23 +89,68 @@ void AdInterface::buy(const std::string& buyInt, const std::string& money, const
                       const std::string& nickname, const std::string& propsName, const std::string& lv) {
   if (!bridge) return;
   LocalData& store = SignedIn::store("AdInterface::buy");
+  // An order paid late must still be confirmed after a newer one is made, so the
+  // earlier ones stay listed beside the newest.
+  rt::Json orders = pendingOrders();
+  rt::Json kept = rt::Json::array();
+  for (const rt::Json& o : orders)
+    if (rt::jstr(o, "orderID") != orderId) kept.push_back(o);
+  kept.push_back({{"orderID", orderId}, {"buyInt", buyInt}});
+  while (kept.size() > kKeptOrders) kept.erase(kept.begin());
+  store.data[kOrders] = std::move(kept);
   store.data["orderID"] = orderId;
   store.data["buyInt"] = buyInt;
   store.saveData();
   bridge->callJavaTest("pay", money, orderId, sid, serverName, uid, nickname, propsName, lv);
 }
 
-void AdInterface::startVerifyPay() {
-  std::string order = rt::jstr(SignedIn::record(), "orderID");
-  HttpQQ::toRequest(HttpQQ::QuickPayVerifyPay, [](const rt::Json& data) { QuickPayVerifyPay(data); },
-                    rt::Json{{"orderId", order}});
+rt::Json AdInterface::pendingOrders() {
+  const rt::Json& record = SignedIn::record();
+  rt::Json out = rt::Json::array();
+  for (const rt::Json& o : rt::jarr(record, kOrders)) {
+    if (rt::jstr(o, "orderID").empty()) continue;
+    out.push_back({{"orderID", rt::jstr(o, "orderID")}, {"buyInt", rt::jstr(o, "buyInt")}});
+  }
+  // A store written before the list holds its one order in `orderID` alone.
+  const std::string newest = rt::jstr(record, "orderID");
+  bool listed = false;
+  for (const rt::Json& o : out) listed = listed || rt::jstr(o, "orderID") == newest;
+  if (!newest.empty() && !listed) out.push_back({{"orderID", newest}, {"buyInt", rt::jstr(record, "buyInt")}});
+  return out;
 }
 
-void AdInterface::QuickPayVerifyPay(const rt::Json&) {
+bool AdInterface::hasPendingOrder() { return !pendingOrders().empty(); }
+
+void AdInterface::startVerifyPay() {
+  rt::Json orders = pendingOrders();
+  // The confirmation is sent even with nothing stored (the iOS sign-in sends it always).
+  if (orders.empty()) orders.push_back({{"orderID", ""}, {"buyInt", rt::jstr(SignedIn::record(), "buyInt")}});
+  for (const rt::Json& o : orders) {
+    std::string id = rt::jstr(o, "orderID");
+    std::string pack = rt::jstr(o, "buyInt");
+    HttpQQ::toRequest(HttpQQ::QuickPayVerifyPay, [id, pack](const rt::Json&) { QuickPayVerifyPay(id, pack); },
+                      rt::Json{{"orderId", id}});
+  }
+}
+
+void AdInterface::QuickPayVerifyPay(const std::string& orderId, const std::string& buyInt) {
   LocalData& local = SignedIn::store("AdInterface::QuickPayVerifyPay");
   rt::Json& store = local.data;
-  std::string buyInt = rt::jstr(store, "buyInt");
-  store["orderID"] = "";
+  // Each order is credited once: a second confirmation of one already taken off the
+  // list (a resent request answered twice) books nothing.
+  bool listed = false;
+  rt::Json kept = rt::Json::array();
+  for (const rt::Json& o : rt::jarr(store, kOrders)) {
+    if (rt::jstr(o, "orderID") == orderId) {
+      listed = true;
+      continue;
+    }
+    kept.push_back(o);
+  }
+  const bool newest = rt::jstr(store, "orderID") == orderId;
+  if (!listed && !newest) return;
+  store[kOrders] = std::move(kept);
+  if (newest) store["orderID"] = "";
   local.saveData();
   long long num = rt::jint(GameGlobals::getRecharge(rt::Json(buyInt)), "num");
   rt::Json& info = store["info"];

@@ -35,11 +35,23 @@ class AdInterface {
   static void upUserExtraData(const std::string& uid, const std::string& level, const std::string& nick_name,
                               const std::string& server_id, const std::string& server_name, int type);
   // Stores the order (and flushes) before handing the payment to the SDK ("pay").
+  // Every order handed to the SDK stays listed in the store under kOrders until the
+  // game server confirms it, the ten newest at most; the newest is also kept in
+  // `orderID` and `buyInt`, which older stores and the sign-in read.
   static void buy(const std::string& buyInt, const std::string& money, const std::string& orderId,
                   const std::string& sid, const std::string& serverName, const std::string& uid,
                   const std::string& nickname, const std::string& propsName, const std::string& lv);
-  // Asks the game server to confirm the stored order.
+  // Asks the game server to confirm every listed order, each on its own; a confirmed
+  // one leaves the list and credits its own pack, a refused one stays for the next time.
   static void startVerifyPay();
+  // Whether an order waits for its confirmation (listed, or kept in `orderID` by an
+  // older store).
+  static bool hasPendingOrder();
+  // The waiting orders, oldest first: records of `orderID` and `buyInt`.
+  static rt::Json pendingOrders();
+
+  static constexpr const char* kOrders = "orders";
+  static constexpr size_t kKeptOrders = 10;
   static void pingJia();
   // Rewarded videos are not offered.
   static void showRewardedVideoAd();
@@ -49,5 +61,5 @@ class AdInterface {
 
  private:
   static void onStatus(rt::StatusEvent& e);
-  static void QuickPayVerifyPay(const rt::Json& data);
+  static void QuickPayVerifyPay(const std::string& orderId, const std::string& buyInt);
 };

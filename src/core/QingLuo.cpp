@@ -437,7 +437,7 @@ void QingLuo::userLogin(const rt::Json& d) {
     return;
   }
   loadUserInfo(true);
-  if (GameGlobals::isIOS || !rt::jstr(data->data, "orderID").empty()) AdInterface::startVerifyPay();
+  if (GameGlobals::isIOS || AdInterface::hasPendingOrder()) AdInterface::startVerifyPay();
 }
 
 void QingLuo::showXM() {
@@ -1017,5 +1017,5 @@ void QingLuo::onActivate() {
     AdInterface::setToast("onStart");
     AdInterface::setToast("onResume");
   }
-  if (!GameGlobals::isIOS && data && !rt::jstr(data->data, "orderID").empty()) AdInterface::startVerifyPay();
+  if (!GameGlobals::isIOS && data && AdInterface::hasPendingOrder()) AdInterface::startVerifyPay();
 }

@@ -10,6 +10,7 @@
 #include "platform/Display.h"
 #include "platform/Scope.h"
 #include "platform/Timer.h"
+#include "utils/GameGlobals.h"
 
 class RenWuTouXiang;
 class DiBuCaiDan;
@@ -51,7 +52,9 @@ class GameFace {
   // The dig label for `seconds` left: whole days above one day, else hh:mm:ss.
   static std::string digLabel(long long seconds);
   // Epoch ms of 00:00:00 device time on "year/month/day", plus `dayMs`; NaN when malformed.
-  static double localDayStart(const std::string& date, double dayMs = 0);
+  static double localDayStart(const std::string& date, double dayMs = 0) {
+    return GameGlobals::localDayStart(date, dayMs);
+  }
 
  private:
   GameFace() = default;

@@ -287,4 +287,7 @@ class GameGlobals {
   static std::string returnTime(const rt::Json& n, bool isHours = true);
   static std::string getTimeStr(double n, int type = 1);
   static std::string getTimeStr(const rt::Json& n, int type = 1);
+  // Epoch ms of 00:00:00 device time on "year/month/day", plus `dayMs`; NaN when
+  // malformed. Dated events of the configuration tables start and end by it.
+  static double localDayStart(const std::string& date, double dayMs = 0);
 };

@@ -25,6 +25,10 @@
 #include "platform/Json.h"
 #include "support/Files.h"
 
+#ifdef QL_HAVE_DEVSERVER
+#include <httplib.h>
+#endif
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -271,5 +275,36 @@ TEST_F(StartupE2E, FreshFolderStopsAtTheFirstLoginThenAStoredAccountSignsInAndPo
   EXPECT_NE(roleReports.find("\"upUserExtraData\""), std::string::npos);
   EXPECT_EQ(roleReports.find("token"), std::string::npos);
 }
+
+#ifdef QL_HAVE_DEVSERVER
+TEST_F(StartupE2E, AnOrderPaidWhileTheClientWasAwayIsConfirmedAtSignIn) {
+  // The order was made and paid in an earlier run; the store keeps it as older clients did.
+  httplib::Client server("127.0.0.1", std::stoi(port));
+  auto made = server.Post("/Recharge", "id=yb30", "application/x-www-form-urlencoded");
+  ASSERT_TRUE(made);
+  auto reply = rt::parseJson(made->body);
+  ASSERT_TRUE(reply);
+  const std::string order = rt::jstr(rt::jget(*reply, "data"), "orderId");
+  ASSERT_FALSE(order.empty());
+  auto paid = server.Post("/_publisher/pay", "outTradeNo=" + order, "application/x-www-form-urlencoded");
+  ASSERT_TRUE(paid);
+  ASSERT_EQ(paid->status, 200);
+  fs::create_directories(dataDir);
+  Json seeded = {{"first", false}, {"user", "seededDevice"}, {"sid", "1"}, {"orderID", order}, {"buyInt", "yb30"}};
+  std::ofstream(dataDir / "ShiLuQingLuo.json", std::ios::trunc) << seeded.dump();
+
+  runClientUntil([&] { return logged("/QuickPayVerifyPay") && rt::jstr(store(), "orderID").empty(); },
+                 "the stored order confirmed");
+  auto reqs = requests();
+  auto seen = paths(reqs);
+  auto login = std::find(seen.begin(), seen.end(), "/UserLogin2");
+  auto confirm = std::find(seen.begin(), seen.end(), "/QuickPayVerifyPay");
+  ASSERT_NE(confirm, seen.end());
+  EXPECT_LT(login, confirm);
+  EXPECT_EQ(rt::jstr(reqs[static_cast<size_t>(confirm - seen.begin())]["form"], "orderId"), order);
+  EXPECT_GE(std::count(seen.begin(), seen.end(), "/QuickPayVerifyPay"), 1);
+  EXPECT_TRUE(rt::jarr(store(), "orders").empty());
+}
+#endif
 
 }  // namespace

@@ -895,7 +895,7 @@ const std::vector<ScreenEntry>& screenEntries() {
          ChongZhi::getInstance().show(top());
          return &ChongZhi::getInstance();
        },
-       tapping("close_bt")},
+       tapping("close_mc")},
       {"DaTi",
        [](ScreenDriver&) {
          DaTi::getInstance().show(top());
@@ -994,13 +994,13 @@ const std::vector<ScreenEntry>& screenEntries() {
          ShangCheng::getInstance().show(top());
          return &ShangCheng::getInstance();
        },
-       tapping("close_bt")},
+       tapping("close_mc")},
       {"ShangChengSouChong",
        [](ScreenDriver&) {
          ShangChengSouChong::getInstance().show(top());
          return &ShangChengSouChong::getInstance();
        },
-       tapping("close_bt")},
+       tapping("close_mc")},
       {"ShiJi",
        [](ScreenDriver&) {
          ShiJi::getInstance().show(top());

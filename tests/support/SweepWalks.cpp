@@ -33,6 +33,9 @@
 #include "social/HaoYou.h"
 #include "Item/ClickBox.h"
 #include "Item/ListRow.h"
+#include "social/ChongZhi.h"
+#include "social/ShangCheng.h"
+#include "social/ShangChengOffers.h"
 #include "utils/GameGlobals.h"
 
 namespace testing_support {
@@ -141,6 +144,21 @@ ZhongCaiXiTong* garden(ScreenDriver& d) {
   d.settle(600);
   return &ZhongCaiXiTong::getInstance();
 }
+// The mall over the sample pack table and base keys, opened with the arguments.
+ShangCheng* mall(ScreenDriver& d, bool vip = false) {
+  GameGlobals::pay_list = configTable("pay");
+  GameGlobals::config["base"] = configTable("base");
+  ShangCheng& m = ShangCheng::getInstance();
+  m.setData();
+  m.show(top(), vip);
+  d.settle(600);
+  return &m;
+}
+// Taps the named control of row i of a list.
+void stepRow(ScreenDriver& d, ClickBox& list, size_t i, const std::string& control) {
+  if (i < list.shownCount()) step(d, list.row(i), control);
+}
+
 // A row of the bag opened as a picker; -1 for the last.
 void pickRow(ScreenDriver& d, int row) {
   if (row < 0) {
@@ -545,6 +563,63 @@ const std::vector<SweepWalk>& sweepWalks() {
         },
         nullptr, false, 12},
        {"MessageBoard"}},
+      // Purchases: a top-up pack, a mall pack, the offers' claims and exchanges.
+      {{"TopUp_Pack",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          GameGlobals::recharge = configTable("recharge");
+          ChongZhi& screen = ChongZhi::getInstance();
+          screen.show(top());
+          d.settle(600);
+          stepRow(d, screen.list(), 1, "use_bt");
+          return &screen;
+        },
+        nullptr, false, 12},
+       {"Recharge"}},
+      {{"Mall_Pack",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          ShangCheng* m = mall(d);
+          step(d, m, "YBSC_MC/buy_mc/buy_bt2");
+          stepRow(d, m->list(2), 0, "use_bt");
+          confirm(d);
+          return m;
+        },
+        nullptr, false, 12},
+       {"Pay"}},
+      {{"Mall_MonthCard",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          GameGlobals::month_card = {{"status", 0}, {"surplus_day", 5}};
+          ShangCheng* m = mall(d, true);
+          step(d, m, "YBSC_MC/month_mc/buy_vip2");
+          return m;
+        },
+        nullptr, false, 12},
+       {"MonthCard"}},
+      {{"Mall_Newcomer",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          QingLuo::data->data["info"]["newPlayerPay"] = {{"buy", 1}, {"status", 1}, {"dayNum", 2}};
+          ShangCheng* m = mall(d);
+          step(d, m, "YBSC_MC/buy_mc/buy_bt5");
+          step(d, m, "YBSC_MC/new_mc/buy_vip2");
+          return m;
+        },
+        nullptr, false, 12},
+       {"PlayerPayAward"}},
+      {{"Mall_Exchange",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          ShangCheng* m = mall(d);
+          // A day inside the sample event's dates.
+          d.app.rt().setEpochMs(GameGlobals::localDayStart("2026/6/1"));
+          if (QingLuo::_main) QingLuo::_main->nowDate = d.app.rt().epochMs();
+          step(d, m, "YBSC_MC/activity_bt");
+          step(d, m, "YBSC_MC/activity_mc/dh_bt");
+          step(d, m, "YBSC_MC/activity_mc/back");
+          step(d, m, "YBSC_MC/avt_bt");
+          ClickBox& list = m->offers().awardList();
+          if (list.shownCount() > 0) step(d, list.row(0));
+          return m;
+        },
+        nullptr, false, 12},
+       {"RechargeExchange"}},
   };
   return walks;
 }

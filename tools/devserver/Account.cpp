@@ -102,6 +102,7 @@ Account::ordered Account::reply(const std::string& command, const ordered& form,
     if ((snapshot || poll) && data.contains("info") && data["info"].is_object()) {
         ordered& info = data["info"];
         keepCoin(command, info);
+        if (snapshot && ybBought_ != 0) info["yb_num"] = number(field(info, "yb_num"), 0) + ybBought_;
         if (made_) {
             // A new account has its one child.
             ordered child = info.contains("babysInfo") && info["babysInfo"].is_object() && info["babysInfo"].contains("1")

@@ -28,6 +28,9 @@ public:
     ordered reply(const std::string& command, const ordered& form, ordered reply);
 
     bool made() const { return made_; }
+    // Premium currency bought and confirmed while the server runs: added to the
+    // snapshot's balance from then on.
+    void addYb(long long num) { ybBought_ += num; }
 
 private:
     void save() const;
@@ -39,6 +42,7 @@ private:
     long long sex_ = 1, psex_ = 1, heirloom_ = 0;
     std::optional<long long> coin_, sampleCoin_;
     long long madeCoin_ = 0;
+    long long ybBought_ = 0;
 };
 
 }  // namespace ql::devserver

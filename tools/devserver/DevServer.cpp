@@ -124,7 +124,12 @@ void refuse(httplib::Response& res, const std::string& msg) {
 }  // namespace
 
 DevServer::DevServer(fs::path repliesDir, fs::path logFile, fs::path accountFile)
-    : repliesDir_(std::move(repliesDir)), logPath_(std::move(logFile)), account_(std::move(accountFile)) {}
+    : repliesDir_(std::move(repliesDir)),
+      logPath_(std::move(logFile)),
+      account_(std::move(accountFile)),
+      orders_(static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                             std::chrono::system_clock::now().time_since_epoch())
+                                             .count())) {}
 
 DevServer::~DevServer() { stop(); }
 
@@ -176,6 +181,8 @@ void DevServer::handle(const httplib::Request& req, httplib::Response& res) {
         replyJson(res, readFile(repliesDir_ / "Env.json").value_or("{}"));
     } else if (req.path == "/Config") {
         serveConfig(req, res);
+    } else if (req.path == "/_publisher/pay") {
+        servePayment(req, res);
     } else {
         serveCommand(req.path.substr(1), req, res);
     }
@@ -246,6 +253,7 @@ void DevServer::serveCommand(const std::string& command, const httplib::Request&
         std::lock_guard lock(mutex_);
         account_.request(command, form);
     }
+    if (serveOrder(command, form, res)) return;
 
     const std::string fileName = "commands/" + command + ".json";
     auto text = isLookupName(command) ? readFile(repliesDir_ / fileName) : std::nullopt;
@@ -287,6 +295,72 @@ void DevServer::serveCommand(const std::string& command, const httplib::Request&
         reply = std::move(kept);
     }
     replyJson(res, reply.dump(-1, ' ', false, ordered::error_handler_t::replace));
+}
+
+// What the publisher's payment service tells the game server once the player paid:
+// on the desktop the SDK stand-in sends it when its payment screen is "paid".
+void DevServer::servePayment(const httplib::Request& req, httplib::Response& res) {
+    const ordered form = decodeFields(req.body);
+    const std::string id = form.contains("outTradeNo") && form["outTradeNo"].is_string() ? form["outTradeNo"].get<std::string>() : "";
+    bool known = false;
+    {
+        std::lock_guard lock(mutex_);
+        known = orders_.pay(id);
+    }
+    res.status = known ? 200 : 404;
+    res.set_content(known ? R"({"paid":true})" : R"({"paid":false})", kJsonType);
+}
+
+bool DevServer::serveOrder(const std::string& command, const ordered& form, httplib::Response& res) {
+    if (command != "Recharge" && command != "QuickPayVerifyPay") return false;
+    auto text = [&](const char* key) {
+        return form.contains(key) && form[key].is_string() ? form[key].get<std::string>() : std::string();
+    };
+    if (command == "Recharge") {
+        const std::string pack = text("id");
+        if (pack.empty()) {
+            refuse(res, "err_args");
+            return true;
+        }
+        std::string id;
+        {
+            std::lock_guard lock(mutex_);
+            id = orders_.create(pack);
+        }
+        ordered envelope = {{"code", 0}, {"msg", ""}, {"data", {{"orderId", id}}}};
+        replyJson(res, envelope.dump(-1, ' ', false, ordered::error_handler_t::replace));
+        return true;
+    }
+    const std::string id = text("orderId");
+    std::optional<std::string> pack;
+    {
+        std::lock_guard lock(mutex_);
+        pack = orders_.confirm(id);
+    }
+    if (!pack) {
+        refuse(res, "订单尚未支付或已确认");
+        return true;
+    }
+    // The pack's premium currency stays in the snapshots from now on.
+    long long num = 0;
+    const ordered table = ordered::parse(readFile(repliesDir_ / "config" / "recharge.json").value_or(""), nullptr, false);
+    if (table.is_array()) {
+        for (const ordered& row : table) {
+            if (!row.is_object() || !row.contains("type_id")) continue;
+            const ordered& t = row["type_id"];
+            const std::string typeId = t.is_string() ? t.get<std::string>() : t.dump();
+            if (typeId != *pack) continue;
+            if (row.contains("num") && row["num"].is_number_integer()) num = row["num"].get<long long>();
+            break;
+        }
+    }
+    {
+        std::lock_guard lock(mutex_);
+        account_.addYb(num);
+    }
+    ordered envelope = {{"code", 0}, {"msg", ""}, {"data", {{"orderId", id}, {"status", 1}}}};
+    replyJson(res, envelope.dump(-1, ' ', false, ordered::error_handler_t::replace));
+    return true;
 }
 
 void DevServer::logLine(const std::string& line) {

@@ -12,7 +12,10 @@
 #include <string>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "devserver/Account.h"
+#include "devserver/Orders.h"
 
 namespace httplib {
 class Server;
@@ -50,6 +53,9 @@ private:
     void serveConfig(const httplib::Request& req, httplib::Response& res);
     void serveCommand(const std::string& command, const httplib::Request& req, httplib::Response& res);
     void logRequest(const httplib::Request& req);
+    // The orders' own commands; false for any other command.
+    bool serveOrder(const std::string& command, const nlohmann::ordered_json& form, httplib::Response& res);
+    void servePayment(const httplib::Request& req, httplib::Response& res);
 
     std::filesystem::path repliesDir_;
     std::filesystem::path logPath_;
@@ -57,10 +63,11 @@ private:
     std::thread thread_;
     int port_ = 0;
 
-    std::mutex mutex_;  // guards the three members below
+    std::mutex mutex_;  // guards the four members below
     std::ofstream log_;
     std::map<std::string, std::size_t> served_;  // replies served so far, per command
     Account account_;
+    Orders orders_;
 };
 
 }  // namespace ql::devserver

@@ -56,6 +56,7 @@ PublisherSdkSettings PublisherSdkSettings::fromEnvironment() {
   s.splashMs = envMs("QL_SPLASH_MS", s.splashMs);
   s.user = envText("QL_SDK_USER");
   s.signOutAfterMs = envMs("QL_SDK_SIGN_OUT_AFTER", 0);
+  if (envText("QL_SDK_PAY") == "cancel") s.pay = "cancel";
   return s;
 }
 
@@ -151,6 +152,32 @@ void DesktopPublisherSdk::record(const std::string& code, const std::vector<Nati
   files::write(REPORT_FILE, log + toJsonText(line) + "\n");
 }
 
+void DesktopPublisherSdk::pay(const std::string& amount, const std::string& order) {
+  std::fprintf(stderr, "sdk: payment of %s for order %s asked\n", amount.c_str(), order.c_str());
+  // The payment screen comes up after the call returns, as the phone's does.
+  later(0, [this, amount, order] {
+    Runtime::get().setActive(false);
+    auto back = [this] { later(settings_.payMs, [] { Runtime::get().setActive(true); }); };
+    if (settings_.pay != "paid" || settings_.payServer.empty() || order.empty()) {
+      back();
+      return;
+    }
+    HttpRequest req;
+    req.url = settings_.payServer + "_publisher/pay";
+    req.form = {{"outTradeNo", order}, {"amount", amount}};
+    std::weak_ptr<int> alive = alive_;
+    httpSend(req, [this, alive, order, back](const HttpResult& r) {
+      if (!alive.lock()) return;
+      if (r.ok && r.status == 200) {
+        paid_.push_back(order);
+      } else {
+        std::fprintf(stderr, "sdk: the payment service could not report order %s paid\n", order.c_str());
+      }
+      back();
+    });
+  });
+}
+
 Json DesktopPublisherSdk::call(const std::string& function, const std::vector<NativeArg>& args) {
   if (function != "totast") return Json{{"error", "no native function " + function}};
   if (args.empty()) return Json{{"error", "totast needs a code"}};
@@ -167,7 +194,7 @@ Json DesktopPublisherSdk::call(const std::string& function, const std::vector<Na
   } else if (code == "pay" || code == "upUserExtraData" || code == "onCreate" || code == "onStop" ||
              code == "onRestart" || code == "onStart" || code == "onResume") {
     record(code, args);
-    if (code == "pay") std::fprintf(stderr, "sdk: payment of %s asked\n", args.size() > 1 ? argText(args[1]).c_str() : "");
+    if (code == "pay") pay(args.size() > 1 ? argText(args[1]) : "", args.size() > 2 ? argText(args[2]) : "");
   } else {
     record(code, args);
   }

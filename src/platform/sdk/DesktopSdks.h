@@ -18,7 +18,13 @@ struct PublisherSdkSettings {
   double splashMs = 1500;      // how long the splash stays before "finishSplash"
   std::string user = {};       // the device user id; empty = generated once and kept in the app folder
   double signOutAfterMs = 0;   // > 0: the user signs out of the SDK that long after each sign-in
-  // QL_SPLASH_MS, QL_SDK_USER, QL_SDK_SIGN_OUT_AFTER.
+  // What the player does on the payment screen: "paid" or "cancel".
+  std::string pay = "paid";
+  double payMs = 300;          // how long the payment screen covers the app
+  // Where the publisher's payment service tells the game server that an order is paid
+  // (the stand-in server's "_publisher/pay"); empty: no one is told.
+  std::string payServer = {};
+  // QL_SPLASH_MS, QL_SDK_USER, QL_SDK_SIGN_OUT_AFTER, QL_SDK_PAY.
   static PublisherSdkSettings fromEnvironment();
 };
 
@@ -46,12 +52,20 @@ class DesktopPublisherSdk : public NativeExtension {
   // The "_"-joined user record sent with "userLoginSuccess", the user id first.
   std::string userRecord();
   int signIns() const { return signIns_; }
+  // What the stand-in does; a test may change the player's choice between payments.
+  PublisherSdkSettings& settings() { return settings_; }
+  // Orders the payment service reported paid to the game server.
+  const std::vector<std::string>& paidOrders() const { return paid_; }
   // The splash picture while it shows, front-most on the stage; nullptr otherwise.
   const DisplayObject* splash() const { return splash_ && splash_->parent() ? splash_.get() : nullptr; }
 
  private:
   void showSplash();
   void signIn();
+  // The payment screen: the app leaves the foreground, the order is paid (or not) and
+  // the app comes back, as after a phone's payment screen. Nothing is reported to the
+  // client: only the game server knows whether the order was paid.
+  void pay(const std::string& amount, const std::string& order);
   void record(const std::string& code, const std::vector<NativeArg>& args);
   void later(double ms, std::function<void()> fn);
 
@@ -59,6 +73,7 @@ class DesktopPublisherSdk : public NativeExtension {
   std::string userId_;
   std::vector<Report> reports_;
   int signIns_ = 0;
+  std::vector<std::string> paid_;
   std::shared_ptr<Sprite> splash_;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
