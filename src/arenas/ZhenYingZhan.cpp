@@ -602,9 +602,7 @@ void ZhenYingZhan::initInfo(const rt::Json& d) {
   auto* bossTime = rt::child<rt::TextField>(top_mc_, "boss_time_txt");
   bossTime->setText(closed ? GameGlobals::returnTime(center_start_time - s_time) + "后开启"
                            : GameGlobals::returnTime(std::max(0LL, end_time - s_time)) + "后结束");
-  const rt::Json& capture = rt::jget(roomInfo, "capture");
-  for (int i = 1; i <= 3; ++i)
-    rt::child<rt::TextField>(top_mc_, "num_txt" + std::to_string(i))->setText(rt::jstr(capture, std::to_string(i)) + "座");
+  showCapture(rt::jget(roomInfo, "capture"));
   showHeads();
   map_->setChests(rt::jget(d, "roomAward"));
   showBoxes();
@@ -618,9 +616,7 @@ void ZhenYingZhan::worldEntry(const rt::Json& entry) {
   } else if (type == "roomInfo") {
     map_->setOwner(rt::jstr(entry, "room"), rt::jget(entry, "rInfo"), s_time);
   } else if (type == "capture") {
-    const rt::Json& info = rt::jget(entry, "info");
-    for (int i = 1; i <= 3; ++i)
-      rt::child<rt::TextField>(top_mc_, "num_txt" + std::to_string(i))->setText(rt::jstr(info, std::to_string(i)) + "座");
+    showCapture(rt::jget(entry, "info"));
   } else if (type == "roomAward") {
     map_->setChests(rt::jget(entry, "data"));
     showBoxes();
@@ -629,6 +625,12 @@ void ZhenYingZhan::worldEntry(const rt::Json& entry) {
 
 void ZhenYingZhan::roomEntry(const rt::Json& entry) {
   if (rt::jstr(entry, "type") == "rUsers") rUsers(rt::jget(entry, "members"));
+}
+
+// The strongholds each camp holds, by camp number.
+void ZhenYingZhan::showCapture(const rt::Json& counts) {
+  for (int i = 1; i <= 3; ++i)
+    rt::child<rt::TextField>(top_mc_, "num_txt" + std::to_string(i))->setText(rt::jstr(counts, std::to_string(i)) + "座");
 }
 
 // Which of the stronghold view's holy-beast and chest buttons the player's stronghold offers.

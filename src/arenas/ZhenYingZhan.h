@@ -148,6 +148,7 @@ class ZhenYingZhan : public rt::Sprite {
   void showKill(bool withBox);
   void addFight(const std::string& html);
   void showBoxes();
+  void showCapture(const rt::Json& counts);
   std::string nickname() const;
 
   // The holy beast, fights and people.

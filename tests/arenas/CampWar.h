@@ -53,10 +53,11 @@ class CampWarTest : public ::testing::Test {
     return *c;
   }
   void push(const std::string& cmd, const Json& data) { app.sockets().last()->sendFrame({{"cmd", cmd}, {"data", data}}); }
-  // The commands sent since the last look.
+  // The commands sent since the last look, but the heartbeat.
   std::vector<std::string> sent() {
     std::vector<std::string> out;
-    for (const Json& m : app.sockets().last()->takeSent()) out.push_back(rt::jstr(m, "cmd"));
+    for (const Json& m : app.sockets().last()->takeSent())
+      if (rt::jstr(m, "cmd") != "BeatHeat") out.push_back(rt::jstr(m, "cmd"));
     return out;
   }
   std::vector<Json> sentMessages() { return app.sockets().last()->takeSent(); }

@@ -122,7 +122,7 @@ TEST_P(CampWarPeriods, AbsentPeriodsSendNoTimedEventsAndShowNoKillLines) {
   ASSERT_TRUE(app.tap(campwar::kRoot + std::string("right_mc/recovery_bt")));
   EXPECT_EQ(sent(), std::vector<std::string>{"CampRest"});
   tick(40);
-  EXPECT_TRUE(sent().empty()) << "no rest event";
+  EXPECT_EQ(sent(), std::vector<std::string>{}) << "no rest event";
 }
 
 INSTANTIATE_TEST_SUITE_P(Configured, CampWarPeriods,
