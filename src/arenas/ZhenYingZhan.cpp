@@ -13,6 +13,7 @@
 #include "core/TiShi.h"
 #include "events/PiKi.h"
 #include "gevent/GameEvent.h"
+#include "platform/Fields.h"
 #include "platform/Tween.h"
 #include "social/LiaoTian.h"
 #include "utils/GameGlobals.h"
@@ -69,16 +70,8 @@ const std::vector<std::string> kFoesC = {"铁剑门徒", "铁剑门精英", "铁
                                          "天龙门门高手", "天龙门巡山弟子", "陆家庄庄丁", "陆家庄庄客", "陆家庄精英", "陆家庄护院"};
 
 // Element n of a comma-separated value of "camp_map_conf", as a whole number (0 when absent).
-long long confField(const std::string& key, size_t n) {
-  const std::string text = GameGlobals::getKeyByConf("camp_map_conf", key);
-  size_t from = 0;
-  for (size_t i = 0; i < n; ++i) {
-    from = text.find(',', from);
-    if (from == std::string::npos) return 0;
-    ++from;
-  }
-  const size_t to = text.find(',', from);
-  return rt::jint(rt::Json(text.substr(from, to == std::string::npos ? std::string::npos : to - from)));
+long long confField(const std::string& key, long long n) {
+  return rt::fieldInt(GameGlobals::getKeyByConf("camp_map_conf", key), ",", n);
 }
 
 // The end panel's first places: 1 captures, 2 kills, 3 damage, 4 points, 5 holy-beast damage.
