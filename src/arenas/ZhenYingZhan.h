@@ -1,19 +1,27 @@
 #pragma once
 // The camp war: a timed real-time battle of three camps that the server runs and pushes
-// over the camp-war socket. This class holds the screen's frame: the rules panel,
+// over the camp-war socket. This class holds the screen's frame (the rules panel,
 // joining and rejoining the war, the reconnection waits, leaving, the switch to the
 // other child, the tip strip, the battle news, the end of the war, and the dispatch of
-// every message the server sends. While it is open the event poll pauses and a snapshot
-// reload rejoins the socket instead of polling (`initSocket`).
+// every message the server sends), the player's own state with the one-second war
+// clock, resting and hanging, the holy beast, the player's fights and the people lists.
+// The map (CampMap), the barrage (CampBarrage) and the rank panel (CampRankPanel) are
+// parts of it. While it is open the event poll pauses and a snapshot reload rejoins the
+// socket instead of polling (`initSocket`).
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Item/CampPeopleBox.h"
+#include "arenas/CampBarrage.h"
+#include "arenas/CampMap.h"
+#include "arenas/CampRankPanel.h"
 #include "arenas/SocketQQ.h"
 #include "platform/Display.h"
 #include "platform/Json.h"
 #include "platform/Runtime.h"
 #include "platform/Scope.h"
+#include "platform/Timer.h"
 
 class ZhenYingZhan : public rt::Sprite {
  public:
@@ -46,6 +54,40 @@ class ZhenYingZhan : public rt::Sprite {
   // shutdown come here).
   void leave();
 
+  // ----- the parts, for the tests -----
+  CampMap& map() const { return *map_; }
+  CampBarrage& barrage() const { return *barrage_; }
+  CampRankPanel& rank() const { return *rank_; }
+  CampPeopleBox& people() const { return *people_; }
+  CampPeopleBox& roomPeople() const { return *roomPeople_; }
+  const std::string& myRoom() const { return myRoom_; }
+  bool clockRunning() const { return timer_->running(); }
+  size_t fightLines() const { return fights_.size(); }
+
+  // ----- the war clock and the own state (server seconds) -----
+  long long s_time = 0;
+  long long end_time = 0;
+  long long center_start_time = 0;
+  long long act_time = 0;
+  bool isStart = false;
+  bool isTiaoXi = false;
+  bool isGuaJi = false;
+  long long now_rest_time = 0;
+  long long rest_time = 0;
+  long long guaJi_time = 0;
+  long long guaJi_show_txt_time = 0;
+  bool isHaveTiaoXi = false;
+  long long move_cd_time = 0;
+  long long die_time = 0;
+  long long cd_boss_time = 0;
+  long long hang_box = 0;
+  long long buff_time = 0;
+  // ----- fights and lists -----
+  bool is_pk_cd = false;
+  bool isPKShow = false;
+  bool isHadeMyCampPeople = false;
+  std::shared_ptr<rt::Json> peopleData = std::make_shared<rt::Json>(rt::Json::array());
+
  private:
   ZhenYingZhan();
   template <class T>
@@ -76,6 +118,50 @@ class ZhenYingZhan : public rt::Sprite {
   void roomEntry(const rt::Json& entry);
   void uInfo(const rt::Json& d);
   bool afterDrag() const { return dragged_; }
+  void send(const std::string& cmd, const rt::Json& data = rt::Json());
+
+  // The map (its messages, taps, the bubble's buttons and the drag).
+  void initInfo(const rt::Json& d);
+  void lookRoomInfo(const rt::Json& d);
+  void clickRoom(const std::string& name);
+  void clickSee();
+  void clickMove();
+  void pressStage();
+  void followPointer();
+  void releaseStage();
+  void wireStage();
+  void endDrag();
+
+  // The clock, the own state, rest, hang and chests.
+  void tick();
+  void startClock();
+  void stopClock();
+  void restInfo(const rt::Json& d);
+  void hangInfo(const rt::Json& d);
+  void alert(const rt::Json& d);
+  void clickRecovery();
+  void clickGuaJi();
+  void clickChest();
+  void setStatus(const std::string& text);
+  void setRestButton(bool on);
+  void setHangButton(bool on);
+  void showKill(bool withBox);
+  void addFight(const std::string& html);
+  void showBoxes();
+  void showCapture(const rt::Json& counts);
+  std::string nickname() const;
+
+  // The holy beast, fights and people.
+  void bInfo(const rt::Json& d);
+  void pkBoss(const rt::Json& pk);
+  void clickBossInfo();
+  void clickBossPk();
+  void clickBossBack();
+  void queuePk(const rt::Json& d);
+  void rUsers(const rt::Json& members);
+  void clickNoSee();
+  void attack(const std::string& uk);
+  void clearPeople();
 
   std::shared_ptr<rt::MovieClip> mc_;
   rt::Sprite* shuoMing_mc_ = nullptr;
@@ -96,16 +182,62 @@ class ZhenYingZhan : public rt::Sprite {
   rt::Sprite* over_mc_ = nullptr;
   rt::Sprite* win_mc_ = nullptr;
   rt::Sprite* talk_bt_ = nullptr;
+  rt::TextField* type_txt_ = nullptr;
+  rt::MovieClip* recovery_bt_ = nullptr;
+  rt::MovieClip* guoJi_bt_ = nullptr;
+  rt::Sprite* boss_info_mc_ = nullptr;
+  rt::Sprite* chest_info_mc_ = nullptr;
+  rt::Sprite* boss_mc_ = nullptr;
+  rt::TextField* boss_txt_ = nullptr;
+  rt::TextField* cut_life_txt_ = nullptr;
+  rt::Sprite* room_info_mc_ = nullptr;
+  rt::DisplayObject* chen_1_ = nullptr;
+  rt::DisplayObject* buff_ = nullptr;
+
+  std::unique_ptr<CampMap> map_;
+  std::unique_ptr<CampBarrage> barrage_;
+  std::unique_ptr<CampRankPanel> rank_;
+  std::shared_ptr<CampPeopleBox> people_;
+  std::shared_ptr<CampPeopleBox> roomPeople_;
+  std::shared_ptr<rt::Json> roomData_ = std::make_shared<rt::Json>(rt::Json::array());
+  std::shared_ptr<rt::Timer> timer_;
 
   std::shared_ptr<SocketQQ> socket_;
-  std::vector<std::string> news_, fights_;
+  std::vector<std::string> news_, fights_, hitLog_;
   bool isMap_ = false;
   bool dragged_ = false;
   bool loading_ = false;
   double head2Y_ = 0;
+  double startY_ = 0;
+  double bossY_ = 0;
+  double roomInfoY_ = 0;
+  // Configuration, read once.
+  long long shieldLength_ = 0;
+  long long restLife_ = 0;
+  long long hangMax_ = 0;
+  // The player's stronghold, the tapped one and the move towards it.
+  std::string myRoom_;
+  std::string clicked_;
+  int moveCode_ = 0;
+  bool endReached_ = false;
+  // The map drag: the pointer's offset from the layer and the press point.
+  double dragDx_ = 0, dragDy_ = 0, pressX_ = 0, pressY_ = 0;
+  bool following_ = false;
+  rt::TweenId slide_ = 0;
   rt::Scope open_;   // one open of the screen
   rt::Scope link_;   // the current socket's notices and its reconnection wait
   rt::Scope tip_;    // the tip strip's animation
   rt::Scope over_;   // the end panel's buttons
   rt::Scope baby_;   // the second head's slide
+  rt::Scope clock_;  // the war clock's ticks
+  rt::Scope stage_;  // the map drag's press listener, while on the stage
+  rt::Scope drag_;   // one drag gesture
+  rt::Scope boss_;   // the holy-beast panel's buttons and slide
+  rt::Scope room_;   // the stronghold panel's button and slide
+  rt::Scope pk_;     // the replay mark's 10 seconds
+  rt::Scope lock_;   // the attack lock's 2 seconds
+  // The holy beast's hits are spread over a second and still play after leaving, into
+  // the hidden panel; so are their floats.
+  rt::Scope hits_;
+  rt::Scope float_;
 };

@@ -7,6 +7,7 @@
 #include "adventures/GuMuTanXian.h"
 #include "adventures/LiLian.h"
 #include "adventures/SSFEL.h"
+#include "arenas/HuoDong.h"
 #include "arenas/ZhenYingZhan.h"
 #include "core/AdInterface.h"
 #include "core/HttpQQ.h"
@@ -302,6 +303,10 @@ void QingLuo::tapHourglass() {
 
 void QingLuo::showGuideTask() {
   if (auto* tab = dynamic_cast<XinShouRenWu*>(GameGlobals::guideTask.get())) tab->showTask();
+}
+
+void QingLuo::showHuoDong() {
+  if (GameGlobals::top) HuoDong::getInstance().show(*GameGlobals::top);
 }
 
 void QingLuo::guideTaskAward() {

@@ -93,6 +93,7 @@ class QingLuo : public rt::Sprite {
   void childStatesChanged();  // the room's child stops speaking
   void tapHourglass();        // as a tap on the room's hourglass
   static void showGuideTask();   // the newcomer task tab shows its task
+  static void showHuoDong();     // the activity hub opens on the top layer
   static void guideTaskAward();  // the newcomer task tab claims its award
   // The guide overlay on the top layer (`half`: half the tall screen's gap lower);
   // it dispatches GameEvent CLOSE when closed.

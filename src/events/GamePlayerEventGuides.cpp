@@ -3,7 +3,6 @@
 // the tip shown the first time a child leaves home. Every screen opens on the top layer.
 #include <vector>
 
-#include "arenas/HuoDong.h"
 #include "core/DuiHua.h"
 #include "core/PingJia.h"
 #include "core/QingLuo.h"
@@ -122,7 +121,8 @@ void GamePlayerEvent::afterGuide19() {
 }
 
 void GamePlayerEvent::afterGuide22() {
-  if (GameGlobals::top) HuoDong::getInstance().show(*GameGlobals::top);
+  // The hub is a screen of the arenas, which replay their fights here: the shell opens it.
+  QingLuo::showHuoDong();
   // Step 23 keeps the placement of step 22, above the activity hub.
   showGuideStep(23, false, &GamePlayerEvent::afterGuide23);
 }
