@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/QingLuo.h"
+#include "core/SignedIn.h"
 #include "utils/GameGlobals.h"
 
 using rt::Json;
@@ -20,7 +20,7 @@ void ThingSoul::setThing(const Json& entry, int) {
   text("name_txt").setText(rt::jstr(obj, "name") + "(武魂)");
   text("show_txt").setText(rt::jstr(obj, "desc"));
   text("type_txt").setText(GameGlobals::word(GameGlobals::attrs, rt::jget(obj, "type")));
-  double now = QingLuo::_main ? QingLuo::_main->nowDate / 1000.0 : 0;
+  double now = SignedIn::shell("ThingSoul::setThing").serverNow() / 1000.0;
   text("time_txt").setText("有效期:" + std::to_string(daysLeft(rt::jget(entry, "etime"), now)) + "天");
   part("use_bt").visible = true;
 }

@@ -7,7 +7,6 @@
 #include "core/DianJiBangZhu.h"
 #include "core/HttpQQ.h"
 #include "core/LoadSwf.h"
-#include "core/QingLuo.h"
 #include "core/ScreenKit.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
@@ -503,7 +502,7 @@ void ZhenYingZhan::clickHead2() {
 
 void ZhenYingZhan::BabySet(const rt::Json&) {
   // The reload rejoins the war as the new current child (initSocket).
-  if (QingLuo::_main) QingLuo::_main->loadUserInfo();
+  SignedIn::shell("ZhenYingZhan::BabySet").loadUserInfo();
 }
 
 // ---------- the end of the war ----------

@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "core/HttpQQ.h"
-#include "core/QingLuo.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "gdata/LocalData.h"
@@ -56,15 +55,14 @@ void AdInterface::initAd(rt::Stage&) {
 }
 
 void AdInterface::onStatus(rt::StatusEvent& e) {
-  QingLuo* main = QingLuo::_main;
   if (e.code == "finishSplash") {
-    if (main) main->initGame();
+    SignedIn::shell("AdInterface::onStatus").initGame();
   } else if (e.code == "userLoginSuccess") {
     // The record is the SDK's text: only its first field is used, as the account's user.
     GameGlobals::qvUser = splitUnderscore(e.level);
-    if (main) main->startLoagn();
+    SignedIn::shell("AdInterface::onStatus").startLoagn();
   } else if (e.code == "outLogin") {
-    if (main) main->showXM();
+    SignedIn::shell("AdInterface::onStatus").showXM();
     if (bridge) bridge->callJavaTest("onlyLogin");
   } else if (e.code == "nativeCallbackSuccess" || e.code == "nativeCallbackFailed") {
     std::fprintf(stderr, "AdInterface: %s %s\n", e.code.c_str(), e.level.c_str());

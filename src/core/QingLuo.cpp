@@ -14,6 +14,7 @@
 #include "core/JiaZai.h"
 #include "core/LoadGameConfig.h"
 #include "core/LoadSwf.h"
+#include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "entry/FangJian.h"
 #include "entry/GameFace.h"
@@ -170,6 +171,7 @@ std::shared_ptr<QingLuo> QingLuo::create() {
 
 QingLuo::~QingLuo() {
   if (_main == this) _main = nullptr;
+  if (SignedIn::installedShell() == this) SignedIn::installShell(nullptr);
 }
 
 bool QingLuo::bridgeOpen() const { return AdInterface::bridge != nullptr; }
@@ -224,6 +226,7 @@ void QingLuo::init() {
 }
 
 void QingLuo::installHooks() {
+  if (_main) SignedIn::installShell(_main);
   HttpQQ::showLogin = [] {
     if (_main) _main->showLogin();
   };
@@ -300,6 +303,20 @@ void QingLuo::childStatesChanged() {
 void QingLuo::tapHourglass() {
   if (room) room->clickSpeed();
 }
+
+void QingLuo::startRoomGuide() {
+  if (room) room->startYindao();
+}
+
+void QingLuo::markNewAccount() { isFrist = true; }
+
+const rt::DisplayObject* QingLuo::introClip() const { return dh.get(); }
+
+void QingLuo::resumePoll() {
+  if (timer) timer->start();
+}
+
+double QingLuo::serverNow() const { return nowDate; }
 
 void QingLuo::showGuideTask() {
   if (auto* tab = dynamic_cast<XinShouRenWu*>(GameGlobals::guideTask.get())) tab->showTask();

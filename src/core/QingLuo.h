@@ -4,11 +4,13 @@
 // native splash, the version check, the configuration tables), signs the player in,
 // copies the account snapshot into the store, polls the server every 30 seconds,
 // counts the luck bonus down, switches the home scenes and follows the app in and
-// out of the foreground. Screens reach it as `QingLuo::_main`, the store as `QingLuo::data`.
+// out of the foreground. It is the app shell the screens reach through
+// `SignedIn::shell(who)`, as they reach the store through `SignedIn::store(who)`.
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "core/AppShell.h"
 #include "gdata/LocalData.h"
 #include "platform/Display.h"
 #include "platform/Json.h"
@@ -32,7 +34,7 @@ struct ScreenFit {
   static ScreenFit of(int screenW, int screenH);
 };
 
-class QingLuo : public rt::Sprite {
+class QingLuo : public rt::Sprite, public AppShell {
  public:
   // Host names of the two game servers and the publisher's update page. The desktop
   // build's production server is the local stand-in server.
@@ -56,42 +58,48 @@ class QingLuo : public rt::Sprite {
   static std::string updatePageUrl;
 
   // ----- start-up (native bridge steps) -----
-  void initGame();
-  void startLoagn();
-  void showXM();
+  void initGame() override;
+  void startLoagn() override;
+  void showXM() override;
 
   // ----- sign-in and the account snapshot -----
   void login();
-  void loadUserInfo(bool isAddGame = false);
-  void setCoin();
-  void setRenWu();
+  void loadUserInfo(bool isAddGame = false) override;
+  void setCoin() override;
+  void setRenWu() override;
   void updataJiangLi();
   void setFirstRecharge();
-  void setLuckTxt(const std::string& text);
+  void setLuckTxt(const std::string& text) override;
   void loadAward();
   void useDress();
 
   // ----- poll, server clock, daily finds, luck -----
-  void loadUserEvent(bool flag = false);
-  void loadUserEvent2();
-  void zhaoCha();
+  void loadUserEvent(bool flag = false) override;
+  void loadUserEvent2() override;
+  void zhaoCha() override;
   void getFragment(const rt::Json& fragment);
   void startIncentive();
-  void setLuckSpeed();
+  void setLuckSpeed() override;
   void showLogin();
 
   // The hooks through which the client core reaches the screens: a refused login, the
-  // jump to the mountain, a confirmed purchase. Installed when the main object is made.
+  // jump to the mountain, a confirmed purchase; and this object as the app shell.
+  // Installed when the main object is made.
   static void installHooks();
 
   // ----- what the poll, the guides and the cards ask of the screens -----
   // The client core and the event cards name no scene or entry screen; they ask the
   // shell, which knows them. Each does nothing for a scene not yet made.
-  void refreshScenes();       // every scene's state from the store
-  void refreshEncounter();    // the courtyard's encounter
-  void refreshMeal();         // the room's meal
-  void childStatesChanged();  // the room's child stops speaking
-  void tapHourglass();        // as a tap on the room's hourglass
+  void refreshScenes() override;       // every scene's state from the store
+  void refreshEncounter() override;    // the courtyard's encounter
+  void refreshMeal() override;         // the room's meal
+  void childStatesChanged() override;  // the room's child stops speaking
+  void tapHourglass() override;        // as a tap on the room's hourglass
+  void startRoomGuide() override;      // the room's guide ring
+  void markNewAccount() override;
+  const rt::DisplayObject* introClip() const override;
+  void resumePoll() override;
+  double serverNow() const override;
   static void showGuideTask();   // the newcomer task tab shows its task
   static void showHuoDong();     // the activity hub opens on the top layer
   static void guideTaskAward();  // the newcomer task tab claims its award
@@ -108,11 +116,11 @@ class QingLuo : public rt::Sprite {
   static void showFriendGarden(const std::string& key, const std::string& name);
 
   // ----- scenes -----
-  void goOut();
-  void goCaiYuanZi();
-  void goTanXian(const std::string& type = "gumo");
+  void goOut() override;
+  void goCaiYuanZi() override;
+  void goTanXian(const std::string& type = "gumo") override;
   void goToMountain2();
-  void showVisitor();
+  void showVisitor() override;
 
   // ----- state, public as the screens read it -----
   double nowDate = 0;  // server clock, epoch ms; the device clock until the first server time

@@ -5,8 +5,21 @@
 
 #include "core/QingLuo.h"
 #include "gdata/LocalData.h"
+#include "platform/Runtime.h"
 
 namespace SignedIn {
+
+namespace {
+
+AppShell* g_shell = nullptr;
+
+struct ResetHook {
+  ResetHook() {
+    rt::onEveryRuntimeReset([] { g_shell = nullptr; });
+  }
+} g_resetHook;
+
+}  // namespace
 
 bool hasStore() { return QingLuo::data != nullptr; }
 
@@ -15,14 +28,18 @@ LocalData& store(const char* who) {
   return *QingLuo::data;
 }
 
-QingLuo& main(const char* who) {
-  if (!QingLuo::_main) throw std::logic_error(std::string(who) + ": no main object");
-  return *QingLuo::_main;
+AppShell& shell(const char* who) {
+  if (!g_shell) throw std::logic_error(std::string(who) + ": no app shell");
+  return *g_shell;
 }
 
 const rt::Json& record() {
   static const rt::Json none;
   return QingLuo::data ? QingLuo::data->data : none;
 }
+
+void installShell(AppShell* shell) { g_shell = shell; }
+
+AppShell* installedShell() { return g_shell; }
 
 }  // namespace SignedIn

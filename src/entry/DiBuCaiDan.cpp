@@ -3,7 +3,6 @@
 #include "adventures/LiLian.h"
 #include "arenas/HuoDong.h"
 #include "core/LoadSwf.h"
-#include "core/QingLuo.h"
 #include "core/ScreenKit.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
@@ -62,7 +61,7 @@ void DiBuCaiDan::addEvent() {
 
 void DiBuCaiDan::refuse(const std::string& txt) {
   TiShi::getInstance().show(txt, true, false, {}, {}, "前往出游升级", [] {
-    if (QingLuo::_main) QingLuo::_main->goOut();
+    SignedIn::shell("DiBuCaiDan::refuse").goOut();
   });
 }
 

@@ -5,8 +5,8 @@
 #include "core/HengFuTiShi.h"
 #include "core/HttpQQ.h"
 #include "core/LoadSwf.h"
-#include "core/QingLuo.h"
 #include "core/ScreenKit.h"
+#include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "entry/LianDan.h"
 #include "events/ZhunBeiBaoGuo.h"
@@ -222,7 +222,7 @@ void FangJian::wireZhaoCha() {
 void FangJian::clickZhaoCha(int spot) {
   const rt::Json& find = rt::jget(sceneStore(), "everydayFind");
   if (rt::jint(rt::jat(find, 0)) != spot || rt::jint(rt::jat(find, 1)) != 0) return;
-  if (QingLuo::_main) QingLuo::_main->zhaoCha();
+  SignedIn::shell("FangJian::clickZhaoCha").zhaoCha();
 }
 
 // ----- the hourglass -----
@@ -274,7 +274,7 @@ void FangJian::outOfSpeedUps() {
 void FangJian::CleanCD(const rt::Json& data) {
   rt::jset(sceneStore()["info"], "leftCleanCDTimes", rt::jint(rt::jget(data, "info"), "leftCleanCDTimes"));
   HengFuTiShi::getInstance().show(*GameGlobals::top, "加速成功");
-  if (QingLuo::_main) QingLuo::_main->loadUserEvent();
+  SignedIn::shell("FangJian::CleanCD").loadUserEvent();
 }
 
 // ----- the meal -----
@@ -288,5 +288,5 @@ void FangJian::AddSpeedTime(const rt::Json& data) {
   // The meal is eaten: a later entry must not show it again before the poll says so.
   rt::jset(sceneStore(), "has_speed_time", 0);
   chi_mc_->visible = false;
-  if (QingLuo::_main) QingLuo::_main->loadUserInfo();
+  SignedIn::shell("FangJian::AddSpeedTime").loadUserInfo();
 }

@@ -8,7 +8,6 @@
 #include "arenas/HuoDong.h"
 #include "arenas/WaBao.h"
 #include "core/LoadSwf.h"
-#include "core/QingLuo.h"
 #include "core/ScreenKit.h"
 #include "core/SignedIn.h"
 #include "entry/DiBuCaiDan.h"
@@ -125,7 +124,7 @@ void GameFace::addFace() {
 
   // The dig window against the server clock of the last account or event reply.
   dig_timer->reset();
-  double now = QingLuo::_main ? QingLuo::_main->nowDate : rt::Runtime::get().epochMs();
+  double now = SignedIn::shell("GameFace::addFace").serverNow();
   if (now > dig_start_time && now < dig_end_time) {
     end_time_int = static_cast<int>(std::floor((dig_end_time - now) / 1000));
     setDigLabel();

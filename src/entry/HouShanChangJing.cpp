@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/LoadSwf.h"
-#include "core/QingLuo.h"
 #include "core/ScreenKit.h"
+#include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "gevent/GameEvent.h"
 #include "martial/TianJi.h"
@@ -19,7 +19,7 @@ constexpr long long kTravelling = 1, kTraining = 4;
 
 void offerOuting(const std::string& text) {
   TiShi::getInstance().show(text, true, false, {}, {}, "前往出游升级", [] {
-    if (QingLuo::_main) QingLuo::_main->goOut();
+    SignedIn::shell("HouShanChangJing::offerOuting").goOut();
   });
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/HttpQQ.h"
 #include "core/LoadSwf.h"
-#include "core/QingLuo.h"
+#include "core/SignedIn.h"
 #include "core/ScreenKit.h"
 #include "core/TiShi.h"
 #include "entry/ChildFigure.h"
@@ -214,12 +214,12 @@ void HuaGongFang::clickWash() {
   }
   TiShi::getInstance().show("请先习得《八荒六合功》神功\n出游可获得此神功哦！", true, false, {}, {}, "立刻出游", [this] {
     xisui_mc_->visible = false;
-    if (QingLuo::_main) QingLuo::_main->goOut();
+    SignedIn::shell("HuaGongFang::clickWash").goOut();
   });
 }
 
 void HuaGongFang::DoubleSkillUp(const rt::Json&) {
-  if (QingLuo::_main) QingLuo::_main->loadUserInfo();
+  SignedIn::shell("HuaGongFang::DoubleSkillUp").loadUserInfo();
   TiShi::getInstance().show("恭喜少侠洗髓成功", true, false);
   xisui_mc_->visible = false;
 }

@@ -2,7 +2,6 @@
 
 #include "core/HttpQQ.h"
 #include "core/LoadSwf.h"
-#include "core/QingLuo.h"
 #include "core/ScreenKit.h"
 #include "core/SignedIn.h"
 #include "gdata/LocalData.h"
@@ -125,5 +124,5 @@ void RenWuTouXiang::clickChild(const std::string& key) {
 
 void RenWuTouXiang::BabySet(const rt::Json&) {
   // The reload makes the chosen child current and redraws the portrait.
-  if (QingLuo::_main) QingLuo::_main->loadUserInfo();
+  SignedIn::shell("RenWuTouXiang::BabySet").loadUserInfo();
 }

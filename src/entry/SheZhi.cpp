@@ -3,7 +3,6 @@
 #include "core/AdInterface.h"
 #include "core/HttpQQ.h"
 #include "core/LoadSwf.h"
-#include "core/QingLuo.h"
 #include "core/ScreenKit.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
@@ -84,7 +83,7 @@ void SheZhi::clickLogOut() {
 
 void SheZhi::logOut() {
   clickClose();
-  if (QingLuo::_main) QingLuo::_main->showXM();
+  SignedIn::shell("SheZhi::logOut").showXM();
   const rt::Json& first = rt::jget(rt::jget(rt::jget(SignedIn::record(), "info"), "babysInfo"), "1");
   AdInterface::upUserExtraData(HttpQQ::uid, rt::jstr(first, "lv"), rt::jstr(first, "nickname"), HttpQQ::sid,
                                rt::jstr(GameGlobals::getServerList(rt::Json(HttpQQ::sid)), "name"), 5);

@@ -3,7 +3,6 @@
 #include "core/DuiHua.h"
 #include "core/HttpQQ.h"
 #include "core/LoadSwf.h"
-#include "core/QingLuo.h"
 #include "core/ScreenKit.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
@@ -193,6 +192,6 @@ void XinShouRenWu::showTaskHelp() {
   const rt::Json* row = &row_;
   if (row_.is_null()) row = &GameGlobals::getObjByConf("guide_task", "id", rt::jget(rt::jget(storedInfo(), "curGuideTask"), "id"));
   TiShi::getInstance().show(rt::jstr(*row, "help_desc"), true, false, [] {
-    if (QingLuo::_main && QingLuo::_main->room) QingLuo::_main->room->startYindao();
+    SignedIn::shell("XinShouRenWu::showTaskHelp").startRoomGuide();
   });
 }

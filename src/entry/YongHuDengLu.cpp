@@ -2,7 +2,7 @@
 
 #include "core/HttpQQ.h"
 #include "core/LoadSwf.h"
-#include "core/QingLuo.h"
+#include "core/SignedIn.h"
 #include "core/ScreenKit.h"
 #include "core/TiShi.h"
 #include "entry/XuanFu.h"
@@ -134,7 +134,7 @@ void YongHuDengLu::UserLogin(const rt::Json& d) {
   HttpQQ::serverName = rt::jstr(GameGlobals::getServerList(rt::Json(serverId_)), "name");
   close();
   GameGlobals::isString = true;
-  if (QingLuo::_main) QingLuo::_main->loadUserInfo(true);
+  SignedIn::shell("YongHuDengLu::UserLogin").loadUserInfo(true);
 }
 
 // The visitor goes back to the game he came from: the poll resumes where a session is open.
@@ -142,7 +142,7 @@ void YongHuDengLu::clickVisitor() {
   close();
   if (HttpQQ::tokenID.empty()) return;
   GameGlobals::isString = true;
-  if (QingLuo::_main && QingLuo::_main->timer) QingLuo::_main->timer->start();
+  SignedIn::shell("YongHuDengLu::clickVisitor").resumePoll();
 }
 
 void YongHuDengLu::clickForgot() {

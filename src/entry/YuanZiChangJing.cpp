@@ -6,7 +6,6 @@
 #include "core/DianJiBangZhu.h"
 #include "core/HttpQQ.h"
 #include "core/LoadSwf.h"
-#include "core/QingLuo.h"
 #include "core/ScreenKit.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
@@ -58,7 +57,7 @@ const std::string& pick(const std::vector<std::string>& lines) {
 rt::Json& playerInfo() { return sceneStore()["playerInfo"]; }
 
 void refreshCoin() {
-  if (QingLuo::_main) QingLuo::_main->setCoin();
+  SignedIn::shell("YuanZiChangJing::refreshCoin").setCoin();
 }
 }  // namespace
 
@@ -352,7 +351,7 @@ void YuanZiChangJing::clickGarden() {
   bool secondChild = rt::jobj(rt::jget(rt::jget(store, "info"), "babysInfo")).contains("2");
   if (!secondChild && rt::jint(rt::jget(store, "playerInfo"), "lv") < kGardenLevel) {
     TiShi::getInstance().show("菜园子将于4级后开启", true, false, {}, {}, "前往出游升级", [] {
-      if (QingLuo::_main) QingLuo::_main->goOut();
+      SignedIn::shell("YuanZiChangJing::clickGarden").goOut();
     });
     return;
   }
@@ -389,5 +388,5 @@ void YuanZiChangJing::wireZhaoCha() {
 void YuanZiChangJing::clickZhaoCha(int spot) {
   const rt::Json& find = rt::jget(sceneStore(), "everydayFind");
   if (rt::jint(rt::jat(find, 0)) != spot || rt::jint(rt::jat(find, 1)) != 0) return;
-  if (QingLuo::_main) QingLuo::_main->zhaoCha();
+  SignedIn::shell("YuanZiChangJing::clickZhaoCha").zhaoCha();
 }

@@ -10,7 +10,6 @@
 #include "core/DianJiBangZhu.h"
 #include "core/HttpQQ.h"
 #include "core/LoadSwf.h"
-#include "core/QingLuo.h"
 #include "core/ScreenKit.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
@@ -264,7 +263,7 @@ void ZhongCaiXiTong::GardenInit(const rt::Json& data, bool own) {
   if (own) {
     // A reply without the coin leaves the mirrored coin as it was.
     if (data.contains("coin")) mapAt(store(), "playerInfo")["coin"] = rt::jint(data, "coin");
-    if (QingLuo::_main) QingLuo::_main->setCoin();
+    SignedIn::shell("ZhongCaiXiTong::GardenInit").setCoin();
     // In 64 bits, then within an int: both numbers come from outside.
     stealsLeft_ = static_cast<int>(std::clamp<long long>(stealCap_ - rt::jint(data, "steal_num"), INT_MIN, INT_MAX));
     showSteals();

@@ -3,7 +3,6 @@
 #include "core/AdInterface.h"
 #include "core/HttpQQ.h"
 #include "core/LoadSwf.h"
-#include "core/QingLuo.h"
 #include "core/ScreenKit.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
@@ -116,7 +115,7 @@ void ZhuCheZhangHao::showCreate() {
   setStart();
   serverId_ = rt::jint(rt::Json(rt::jstr(SignedIn::record(), "sid")));
   clearEarlierGame();
-  if (QingLuo::_main) QingLuo::_main->isFrist = true;
+  SignedIn::shell("ZhuCheZhangHao::showCreate").markNewAccount();
   server_mc_->x = kOffLeft;
   xb_mc_->x = 0;
 }
@@ -157,7 +156,7 @@ void ZhuCheZhangHao::UserLogin2(const rt::Json& d) {
     return;
   }
   clearEarlierGame();
-  if (QingLuo::_main) QingLuo::_main->isFrist = true;
+  SignedIn::shell("ZhuCheZhangHao::UserLogin2").markNewAccount();
   slide(server_mc_, kOffLeft);
   slide(xb_mc_, 0);
 }
@@ -165,7 +164,7 @@ void ZhuCheZhangHao::UserLogin2(const rt::Json& d) {
 // The scenes and HUD of an earlier sign-in leave the layers; this screen and the intro
 // clip stay.
 void ZhuCheZhangHao::clearEarlierGame() {
-  const rt::DisplayObject* intro = QingLuo::_main ? QingLuo::_main->dh.get() : nullptr;
+  const rt::DisplayObject* intro = SignedIn::shell("ZhuCheZhangHao::clearEarlierGame").introClip();
   for (auto* layer : {GameGlobals::bottom.get(), GameGlobals::middle.get()}) {
     if (!layer) continue;
     auto kids = layer->children();

@@ -5,10 +5,10 @@
 #include "core/AdInterface.h"
 #include "core/HengFuTiShi.h"
 #include "core/HttpQQ.h"
-#include "core/QingLuo.h"
 #include "core/ShengJi.h"
 #include "core/SignedIn.h"
 #include "events/ShiJian.h"
+#include "gdata/LocalData.h"
 #include "gevent/GameEvent.h"
 #include "inventory/CangKu.h"
 #include "inventory/RenWuXinXi.h"
@@ -72,7 +72,7 @@ void banner(const std::string& text) {
   if (GameGlobals::top) HengFuTiShi::getInstance().show(*GameGlobals::top, text);
 }
 
-QingLuo* mainObject() { return QingLuo::_main; }
+AppShell& shell() { return SignedIn::shell("GamePlayerEvent"); }
 
 }  // namespace
 
@@ -132,16 +132,15 @@ void GamePlayerEvent::setData(const Json& reply) {
   if (info.contains("luck_time")) store()["luck_time"] = rt::jint(info, "luck_time");
   if (p.contains("state")) store()["state"] = rt::jint(p, "state");
 
-  QingLuo* m = mainObject();
   // 8. The travel bag and the courtyard's encounter.
   if (info.contains("playerBag")) store()["playerBag"] = rt::jobj(info, "playerBag");
   if (info.contains("appearNpc")) store()["appearNpc"] = rt::jobj(info, "appearNpc");
-  if (m) m->refreshEncounter();
+  shell().refreshEncounter();
 
   // 9. The room's meal.
   if (info.contains("has_speed_time") && rt::jint(info, "has_speed_time") != rt::jint(store(), "has_speed_time")) {
     store()["has_speed_time"] = rt::jint(info, "has_speed_time");
-    if (m) m->refreshMeal();
+    shell().refreshMeal();
   }
 
   // 10, 11. Items and fragment scrolls, replaced when they differ.
@@ -163,7 +162,7 @@ void GamePlayerEvent::setData(const Json& reply) {
   // 12. The children's states; a change delays the level-up step.
   const Json& babys = rt::jget(info, "babysInfo");
   if (childStates(babys)) {
-    if (m) m->childStatesChanged();
+    shell().childStatesChanged();
     std::weak_ptr<int> alive = life_;
     rt::Runtime::get().schedule(kStateChangeDelayMs, [this, alive] {
       if (alive.lock()) levelUpStep();
@@ -176,10 +175,9 @@ void GamePlayerEvent::setData(const Json& reply) {
   if (babys.is_object()) storeRecord("info")["babysInfo"] = babys;
 
   // 14-17. Scenes, luck countdown, HUD coin, and the store to the device.
-  m = mainObject();
-  if (m) m->refreshScenes();
-  if (m && rt::jint(store(), "luck_time") > 0) m->setLuckSpeed();
-  if (m) m->setCoin();
+  shell().refreshScenes();
+  if (rt::jint(store(), "luck_time") > 0) shell().setLuckSpeed();
+  shell().setCoin();
   SignedIn::store("GamePlayerEvent").saveData();
 }
 
@@ -240,12 +238,12 @@ void GamePlayerEvent::levelUpStep() {
     cards.showEvents(*GameGlobals::top);
     return;
   }
-  if (QingLuo* m = mainObject()) m->showVisitor();
+  shell().showVisitor();
 }
 
 void GamePlayerEvent::eventsOver() {
   queueWait_.clear();
-  if (QingLuo* m = mainObject()) m->showVisitor();
+  shell().showVisitor();
 }
 
 void GamePlayerEvent::setEventData(const Json& reply) {

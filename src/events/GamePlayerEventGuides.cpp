@@ -33,7 +33,7 @@ void GamePlayerEvent::levelCardClosed() {
   const Json& store = SignedIn::store("GamePlayerEvent::levelCardClosed").data;
   bool secondChild = rt::jobj(rt::jget(store, "info"), "babysInfo").contains("2");
   if (!secondChild) levelGuide(rt::jint(rt::jget(store, "playerInfo"), "lv"));
-  if (QingLuo::_main) QingLuo::_main->loadUserInfo();
+  SignedIn::shell("GamePlayerEvent::levelCardClosed").loadUserInfo();
 }
 
 void GamePlayerEvent::levelGuide(long long lv) {
@@ -68,14 +68,14 @@ void GamePlayerEvent::levelGuide(long long lv) {
                 {line("left", 7, "你听说了吗？这几夜后山的古墓里总传出怪声，像有人在里面挖东西。"),
                  line("right", 9, "可不是嘛，谁也不敢靠近，说不定里头藏着前朝的宝贝呢！")},
                 guide_.guard([] {
-                  if (QingLuo::_main) QingLuo::_main->goTanXian("gumo");
+                  SignedIn::shell("GamePlayerEvent::levelGuide").goTanXian("gumo");
                 }),
                 "前往探险");
       break;
     case 10:
       talk.show(top, {line("left", 10, "我的金雕！我养了二十年的金雕飞到后山去了，谁能帮老夫把它找回来？")},
                 guide_.guard([] {
-                  if (QingLuo::_main) QingLuo::_main->goTanXian("ChongWu");
+                  SignedIn::shell("GamePlayerEvent::levelGuide").goTanXian("ChongWu");
                 }),
                 "后山寻找", "村口的疯老头拄着拐杖，急得团团转。");
       break;
@@ -111,7 +111,7 @@ void GamePlayerEvent::afterGuide10() {
 
 void GamePlayerEvent::seedsGiven() {
   auto go = [] {
-    if (QingLuo::_main) QingLuo::_main->goCaiYuanZi();
+    SignedIn::shell("GamePlayerEvent::seedsGiven").goCaiYuanZi();
   };
   TiShi::getInstance().show(kSeeds, true, false, go, {}, "开始种植", go);
 }
@@ -148,5 +148,5 @@ void GamePlayerEvent::firstOuting(bool travelling) {
 
 // As a tap on the room's hourglass would.
 void GamePlayerEvent::afterGuide16() {
-  if (QingLuo::_main) QingLuo::_main->tapHourglass();
+  SignedIn::shell("GamePlayerEvent::afterGuide16").tapHourglass();
 }

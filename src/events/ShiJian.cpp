@@ -2,7 +2,6 @@
 
 #include "core/HttpQQ.h"
 #include "core/LoadSwf.h"
-#include "core/QingLuo.h"
 #include "core/ScreenKit.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
@@ -10,6 +9,7 @@
 #include "events/ShiJianCardFrames.h"
 #include "events/ShiJianStatus.h"
 #include "events/ShouYangWa.h"
+#include "gdata/LocalData.h"
 #include "gevent/GameEvent.h"
 #include "utils/GameGlobals.h"
 
@@ -132,7 +132,7 @@ void ShiJian::endQueue() {
   dispatchEvent(GameEvent(GameEvent::EVENT_OVER));
   if (reload_) {
     reload_ = false;
-    if (QingLuo::_main) QingLuo::_main->loadUserInfo();
+    SignedIn::shell("ShiJian::endQueue").loadUserInfo();
   }
 }
 

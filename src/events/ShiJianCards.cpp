@@ -5,12 +5,12 @@
 #include <array>
 
 #include "core/LoadSwf.h"
-#include "core/QingLuo.h"
 #include "core/SignedIn.h"
 #include "events/ShiJian.h"
 #include "events/ShiJianActivityCards.h"
 #include "events/ShiJianCardFrames.h"
 #include "events/ShiJianStatus.h"
+#include "gdata/LocalData.h"
 #include "inventory/CangKu.h"
 #include "inventory/WuPingShuoMing.h"
 #include "martial/BaiShi.h"
@@ -65,7 +65,7 @@ Json& studyRecord() {
 }
 
 void reloadAccount() {
-  if (QingLuo::_main) QingLuo::_main->loadUserInfo();
+  SignedIn::shell("ShiJian::reloadAccount").loadUserInfo();
 }
 
 }  // namespace

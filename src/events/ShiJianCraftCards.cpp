@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <climits>
 
-#include "core/QingLuo.h"
 #include "core/SignedIn.h"
 #include "events/ShiJian.h"
 #include "events/ShiJianCardFrames.h"
@@ -43,11 +42,11 @@ void addCoin(long long n) {
   Json& info = SignedIn::store("ShiJianCraftCards").data["playerInfo"];
   if (!info.is_object()) info = Json::object();
   info["coin"] = rt::jint(info, "coin") + n;
-  if (QingLuo::_main) QingLuo::_main->setCoin();
+  SignedIn::shell("ShiJianCraftCards::addCoin").setCoin();
 }
 
 void reloadAccount() {
-  if (QingLuo::_main) QingLuo::_main->loadUserInfo();
+  SignedIn::shell("ShiJianCraftCards::reloadAccount").loadUserInfo();
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ Json& storeRecord(const char* key) {
 void addCoin(long long n) {
   Json& info = storeRecord("playerInfo");
   info["coin"] = rt::jint(info, "coin") + n;
-  if (QingLuo::_main) QingLuo::_main->setCoin();
+  SignedIn::shell("ShiJianYardCards::addCoin").setCoin();
 }
 
 void addCultivation(long long n) {
@@ -45,7 +45,7 @@ void addCultivation(long long n) {
 }
 
 void reloadAccount() {
-  if (QingLuo::_main) QingLuo::_main->loadUserInfo();
+  SignedIn::shell("ShiJianYardCards::reloadAccount").loadUserInfo();
 }
 
 std::string itemName(const Json& id) { return rt::jstr(GameGlobals::getThingInfo(id), "name"); }

@@ -2,7 +2,6 @@
 
 #include "core/HttpQQ.h"
 #include "core/LoadSwf.h"
-#include "core/QingLuo.h"
 #include "core/ScreenKit.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
@@ -75,7 +74,7 @@ void ShouYangWa::adopt() {
 void ShouYangWa::BabyGet(const rt::Json& data) {
   got_ = data;
   adopted_ = true;
-  if (QingLuo::_main) QingLuo::_main->loadUserInfo();
+  SignedIn::shell("ShouYangWa::BabyGet").loadUserInfo();
   ShiJian::getInstance().closeChildThis();
   askName();
 }
@@ -99,15 +98,13 @@ void ShouYangWa::BabyName(const rt::Json& data) {
   // and is written only over a child the account has.
   const long long baby = rt::jint(data, "baby");
   const std::string key = baby == 1 ? "1" : "2";
-  if (SignedIn::hasStore()) {
-    LocalData& store = SignedIn::store("ShouYangWa");
-    const std::string name = rt::jstr(data, "name");
-    setNickname(member(member(&store.data, "info"), "babysInfo"), key, name);
-    // The copy of the children the poll keeps beside the snapshot follows.
-    setNickname(member(&store.data, "babysInfo"), key, name);
-    store.saveData();
-  }
-  if (QingLuo::_main) QingLuo::_main->setRenWu();
+  LocalData& store = SignedIn::store("ShouYangWa::BabyName");
+  const std::string name = rt::jstr(data, "name");
+  setNickname(member(member(&store.data, "info"), "babysInfo"), key, name);
+  // The copy of the children the poll keeps beside the snapshot follows.
+  setNickname(member(&store.data, "babysInfo"), key, name);
+  store.saveData();
+  SignedIn::shell("ShouYangWa::BabyName").setRenWu();
   if (baby == 2)
     TiShi::getInstance().show("恭喜,家中多了一名成员,现在可以去组建你的世家了哦！", true, false, [] {
       if (GameGlobals::top) ShiJia::getInstance().show(*GameGlobals::top);

@@ -5,7 +5,6 @@
 
 #include "core/HttpQQ.h"
 #include "core/LoadSwf.h"
-#include "core/QingLuo.h"
 #include "core/ScreenKit.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
@@ -18,7 +17,7 @@ namespace {
 const rt::Json& store() { return SignedIn::record(); }
 
 void poll(bool withVisitor) {
-  if (QingLuo::_main) QingLuo::_main->loadUserEvent(withVisitor);
+  SignedIn::shell("YuanZiQiYu::poll").loadUserEvent(withVisitor);
 }
 
 int draw(int n) {
@@ -350,14 +349,14 @@ void YuanZiQiYu::clickSuanGua() {
   buttons_.clear();
   rt::Json& info = SignedIn::store("YuanZiQiYu::clickSuanGua").data["playerInfo"];
   rt::jset(info, "coin", rt::jint(info, "coin") - kReadingCost);
-  if (QingLuo::_main) QingLuo::_main->setCoin();
+  SignedIn::shell("YuanZiQiYu::clickSuanGua").setCoin();
 }
 
 void YuanZiQiYu::ForecourtNpcFortune(const rt::Json& data) {
   std::string fortune = rt::jstr(data, "name");
   open_.delay(kRevealMs, [this, fortune] {
     suan_txt_->setText(fortune);
-    if (QingLuo::_main) QingLuo::_main->setLuckTxt(fortune);
+    SignedIn::shell("YuanZiQiYu::ForecourtNpcFortune").setLuckTxt(fortune);
     auto [headline, lines] = fortuneTexts(fortune);
     show_txt_->setText(headline);
     show_txt2_->setText(lines);

@@ -127,13 +127,11 @@ void ChengJiu::clickUse(const rt::Json& row) {
 void ChengJiu::AchieveUse(const rt::Json& data) {
   const rt::Json& id = rt::jget(data, "avt_id");
   TiShi::getInstance().show("使用称号成功,你现在的称号是[" + rt::jstr(GameGlobals::getAvt(id), "name") + "]", true, false);
-  if (SignedIn::hasStore()) {
-    LocalData& store = SignedIn::store("ChengJiu");
-    rt::Json& record = store.data["info"];
-    if (!record.is_object()) record = rt::Json::object();
-    record["achieve_avt_id"] = id;
-    store.saveData();
-  }
+  LocalData& store = SignedIn::store("ChengJiu::AchieveUse");
+  rt::Json& record = store.data["info"];
+  if (!record.is_object()) record = rt::Json::object();
+  record["achieve_avt_id"] = id;
+  store.saveData();
   refresh();
 }
 

@@ -1,7 +1,6 @@
 #include "inventory/HuoDeWuPing.h"
 
 #include "core/LoadSwf.h"
-#include "core/QingLuo.h"
 #include "core/ScreenKit.h"
 #include "core/SignedIn.h"
 #include "gdata/LocalData.h"
@@ -37,7 +36,7 @@ std::string itemName(const std::string& id) {
 long long idNumber(const std::string& id) { return rt::jint(Json(id)); }
 
 void reload() {
-  if (QingLuo::_main) QingLuo::_main->loadUserInfo();
+  SignedIn::shell("HuoDeWuPing::reload").loadUserInfo();
 }
 
 // A change of one of the bag's lists, for an id that names a row.
@@ -81,13 +80,13 @@ HuoDeWuPing::Card HuoDeWuPing::card(const AwardRecord& a) {
   } else if (k == "fid" || k == "fragment_id" || k == "skill_fragment") {
     c.name = Shuo::numeral(id) + "阶残卷", c.icon = "T_J00" + id, ref("fid", id);
     c.book = [] {
-      if (QingLuo::_main) QingLuo::_main->loadUserEvent();
+      SignedIn::shell("HuoDeWuPing::card").loadUserEvent();
     };
   } else if (k == "coin") {
     c.name = "铜钱", c.icon = "t_0000", ownSize(), ref("coin", 0);
     c.book = [n] {
       grow("playerInfo", "coin", n);
-      if (QingLuo::_main) QingLuo::_main->setCoin();
+      SignedIn::shell("HuoDeWuPing::card").setCoin();
     };
   } else if (k == "skill") {
     const Json& art = GameGlobals::getWuGongInfo(Json(id));
@@ -111,7 +110,7 @@ HuoDeWuPing::Card HuoDeWuPing::card(const AwardRecord& a) {
   } else if (k == "inner_exp") {
     c.name = "内力值", c.icon = "T_JN06", ownSize(), ref("inner_exp", 0);
     c.book = [] {
-      if (QingLuo::_main) QingLuo::_main->loadUserEvent2();
+      SignedIn::shell("HuoDeWuPing::card").loadUserEvent2();
     };
   } else if (k == "amulet") {
     c.name = itemName(id), c.count = plus(n == 0 ? 1 : n), c.icon = "T_" + id, ref("amulet", id);

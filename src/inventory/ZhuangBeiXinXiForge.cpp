@@ -29,7 +29,7 @@ constexpr long long kTopGrade = 5;
 void ask(const std::string& txt, std::function<void()> yes) { TiShi::getInstance().show(txt, true, true, std::move(yes)); }
 void tell(const std::string& txt) { TiShi::getInstance().show(txt, true, false); }
 void setCoin() {
-  if (QingLuo::_main) QingLuo::_main->setCoin();
+  SignedIn::shell("ZhuangBeiXinXi").setCoin();
 }
 const Json& curBaby() { return rt::jget(rt::jget(SignedIn::record(), "info"), "curBaby"); }
 std::string num(long long n) { return std::to_string(n); }
@@ -291,6 +291,6 @@ void ZhuangBeiXinXi::clickCompose() {
 
 void ZhuangBeiXinXi::AmuletUp(const Json&) {
   tell("恭喜" + rt::jstr(tpl_, "name") + "的品质上升了一级");
-  if (QingLuo::_main) QingLuo::_main->loadUserInfo();
+  SignedIn::shell("ZhuangBeiXinXi::AmuletUp").loadUserInfo();
   clickClose();
 }

@@ -28,7 +28,7 @@ constexpr long long kTreasureMaterial = 5041;  // 灵山宝玉
 void ask(const std::string& txt, std::function<void()> yes) { TiShi::getInstance().show(txt, true, true, std::move(yes)); }
 void tell(const std::string& txt) { TiShi::getInstance().show(txt, true, false); }
 void setCoin() {
-  if (QingLuo::_main) QingLuo::_main->setCoin();
+  SignedIn::shell("ZhuangBeiXinXi").setCoin();
 }
 std::string num(long long n) { return std::to_string(n); }
 std::string firstFour(const Json& id) { return rt::jstr(id).substr(0, 4); }

@@ -21,12 +21,6 @@ void Scope::own(std::shared_ptr<Timer> timer) {
   if (timer) timers_.push_back(std::move(timer));
 }
 
-TweenId Scope::tween(const DisplayObjectPtr& obj, double seconds, TweenVars vars) {
-  TweenId id = Tween::to(obj, seconds, std::move(vars));
-  tweens_.push_back(id);
-  return id;
-}
-
 void Scope::ownTween(TweenId id) {
   if (id) tweens_.push_back(id);
 }

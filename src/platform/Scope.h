@@ -31,7 +31,6 @@ class Scope {
   }
   TimerId delay(double ms, std::function<void()> fn);
   void own(std::shared_ptr<Timer> timer);  // stopped on clear
-  TweenId tween(const DisplayObjectPtr& obj, double seconds, TweenVars vars);
   void ownTween(TweenId id);  // killed on clear; rt::tween(obj).in(scope) calls it
 
   // Wraps a callback so that it runs only while this open lasts.

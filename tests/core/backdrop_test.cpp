@@ -40,6 +40,7 @@ TEST_P(BackdropTest, EveryBackdropTakesTheWholeStagesTouches) {
   loadUiSymbols();
   addLayers();
   QingLuo::data = std::make_shared<LocalData>();
+  testing_support::RecordingAppShell appShell;  // the coin award asks for the HUD's coin
   // What the HUD would be: something tappable everywhere under the top layer.
   auto hud = std::make_shared<rt::Sprite>();
   hud->graphics.beginFill(0x336633);

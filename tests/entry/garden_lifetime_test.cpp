@@ -21,6 +21,7 @@ TEST_P(ScreenLifetimeTest, NothingOutlivesTheClose) {
   testing_support::loadUiSymbols();
   testing_support::addLayers();
   QingLuo::data = std::make_shared<LocalData>();
+  testing_support::RecordingAppShell appShell;
   QingLuo::data->data["info"] = {{"curBaby", 1}, {"masterBaby", 1}, {"garden_sow", {{"1", 1}}}};
   GameGlobals::garden_drug = garden_test::herbTable();
   auto& top = *GameGlobals::top;

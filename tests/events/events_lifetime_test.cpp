@@ -28,6 +28,7 @@ TEST_P(EventsLifetimeTest, NothingOutlivesTheClose) {
   loadUiSymbols();
   addLayers();
   QingLuo::data = std::make_shared<LocalData>();
+  testing_support::RecordingAppShell appShell;
   rt::Json& store = QingLuo::data->data;
   store["playerInfo"] = {{"coin", 5000}};
   rt::DisplayObjectContainer& top = *GameGlobals::top;

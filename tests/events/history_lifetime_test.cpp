@@ -25,6 +25,7 @@ TEST_P(HistoryLifetimeTest, NothingOutlivesTheClose) {
   loadUiSymbols();
   addLayers();
   QingLuo::data = std::make_shared<LocalData>();
+  testing_support::RecordingAppShell appShell;
   QingLuo::data->data["info"] = rt::Json::parse(R"({"babysInfo": {"1": {"nickname": "甲"}, "2": {"nickname": "乙"}},
       "achieve_list": {"1": 1}, "achieve_avt_id": 1})");
   GameGlobals::avt_list = rt::Json::parse(R"([{"id": 1, "name": "初出茅庐", "type": 1, "use_img": 1, "terms_type": "coin_num"},

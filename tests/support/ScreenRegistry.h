@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "support/Harness.h"
+#include "support/RecordingAppShell.h"
 
 namespace testing_support {
 
@@ -67,6 +68,9 @@ class ScreenDriver {
   void fillFields();
 
   TestApp& app;
+  // The app shell the screens reach while no main object is made (a walk that starts
+  // the whole client has the main object's instead).
+  RecordingAppShell appShell;
   std::map<std::string, size_t> answered;  // command -> answers given
 
  private:

@@ -12,6 +12,7 @@
 #include "core/LoadSwf.h"
 #include "platform/Display.h"
 #include "support/Harness.h"
+#include "support/RecordingAppShell.h"
 #include "utils/GameGlobals.h"
 
 namespace testing_support {
@@ -57,6 +58,7 @@ class ScreenTest : public ::testing::Test {
   rt::Sprite& top() { return *GameGlobals::top; }
 
   TestApp app;
+  RecordingAppShell appShell;  // what the screens ask of the app shell
 };
 
 // The message box's path under the top layer, for taps.
