@@ -21,6 +21,9 @@ class AppShell {
   virtual void loadUserInfo(bool isAddGame = false) = 0;  // reload the account snapshot
   virtual void setCoin() = 0;                             // the HUD's coin from the store
   virtual void setRenWu() = 0;                            // the HUD's child from the store
+  virtual void updataJiangLi() = 0;                       // the HUD's reward panel, placed anew
+  virtual void setFirstRecharge() = 0;                    // the HUD's first-purchase button
+  virtual void loadAward() = 0;                           // ask whether the sign-in award is due
   virtual void setLuckTxt(const std::string& text) = 0;
   virtual void setLuckSpeed() = 0;  // start the luck countdown
   virtual void markNewAccount() = 0;  // the account being made is new: its story follows

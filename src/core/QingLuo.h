@@ -67,10 +67,10 @@ class QingLuo : public rt::Sprite, public AppShell {
   void loadUserInfo(bool isAddGame = false) override;
   void setCoin() override;
   void setRenWu() override;
-  void updataJiangLi();
-  void setFirstRecharge();
+  void updataJiangLi() override;
+  void setFirstRecharge() override;
   void setLuckTxt(const std::string& text) override;
-  void loadAward();
+  void loadAward() override;
   void useDress();
 
   // ----- poll, server clock, daily finds, luck -----

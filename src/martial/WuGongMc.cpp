@@ -462,7 +462,7 @@ void WuGongMc::clickYes() {
                                 open_.guard([this] {
                                   show_mc2_->visible = false;
                                   close();
-                                  if (QingLuo::_main) QingLuo::_main->goOut();
+                                  SignedIn::shell("WuGongMc::clickYes").goOut();
                                 }));
       return;
     }
@@ -551,7 +551,7 @@ void WuGongMc::StudyUpSkill(const Json& d, bool breakthrough) {
   storeExp(d, "WuGongMc::StudyUpSkill");
   showExp(rt::jget(d, "w_exp"));
   sendUserFiveAttr();
-  if (breakthrough && QingLuo::_main) QingLuo::_main->loadUserEvent();
+  if (breakthrough) SignedIn::shell("WuGongMc::StudyUpSkill").loadUserEvent();
 }
 
 void WuGongMc::StudyDownSkill(const Json& d) {

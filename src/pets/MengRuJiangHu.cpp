@@ -152,7 +152,7 @@ void MengRuJiangHu::selectTab(int n) {
 
 void MengRuJiangHu::clickGoOut() {
   if (closeHub) closeHub();
-  if (QingLuo::_main) QingLuo::_main->goOut();
+  SignedIn::shell("MengRuJiangHu::clickGoOut").goOut();
 }
 
 // ===================== tapping a map =====================
@@ -322,5 +322,5 @@ void MengRuJiangHu::afterCollect() { refillMaps(); }
 void MengRuJiangHu::closeCollectPanel() {
   start_mc_->visible = true;
   type_mc_->gotoAndStop(3);
-  if (QingLuo::_main) QingLuo::_main->loadUserInfo();
+  SignedIn::shell("MengRuJiangHu::closeCollectPanel").loadUserInfo();
 }

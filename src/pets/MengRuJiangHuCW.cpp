@@ -153,5 +153,5 @@ void MengRuJiangHuCW::redraw(const rt::Json& data) {
 
 void MengRuJiangHuCW::closeCollectPanel() {
   resetStart();
-  if (QingLuo::_main) QingLuo::_main->loadUserInfo();
+  SignedIn::shell("MengRuJiangHuCW::closeCollectPanel").loadUserInfo();
 }

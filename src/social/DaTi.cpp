@@ -231,7 +231,7 @@ void DaTi::GiveCoin(const rt::Json& data, bool repeat) {
     rt::Json& player = riddleStore("DaTi::GiveCoin").data["playerInfo"];
     if (!player.is_object()) player = rt::Json::object();
     player["coin"] = static_cast<long long>(std::floor(rt::jnum(coin)));
-    if (QingLuo::_main) QingLuo::_main->setCoin();
+    SignedIn::shell("DaTi::GiveCoin").setCoin();
   }
   GameSound::playOnceSound("sound_dd", 0.5);
 }
@@ -272,7 +272,7 @@ void DaTi::GiveCoinShare(const rt::Json& data) {
     return;
   }
   TiShi::getInstance().show("分享成功,获得5000铜钱,加速次数+3", true, false);
-  if (QingLuo::_main) QingLuo::_main->loadUserInfo();
+  SignedIn::shell("DaTi::GiveCoinShare").loadUserInfo();
 }
 
 void DaTi::clickHelp() { DianJiBangZhu::getInstance().show(*GameGlobals::top, kHelpPage); }

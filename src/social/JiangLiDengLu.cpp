@@ -156,10 +156,9 @@ void JiangLiDengLu::LoginAward(const rt::Json& data) {
   popup("获得签到奖励", data);
   copySign(data);
   draw();
-  if (QingLuo::_main) {
-    QingLuo::_main->loadAward();
-    QingLuo::_main->updataJiangLi();
-  }
+  AppShell& shell = SignedIn::shell("JiangLiDengLu::LoginAward");
+  shell.loadAward();
+  shell.updataJiangLi();
 }
 
 void JiangLiDengLu::LoginAwardRemedy(const rt::Json& data) {
@@ -167,8 +166,8 @@ void JiangLiDengLu::LoginAwardRemedy(const rt::Json& data) {
   rt::Json& player = SignedIn::store("JiangLiDengLu::LoginAwardRemedy").data["playerInfo"];
   if (!player.is_object()) player = rt::Json::object();
   player["coin"] = rt::jint(player, "coin") - price_;
-  if (QingLuo::_main) QingLuo::_main->setCoin();
+  SignedIn::shell("JiangLiDengLu::LoginAwardRemedy").setCoin();
   copySign(data);
   draw();
-  if (QingLuo::_main) QingLuo::_main->loadAward();
+  SignedIn::shell("JiangLiDengLu::LoginAwardRemedy").loadAward();
 }

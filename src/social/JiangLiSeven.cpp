@@ -87,7 +87,7 @@ void JiangLiSeven::AwardSeven(const rt::Json& data) {
   std::string text = "恭喜获得新手七日奖励:\n";
   for (const rt::Json& a : rt::jarr(data, "award")) text += GameGlobals::getAwardStr(a) + "\n";
   TiShi::getInstance().show(text, true, false);
-  if (QingLuo::_main) QingLuo::_main->loadUserInfo();
+  SignedIn::shell("JiangLiSeven::AwardSeven").loadUserInfo();
   const rt::Json& dates = rt::jget(data, "seven_dates");
   if (dates.is_array()) {
     rt::Json& info = SignedIn::store("JiangLiSeven::AwardSeven").data["info"];

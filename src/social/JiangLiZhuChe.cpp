@@ -66,6 +66,6 @@ void JiangLiZhuChe::clickReceive() {
 
 void JiangLiZhuChe::AwardReg(const rt::Json&) {
   TiShi::getInstance().show("奖励领取成功，获得\n" + texts_[0] + "\n" + texts_[1], true, false);
-  if (QingLuo::_main) QingLuo::_main->loadUserInfo();
+  SignedIn::shell("JiangLiZhuChe::AwardReg").loadUserInfo();
   GameSound::playOnceSound("sound_ddwp", 0.5);
 }

@@ -302,7 +302,7 @@ void LiaoTian::sendRedPacket() {
 void LiaoTian::redPacketSent() {
   TiShi::getInstance().show("红包发送成功,您的红包消息已广播全世界!", true, false);
   closeMoney();
-  if (QingLuo::_main) QingLuo::_main->loadUserInfo();
+  SignedIn::shell("LiaoTian::redPacketSent").loadUserInfo();
   fetch();
 }
 
@@ -342,7 +342,7 @@ void LiaoTian::bookCoin(const Json& coin) {
     Json& player = SignedIn::store("LiaoTian::grab").data["playerInfo"];
     if (!player.is_object()) player = Json::object();
     player["coin"] = rt::jint(player, "coin") + n;
-    if (QingLuo::_main) QingLuo::_main->setCoin();
+    SignedIn::shell("LiaoTian::bookCoin").setCoin();
   }
 }
 

@@ -29,7 +29,7 @@ const rt::Json& info() { return rt::jget(SignedIn::record(), "info"); }
 long long storedCoin() { return rt::jint(rt::jget(SignedIn::record(), "playerInfo"), "coin"); }
 
 void reload() {
-  if (QingLuo::_main) QingLuo::_main->loadUserInfo();
+  SignedIn::shell("ShangCheng::Pay").loadUserInfo();
 }
 }  // namespace
 

@@ -200,7 +200,7 @@ void ShangChengOffers::clickMonthBuy() {
 void ShangChengOffers::MonthCard(const rt::Json&) {
   month_bt_->gotoAndStop(3);
   TiShi::getInstance().show("奖励已一次性发放，请注意查收哦！", true, false);
-  if (QingLuo::_main) QingLuo::_main->loadUserInfo();
+  SignedIn::shell("ShangChengOffers::MonthCard").loadUserInfo();
   hide(month_mc_);
   mall_.close();
 }
@@ -236,7 +236,7 @@ void ShangChengOffers::PlayerPayAward(const rt::Json& data) {
   rt::Json& pay = stored["newPlayerPay"];
   pay["dayNum"] = rt::jint(pay, "dayNum") + 1;
   pay["status"] = 0;
-  if (QingLuo::_main) QingLuo::_main->loadUserEvent();
+  SignedIn::shell("ShangChengOffers::PlayerPayAward").loadUserEvent();
 }
 
 // ----- exchange event -----
@@ -252,7 +252,7 @@ void ShangChengOffers::drawTime() {
 }
 
 void ShangChengOffers::clickActivity() {
-  const double now = QingLuo::_main ? QingLuo::_main->nowDate : rt::Runtime::get().epochMs();
+  const double now = SignedIn::shell("ShangChengOffers::clickActivity").serverNow();
   if (eventAward_.empty() || std::isnan(start_) || std::isnan(end_) || !(start_ < now && now < end_)) {
     TiShi::getInstance().show(kClosed, true, false);
     return;

@@ -74,8 +74,8 @@ void ShangChengSouChong::Pay(const rt::Json& data) {
   if (coin > 0) coin_txt_->setText(std::to_string(storedCoin() + coin));
   money_txt_->setText(rt::jstr(data, "left_yb"));
   TiShi::getInstance().show(ShangCheng::boughtText(data), true, false, [] {
-    if (QingLuo::_main) QingLuo::_main->loadUserInfo();
+    SignedIn::shell("ShangChengSouChong::Pay").loadUserInfo();
   });
-  if (QingLuo::_main) QingLuo::_main->setFirstRecharge();
+  SignedIn::shell("ShangChengSouChong::Pay").setFirstRecharge();
   close();
 }

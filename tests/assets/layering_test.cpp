@@ -125,8 +125,6 @@ TEST(Layering, NoSubsystemFoldersIncludeEachOtherInACircle) {
 // and readers touch the store's pointer; only the shell names the main object.
 TEST(Layering, ScreensReachTheShellAndTheStoreOnlyThroughSignedIn) {
   const std::set<std::string> mainAllowed = {"core/QingLuo.h", kShell};
-  // Left out, with the reason: the martial-arts screen's own rework moves its guards.
-  const std::set<std::string> leftOut = {"martial/WuGongMc.cpp"};
   const fs::path src = fs::path(QL_RESOURCE_DIR) / "src";
   int files = 0;
   for (const auto& entry : fs::recursive_directory_iterator(src)) {
@@ -136,7 +134,6 @@ TEST(Layering, ScreensReachTheShellAndTheStoreOnlyThroughSignedIn) {
     std::ifstream in(entry.path());
     std::string line;
     for (int n = 1; std::getline(in, line); ++n) {
-      if (leftOut.count(file)) break;
       if (line.find("QingLuo::_main") != std::string::npos && !mainAllowed.count(file))
         ADD_FAILURE() << file << ":" << n << " names QingLuo::_main: use SignedIn::shell(who)";
       if (line.find("QingLuo::data") != std::string::npos && !kCore.count(topFolder(file)))

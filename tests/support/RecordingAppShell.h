@@ -61,6 +61,9 @@ class RecordingAppShell : public AppShell {
   void startRoomGuide() override { calls.push_back("startRoomGuide"); }
   void showVisitor() override { calls.push_back("showVisitor"); }
   void goOut() override { calls.push_back("goOut"); }
+  void updataJiangLi() override { calls.push_back("updataJiangLi"); }
+  void setFirstRecharge() override { calls.push_back("setFirstRecharge"); }
+  void loadAward() override { calls.push_back("loadAward"); }
   void goCaiYuanZi() override { calls.push_back("goCaiYuanZi"); }
   void goTanXian(const std::string& type = "gumo") override { calls.push_back("goTanXian(" + type + ")"); }
 };
