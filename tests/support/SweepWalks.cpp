@@ -346,6 +346,8 @@ const std::vector<SweepWalk>& sweepWalks() {
           NeiGong::getInstance().show(*GameGlobals::top);
           rt::DisplayObject* inner = &NeiGong::getInstance();
           step(d, inner, "NGJM_MC/mcc/box/list0/content/row0");
+          // The resend box of a failed opening, before the panel's controls.
+          confirm(d);
           step(d, inner, "NGJM_MC/innerMc/up_bt");
           for (int i = 0; i < 3; ++i) confirm(d);
           return main;
@@ -359,6 +361,8 @@ const std::vector<SweepWalk>& sweepWalks() {
           NeiGong::getInstance().show(*GameGlobals::top);
           rt::DisplayObject* inner = &NeiGong::getInstance();
           step(d, inner, "NGJM_MC/mcc/box/list0/content/row0");
+          // The resend box of a failed opening, before the panel's controls.
+          confirm(d);
           step(d, inner, "NGJM_MC/innerMc/shan_bt");
           step(d, inner, "NGJM_MC/innerMc/sg_mc/sg_bt2");
           for (int i = 0; i < 3; ++i) confirm(d);
