@@ -259,6 +259,17 @@ void QingLuo::installHooks() {
   cards.separate = [](const rt::Json& gain, const std::string& kind) {
     ShiJianCraftCards::showSeparateEquip(*GameGlobals::top, gain, kind);
   };
+  NeiGong::changeBook = [](long long id, long long num) { CangKu::getInstance().changeBook(id, num); };
+  NeiGong::openBooks = [] {
+    if (GameGlobals::top) CangKu::getInstance().showAndNoSelect(*GameGlobals::top, 9);
+  };
+  NeiGong::wornTreasures = [] {
+    std::vector<std::pair<rt::Json, rt::Json>> worn;
+    ZhuangBei& panel = ZhuangBei::getInstance();
+    for (int slot = 1; slot <= ZhuangBei::kTreasures; ++slot)
+      worn.emplace_back(panel.treasures[static_cast<size_t>(slot)], panel.treasureInfos[static_cast<size_t>(slot)]);
+    return worn;
+  };
   WuGongMc::showLianHua = [](const rt::Json& result) {
     if (GameGlobals::top) ShiJianCraftCards::showLianHua(*GameGlobals::top, result);
   };

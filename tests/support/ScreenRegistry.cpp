@@ -718,7 +718,7 @@ const std::vector<ScreenEntry>& screenEntries() {
          NeiGong::getInstance().show(top());
          return &NeiGong::getInstance();
        },
-       tapping("close_bt")},
+       tapping("back")},
       {"ChongWu",
        [](ScreenDriver&) {
          ChongWu::getInstance().show(top());

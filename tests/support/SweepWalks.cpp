@@ -29,6 +29,7 @@
 #include "inventory/CangKuBaoShi.h"
 #include "inventory/ZhuangBei.h"
 #include "inventory/ZhuangBeiXinXi.h"
+#include "martial/NeiGong.h"
 #include "martial/WuGongMc.h"
 #include "social/HaoYou.h"
 #include "Item/ClickBox.h"
@@ -357,6 +358,37 @@ const std::vector<SweepWalk>& sweepWalks() {
         },
         nullptr, true, 12},
        {"StudyDownSkill"}},
+      {{"InnerSkills_Up",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          QingLuo* main = home(d);
+          if (!GameGlobals::top) return main;
+          NeiGong::getInstance().show(*GameGlobals::top);
+          rt::DisplayObject* inner = &NeiGong::getInstance();
+          step(d, inner, "NGJM_MC/mcc/box/list0/content/row0");
+          // The resend box of a failed opening, before the panel's controls.
+          confirm(d);
+          step(d, inner, "NGJM_MC/innerMc/up_bt");
+          for (int i = 0; i < 3; ++i) confirm(d);
+          return main;
+        },
+        nullptr, true, 12},
+       {"InnerSkillInfo", "InnerSkillUp"}},
+      {{"InnerSkills_Dispel",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          QingLuo* main = home(d);
+          if (!GameGlobals::top) return main;
+          NeiGong::getInstance().show(*GameGlobals::top);
+          rt::DisplayObject* inner = &NeiGong::getInstance();
+          step(d, inner, "NGJM_MC/mcc/box/list0/content/row0");
+          // The resend box of a failed opening, before the panel's controls.
+          confirm(d);
+          step(d, inner, "NGJM_MC/innerMc/shan_bt");
+          step(d, inner, "NGJM_MC/innerMc/sg_mc/sg_bt2");
+          for (int i = 0; i < 3; ++i) confirm(d);
+          return main;
+        },
+        nullptr, true, 12},
+       {"InnerSkillDown"}},
       {{"Hud_ChildSwitch",
         [](ScreenDriver& d) -> rt::DisplayObject* {
           QingLuo* main = home(d);
