@@ -7,6 +7,7 @@
 #include "adventures/GuMuTanXian.h"
 #include "adventures/LiLian.h"
 #include "adventures/SSFEL.h"
+#include "arenas/WuLinDaHui.h"
 #include "arenas/ZhenYingZhan.h"
 #include "core/AdInterface.h"
 #include "core/HttpQQ.h"
@@ -29,6 +30,7 @@
 #include "entry/ZhongCaiXiTong.h"
 #include "entry/ZhuCheZhangHao.h"
 #include "events/GamePlayerEvent.h"
+#include "events/PiKi.h"
 #include "events/ShiJianCraftCards.h"
 #include "events/ZhunBeiBaoGuo.h"
 #include "gdata/LocalData.h"
@@ -240,6 +242,9 @@ void QingLuo::installHooks() {
   };
   AdInterface::showRecharge = [] {
     if (GameGlobals::top) ChongZhi::getInstance().show(*GameGlobals::top);
+  };
+  WuLinDaHui::playSectFight = [](const rt::Json& fight) {
+    PiKi::getInstance().showSectTeamPK(*GameGlobals::top, fight);
   };
   ZhuangBeiXinXi::Cards& cards = ZhuangBeiXinXi::cards;
   cards.strengthen = [](const rt::Json& piece, long long rate, const std::string& kind) {

@@ -6,6 +6,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "Item/SectFightBox.h"
+#include "Item/SectFightItem.h"
+#include "arenas/WuLinDaHui.h"
 #include "core/QingLuo.h"
 #include "core/TiShi.h"
 #include "entry/FangJian.h"
@@ -559,6 +562,30 @@ const std::vector<SweepWalk>& sweepWalks() {
         },
         nullptr, false, 12},
        {"MessageBoard"}},
+
+      // The sect tournament in a round: a stake on the first offered sect, and the replay
+      // of a sect that is out. The sample state runs through sign-up and the draw first.
+      {{"WuLinDaHui_Round",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          WuLinDaHui& w = WuLinDaHui::getInstance();
+          for (int i = 0; i < 6 && rt::jint(w.state(), "round") == 0; ++i) {
+            w.show(top());
+            d.settle(700);
+          }
+          step(d, &w, "WLDH_MC/arean_mc/stake_bt");
+          step(d, &w, "WLDH_MC/stake_mc/now_stake_mc/stake_0/stake_bt1");
+          step(d, &w, "WLDH_MC/stake_mc/now_stake_mc/yes_bt");
+          confirm(d);
+          step(d, &w, "WLDH_MC/stake_mc/back");
+          for (size_t i = 0; i < w.sectList().shownCount(); ++i) {
+            if (w.sectList().row(i)->lookButton()->visible) {
+              step(d, w.sectList().row(i)->lookButton());
+              break;
+            }
+          }
+          return &w;
+        }, nullptr},
+       {"SectArenaStake", "SectArenaLog"}},
   };
   return walks;
 }
