@@ -8,6 +8,7 @@
 #include "adventures/LiLian.h"
 #include "adventures/SSFEL.h"
 #include "arenas/HuoDong.h"
+#include "arenas/WuLinDaHui.h"
 #include "arenas/ZhenYingZhan.h"
 #include "core/AdInterface.h"
 #include "core/HttpQQ.h"
@@ -31,8 +32,8 @@
 #include "entry/ZhongCaiXiTong.h"
 #include "entry/ZhuCheZhangHao.h"
 #include "events/GamePlayerEvent.h"
-#include "events/ShiJianCraftCards.h"
 #include "events/PiKi.h"
+#include "events/ShiJianCraftCards.h"
 #include "events/ZhunBeiBaoGuo.h"
 #include "gdata/LocalData.h"
 #include "gevent/GameEvent.h"
@@ -245,6 +246,9 @@ void QingLuo::installHooks() {
   };
   AdInterface::showRecharge = [] {
     if (GameGlobals::top) ChongZhi::getInstance().show(*GameGlobals::top);
+  };
+  WuLinDaHui::playSectFight = [](const rt::Json& fight) {
+    PiKi::getInstance().showSectTeamPK(*GameGlobals::top, fight);
   };
   ZhuangBeiXinXi::Cards& cards = ZhuangBeiXinXi::cards;
   cards.strengthen = [](const rt::Json& piece, long long rate, const std::string& kind) {

@@ -15,6 +15,7 @@
 #include "arenas/JiangHuPaiHang.h"
 #include "arenas/JingJiChang.h"
 #include "arenas/WaBao.h"
+#include "arenas/WuLinDaHui.h"
 #include "arenas/ZhenYingZhan.h"
 #include "core/DianJiBangZhu.h"
 #include "core/DuiHua.h"
@@ -862,6 +863,13 @@ const std::vector<ScreenEntry>& screenEntries() {
          return &ZhenYingZhan::getInstance();
        },
        tapping("ZYZ_MC/shuoMing_mc/back_bt")},
+      {"WuLinDaHui",
+       [](ScreenDriver& d) {
+         WuLinDaHui::getInstance().show(top());
+         d.settle();  // the screen joins its parent with the state
+         return &WuLinDaHui::getInstance();
+       },
+       tapping("WLDH_MC/back_bt")},
 
       // Sects.
       {"MenPaiXT",

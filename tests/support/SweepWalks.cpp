@@ -6,6 +6,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "Item/SectFightBox.h"
+#include "Item/SectFightItem.h"
+#include "arenas/WuLinDaHui.h"
 #include "core/QingLuo.h"
 #include "core/TiShi.h"
 #include "entry/FangJian.h"
@@ -61,6 +64,16 @@ void step(ScreenDriver& d, rt::DisplayObject* root, const std::string& path) {
   rt::DisplayObject* obj = rt::findByPath(root, path);
   if (!obj) obj = findNamed(*root, path.substr(path.rfind('/') + 1));
   step(d, obj);
+}
+
+// The sect tournament opened until its sample state reaches a round.
+WuLinDaHui& sectRound(ScreenDriver& d) {
+  WuLinDaHui& w = WuLinDaHui::getInstance();
+  for (int i = 0; i < 6 && rt::jint(w.state(), "round") == 0; ++i) {
+    w.show(top());
+    d.settle(700);
+  }
+  return w;
 }
 
 // The message box's confirmation, when it is up.
@@ -652,6 +665,30 @@ const std::vector<SweepWalk>& sweepWalks() {
         },
         nullptr, false, 12},
        {"RechargeExchange"}},
+
+      // The sect tournament in a round: a stake on the first offered sect, and the replay
+      // of a sect that is out. The sample state runs through sign-up and the draw first.
+      {{"WuLinDaHui_Stake",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          WuLinDaHui& w = sectRound(d);
+          step(d, &w, "WLDH_MC/arean_mc/stake_bt");
+          step(d, &w, "WLDH_MC/stake_mc/now_stake_mc/stake_0/stake_bt1");
+          step(d, &w, "WLDH_MC/stake_mc/now_stake_mc/yes_bt");
+          return &w;
+        }, nullptr},
+       {"SectArenaStake"}},
+      {{"WuLinDaHui_Replay",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          WuLinDaHui& w = sectRound(d);
+          for (size_t i = 0; i < w.sectList().shownCount(); ++i) {
+            if (w.sectList().row(i)->lookButton()->visible) {
+              step(d, w.sectList().row(i)->lookButton());
+              break;
+            }
+          }
+          return &w;
+        }, nullptr},
+       {"SectArenaLog"}},
   };
   return walks;
 }
