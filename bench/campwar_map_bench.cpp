@@ -59,7 +59,7 @@ ZhenYingZhan& war() {
   for (const auto& r : CampMap::rooms()) rooms[CampMap::roomName(r)] = {{"camp", i++ % 4}, {"time", kNow - 40 + i % 60}};
   z.onMessage({{"cmd", "CampMap_initInfo"},
                {"data", {{"s_time", kNow}, {"end_time", kNow + 3600}, {"center_start_time", kNow + 600}, {"act_time", kNow - 60},
-                         {"roomInfo", {{"room", rooms}, {"capture", {{"1", 30}, {"2", 31}, {"3", 30}}}}}}}}});
+                         {"roomInfo", {{"room", rooms}, {"capture", {{"1", 30}, {"2", 31}, {"3", 30}}}}}}}});
   z.onMessage({{"cmd", "CampMap_uInfo"}, {"data", {{"room", "8_8"}, {"camp", 2}, {"life", 900}, {"max_life", 1200}}}});
   Json members = Json::array();
   for (int k = 0; k < 30; ++k)
