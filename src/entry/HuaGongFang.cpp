@@ -11,6 +11,7 @@
 #include "platform/Tween.h"
 #include "platform/Utf8.h"
 #include "utils/GameGlobals.h"
+#include "platform/Fields.h"
 
 namespace {
 constexpr double kSlideSeconds = 0.5;
@@ -20,18 +21,6 @@ constexpr double kBodyBottom = 645, kBodyTop = 110;
 constexpr int kTrainingMode = 2;
 
 const char* const kTitles[HuaGongFang::kPages] = {"了解化功", "了解武功", "了解内功", "人物属性", "了解洗髓"};
-
-std::vector<std::string> split(const std::string& s, char sep) {
-  std::vector<std::string> out;
-  size_t from = 0;
-  while (true) {
-    size_t at = s.find(sep, from);
-    out.push_back(s.substr(from, at == std::string::npos ? std::string::npos : at - from));
-    if (at == std::string::npos) break;
-    from = at + 1;
-  }
-  return out;
-}
 
 // A condition number divided by 10 000, as a plain decimal ("15000" -> "1.5").
 std::string tenThousands(const std::string& n) { return rt::numText(rt::jnum(rt::Json(n)) / 10000); }
@@ -174,11 +163,11 @@ void HuaGongFang::clickHelpSend() {
 }
 
 std::vector<std::string> HuaGongFang::washCondition(const std::string& useCondition, long long lv) {
-  std::vector<std::string> entries = split(useCondition, ',');
+  std::vector<std::string> entries = rt::splitText(useCondition, ",");
   if (useCondition.empty() || lv < 0 || lv >= static_cast<long long>(entries.size())) return {};
   const std::string& entry = entries[static_cast<size_t>(lv)];
   std::string prefix = rt::utf8::prefix(entry, 2);
-  std::vector<std::string> parts = split(entry.substr(prefix.size()), '_');
+  std::vector<std::string> parts = rt::splitText(entry.substr(prefix.size()), "_");
   if (parts.size() > 7) parts.resize(7);
   return parts;
 }

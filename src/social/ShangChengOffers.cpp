@@ -16,6 +16,7 @@
 #include "platform/Timer.h"
 #include "social/ShangCheng.h"
 #include "utils/GameGlobals.h"
+#include "platform/Fields.h"
 
 namespace {
 
@@ -32,18 +33,6 @@ rt::Json& storedInfo(const char* who) {
   rt::Json& data = SignedIn::store(who).data;
   if (!data["info"].is_object()) data["info"] = rt::Json::object();
   return data["info"];
-}
-
-std::vector<std::string> split(const std::string& s, char sep) {
-  std::vector<std::string> out;
-  size_t from = 0;
-  while (true) {
-    size_t at = s.find(sep, from);
-    out.push_back(s.substr(from, at == std::string::npos ? std::string::npos : at - from));
-    if (at == std::string::npos) break;
-    from = at + 1;
-  }
-  return out;
 }
 
 // "year/month/day hh:mm:ss": only the day counts.
@@ -113,7 +102,7 @@ void ShangChengOffers::build() {
 
   start_ = eventDay("recharge_time_start", 0);
   end_ = eventDay("recharge_time_end", kLastSecondOfDayMs);
-  const std::vector<std::string> award = split(GameGlobals::getKeyByConf("base", "recharge_time_award"), '&');
+  const std::vector<std::string> award = rt::splitText(GameGlobals::getKeyByConf("base", "recharge_time_award"), "&");
   needPoint_ = award.size() == 2 ? rt::jint(rt::Json(award[0])) : 0;
   eventAward_ = award.size() == 2 ? award[1] : "";
   const AwardRecord shown = GameGlobals::getAwardObj(eventAward_);
@@ -124,8 +113,8 @@ void ShangChengOffers::build() {
   rt::Json rows = rt::Json::array();
   const std::string avt = GameGlobals::getKeyByConf("base", "recharge_avt");
   if (!avt.empty()) {
-    for (const std::string& entry : split(avt, ',')) {
-      const std::vector<std::string> parts = split(entry, '&');
+    for (const std::string& entry : rt::splitText(avt, ",")) {
+      const std::vector<std::string> parts = rt::splitText(entry, "&");
       if (parts.size() != 2) continue;
       rows.push_back({{"award", parts[1]}, {"condition", parts[0]}, {"id", static_cast<long long>(rows.size()) + 1}});
     }
