@@ -7,6 +7,7 @@
 #include "adventures/GuMuTanXian.h"
 #include "adventures/LiLian.h"
 #include "adventures/SSFEL.h"
+#include "arenas/HuaShanLunJian.h"
 #include "arenas/HuoDong.h"
 #include "arenas/WuLinDaHui.h"
 #include "arenas/ZhenYingZhan.h"
@@ -247,6 +248,7 @@ void QingLuo::installHooks() {
   AdInterface::showRecharge = [] {
     if (GameGlobals::top) ChongZhi::getInstance().show(*GameGlobals::top);
   };
+  HuaShanLunJian::playFight = [](const rt::Json& holder) { PiKi::getInstance().show(*GameGlobals::top, holder); };
   WuLinDaHui::playSectFight = [](const rt::Json& fight) {
     PiKi::getInstance().showSectTeamPK(*GameGlobals::top, fight);
   };

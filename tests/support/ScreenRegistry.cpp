@@ -14,6 +14,7 @@
 #include "arenas/HuoDong.h"
 #include "arenas/JiangHuPaiHang.h"
 #include "arenas/JingJiChang.h"
+#include "arenas/HuaShanLunJian.h"
 #include "arenas/WaBao.h"
 #include "arenas/WuLinDaHui.h"
 #include "arenas/ZhenYingZhan.h"
@@ -863,6 +864,12 @@ const std::vector<ScreenEntry>& screenEntries() {
          return &ZhenYingZhan::getInstance();
        },
        tapping("ZYZ_MC/shuoMing_mc/back_bt")},
+      {"HuaShanLunJian",
+       [](ScreenDriver&) {
+         HuaShanLunJian::getInstance().show(top());
+         return &HuaShanLunJian::getInstance();
+       },
+       tapping("HSLJ_MC/back_bt")},
       {"WuLinDaHui",
        [](ScreenDriver& d) {
          WuLinDaHui::getInstance().show(top());
