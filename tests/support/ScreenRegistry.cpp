@@ -126,10 +126,7 @@ Json sampleData(const std::string& command) {
 
 // The stand-in server's hang tables, which a hang screen's walk needs to list maps.
 void hangTables() {
-  for (const char* table : {"copy_map", "pet_conf", "pet_item", "pet_inner_skill"}) {
-    auto rows = rt::parseJson(readRepliesFile(std::string("config/") + table + ".json"));
-    if (rows) GameGlobals::config[table] = *rows;
-  }
+  loadStandInTables({"copy_map", "pet_conf", "pet_item", "pet_inner_skill"});
   GameGlobals::config["base"] = Json::parse(R"([{"key": "hang_power", "value": "1_60_10"}])");
 }
 
@@ -1050,6 +1047,13 @@ const std::map<std::string, std::string>& leftOutTypes() {
       {"ShareWeChat", "the sharing bridge to the native extension; no view"},
   };
   return types;
+}
+
+void loadStandInTables(std::initializer_list<const char*> tables) {
+  for (const char* table : tables) {
+    auto rows = rt::parseJson(readRepliesFile(std::string("config/") + table + ".json"));
+    if (rows) GameGlobals::config[table] = *rows;
+  }
 }
 
 }  // namespace testing_support

@@ -6,6 +6,7 @@
 // hostile-reply sweep opens each entry, taps every button and answers every request.
 //
 // A new screen joins with one line in the table of ScreenRegistry.cpp.
+#include <initializer_list>
 #include <functional>
 #include <map>
 #include <optional>
@@ -94,6 +95,9 @@ struct ScreenEntry {
 // The sample snapshot's pieces, items and their templates put in the store and the
 // tables, as an account load leaves them (for the equipment screens).
 void wearSamplePieces();
+// Loads the stand-in server's configuration tables of these names (the registry's sign-in
+// loads none).
+void loadStandInTables(std::initializer_list<const char*> tables);
 
 // The first object named `name` in the tree under `root` (itself included).
 rt::DisplayObject* findNamed(rt::DisplayObject& root, const std::string& name);

@@ -8,6 +8,7 @@
 
 #include "Item/SectFightBox.h"
 #include "Item/SectFightItem.h"
+#include "arenas/HuaShanLunJian.h"
 #include "arenas/WuLinDaHui.h"
 #include "core/QingLuo.h"
 #include "core/TiShi.h"
@@ -74,6 +75,21 @@ WuLinDaHui& sectRound(ScreenDriver& d) {
     d.settle(700);
   }
   return w;
+}
+
+// The cross-server tournament opened until its sample state matches `ready`, then into
+// its hall.
+template <class Ready>
+HuaShanLunJian& serverHall(ScreenDriver& d, Ready ready) {
+  loadStandInTables({"server_arena_conf"});
+  HuaShanLunJian& h = HuaShanLunJian::getInstance();
+  for (int i = 0; i < 6; ++i) {
+    h.show(top());
+    d.settle(700);
+    if (ready(h.state())) break;
+  }
+  step(d, &h, "HSLJ_MC/join_mc/jinRu_mc");
+  return h;
 }
 
 // The message box's confirmation, when it is up.
@@ -689,6 +705,32 @@ const std::vector<SweepWalk>& sweepWalks() {
           return &w;
         }, nullptr},
        {"SectArenaLog"}},
+      // The cross-server tournament: signing up for the bracket of the child's level (the
+      // others refuse locally), and a bout of one's own played back while the bouts run.
+      {{"HuaShanLunJian_Sign",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          QingLuo::data->data["playerInfo"]["lv"] = 30;
+          HuaShanLunJian& h = serverHall(d, [](const Json& s) { return rt::jint(s, "signDownTime") > 0; });
+          for (int i = 0; i < HuaShanLunJian::kBrackets; ++i) {
+            step(d, &h, "HSLJ_MC/daTing_mc/list_mc" + std::to_string(i) + "/type_mc");
+            confirm(d);
+          }
+          return &h;
+        }, nullptr},
+       {"ServerArenaSign"}},
+      {{"HuaShanLunJian_Bouts",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          HuaShanLunJian& h = serverHall(d, [](const Json& s) {
+            return rt::jint(s, "endDownTime") > 0 && rt::jint(s, "startDownTime") == 0;
+          });
+          for (int i = 0; i < HuaShanLunJian::kBrackets && h.boutRows().empty(); ++i) {
+            auto* type = dynamic_cast<rt::MovieClip*>(rt::findByPath(h.view(), "daTing_mc/list_mc" + std::to_string(i) + "/type_mc"));
+            if (type && type->currentFrame() == 4) step(d, type);
+          }
+          if (!h.boutRows().empty()) step(d, h.boutRows().front().get(), "look_bt");
+          return &h;
+        }, nullptr},
+       {"ServerArenaInfoLv", "ServerArenaLog"}},
   };
   return walks;
 }
