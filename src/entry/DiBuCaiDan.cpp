@@ -9,9 +9,7 @@
 #include "gdata/LocalData.h"
 #include "inventory/CangKu.h"
 #include "pets/ChongWu.h"
-#include "sects/MenPaiXT.h"
-#include "sects/MenPaiXZ.h"
-#include "sects/MenPaiZJ.h"
+#include "sects/SectMembership.h"
 #include "sects/ShiJia.h"
 #include "social/HaoYou.h"
 #include "social/LiaoTian.h"
@@ -86,13 +84,7 @@ void DiBuCaiDan::clickLiLian() {
 
 void DiBuCaiDan::clickMenPai() {
   if (level() < 6) return refuse("6级后才能开启门派功能哦");
-  const rt::Json& info = rt::jget(store(), "info");
-  const rt::Json& baby = rt::jget(rt::jget(info, "babysInfo"), rt::jstr(info, "curBaby"));
-  if (rt::jint(baby, "sect_id") > 0) return MenPaiXT::getInstance().show(*GameGlobals::top);
-  // A founded sect arrives as an object describing it; no sect as an empty array.
-  if (!rt::jget(baby, "sect_build_data").is_array() && !rt::isEmptyValue(rt::jget(baby, "sect_build_data")))
-    return MenPaiZJ::getInstance().show(*GameGlobals::top);
-  MenPaiXZ::getInstance().show(*GameGlobals::top);
+  SectMembership::openSectScreen(*GameGlobals::top);
 }
 
 void DiBuCaiDan::clickHuoDong() {

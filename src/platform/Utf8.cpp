@@ -64,4 +64,11 @@ std::string prefix(const std::string& s, size_t n) {
   return out;
 }
 
+std::string dropFirst(const std::string& s, size_t n) {
+  auto cps = decode(s);
+  std::string out;
+  for (size_t i = n; i < cps.size(); ++i) out += encode(cps[i]);
+  return out;
+}
+
 }  // namespace rt::utf8

@@ -11,5 +11,7 @@ std::string encode(char32_t c);
 size_t length(const std::string& s);
 // The first `n` characters.
 std::string prefix(const std::string& s, size_t n);
+// All but the first `n` characters (empty when the text is no longer than `n`).
+std::string dropFirst(const std::string& s, size_t n);
 
 }  // namespace rt::utf8

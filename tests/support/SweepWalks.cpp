@@ -10,6 +10,10 @@
 #include "Item/SectFightItem.h"
 #include "arenas/HuaShanLunJian.h"
 #include "arenas/WuLinDaHui.h"
+#include "Item/SectBox.h"
+#include "Item/SectItem.h"
+#include "Item/SectMyItem.h"
+#include "sects/MenPaiXZ.h"
 #include "core/QingLuo.h"
 #include "core/TiShi.h"
 #include "entry/FangJian.h"
@@ -184,6 +188,15 @@ ShangCheng* mall(ScreenDriver& d, bool vip = false) {
   d.settle(600);
   return &m;
 }
+// The sect choice over the sample sect table, opened.
+MenPaiXZ& sectChoice(ScreenDriver& d) {
+  loadStandInTables({"sect_list", "base"});
+  MenPaiXZ& s = MenPaiXZ::getInstance();
+  s.show(top());
+  d.settle(700);
+  return s;
+}
+
 // Taps the named control of row i of a list.
 void stepRow(ScreenDriver& d, ClickBox& list, size_t i, const std::string& control) {
   if (i < list.shownCount()) step(d, list.row(i), control);
@@ -731,6 +744,43 @@ const std::vector<SweepWalk>& sweepWalks() {
           return &h;
         }, nullptr},
        {"ServerArenaInfoLv", "ServerArenaLog"}},
+      // The sect choice: a join of the first NPC sect, an application to the first
+      // founded sect, and a founding by a child who meets the three checks.
+      {{"MenPaiXZ_Join",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          MenPaiXZ& s = sectChoice(d);
+          step(d, &s, "MPSZ_MC/sect_bt1");
+          confirm(d);  // a failed list's resend
+          if (s.sectList().shownCount() > 0) step(d, s.sectList().row(0)->joinButton());
+          confirm(d);
+          return &s;
+        }, nullptr},
+       {"SectList", "SectJoin"}},
+      {{"MenPaiXZ_Apply",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          MenPaiXZ& s = sectChoice(d);
+          step(d, &s, "MPSZ_MC/sect_bt2");
+          confirm(d);  // a failed list's resend
+          if (s.foundedList().shownCount() > 0) step(d, s.foundedList().row(0)->joinButton());
+          confirm(d);
+          return &s;
+        }, nullptr},
+       {"SectBuildList", "SectBuildApply"}},
+      {{"MenPaiXZ_Found",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          Json& data = QingLuo::data->data;
+          data["playerInfo"] = {{"lv", 20}, {"coin", 2000000}};
+          data["items"] = Json::array({{{"id", 5023}, {"num", 1}}});
+          CangKu::getInstance().setData();
+          MenPaiXZ& s = sectChoice(d);
+          step(d, &s, "MPSZ_MC/sect_bt3");
+          step(d, &s, "MPSZ_MC/creat_sect_mc/creat_yes");
+          d.fillFields();
+          step(d, &s, "MPSZ_MC/creat_sect_start_mc/xuan_2_2");
+          step(d, &s, "MPSZ_MC/creat_sect_start_mc/creat_bt");
+          return &s;
+        }, nullptr},
+       {"SectBuildCreate"}},
   };
   return walks;
 }

@@ -1,0 +1,51 @@
+#include "Item/SectBox.h"
+
+#include "Item/SectItem.h"
+#include "Item/SectMyItem.h"
+#include "core/ScreenKit.h"
+#include "gevent/GameEvent.h"
+
+template <class Row>
+void SectRowsBox<Row>::ceartMapBox(const rt::Json& entries) {
+  const rt::Json& list = rt::jarr(entries);
+  content->removeChildren();
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (i >= boxs.size()) boxs.push_back(std::make_shared<Row>());
+    Row& r = *row(i);
+    content->addChild(boxs[i]);
+    r.x = 0;
+    r.y = static_cast<double>(i) * kPitch;
+    r.setThing(list[i]);
+    if (armed_.insert(&r).second) {
+      // Pooled rows belong to this box: the listener never outlives it.
+      r.template on<rt::MouseEvent>(rt::MouseEvent::CLICK, [this, &r](rt::MouseEvent& e) { clickRow(r, e); });
+    }
+  }
+  shown_ = list.size();
+  reY();
+}
+
+template <class Row>
+void SectRowsBox<Row>::setNoJoin(bool shown) {
+  for (auto& r : boxs) static_cast<Row*>(r.get())->setJoin(shown);
+}
+
+template <class Row>
+void SectRowsBox<Row>::clickRow(Row& r, rt::MouseEvent& e) {
+  if (isTuo) return;
+  const bool join = dynamic_cast<rt::DisplayObject*>(e.target) == r.joinButton();
+  if (join || anyTapSounds_) ScreenKit::clickSound();
+  if (!join) return;
+  GameEvent ev(GameEvent::CLICK_THIS, r.obj);
+  dispatchEvent(ev);
+}
+
+template class SectRowsBox<SectItem>;
+template class SectRowsBox<SectMyItem>;
+
+void SectBox::setInfo(const rt::Json& standings) {
+  for (const rt::Json& s : rt::jarr(standings)) {
+    for (size_t i = 0; i < shownCount(); ++i)
+      if (rt::looseEquals(rt::jget(row(i)->obj, "id"), rt::jget(s, "id"))) row(i)->setInfo(s);
+  }
+}
