@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Item/QH_bt1.h"
-#include "Item/WuGongBox.h"
 #include "core/DianJiBangZhu.h"
 #include "core/HttpQQ.h"
 #include "core/LoadSwf.h"
@@ -23,7 +21,6 @@ using rt::Json;
 
 constexpr double kTabPitch = 60;
 constexpr double kListW = 385, kListH = 620;
-constexpr double kListRise = 100;
 constexpr int kHelpPage = 21;
 constexpr int kInnerBooks = 9;
 constexpr long long kSpecialType = 11;
@@ -63,6 +60,8 @@ std::string entryOf(const Json& m, long long k) {
 rt::TextField* text(rt::DisplayObject* root, const std::string& path) { return rt::child<rt::TextField>(root, path); }
 
 }  // namespace
+
+NeiGong::NeiGong() : lists_(kTabPitch, kListW, kListH, true) { name = "NeiGong"; }
 
 NeiGong& NeiGong::getInstance() { return rt::instanceOf<NeiGong>(); }
 
@@ -165,8 +164,7 @@ void NeiGong::build() {
   addChild(mc_);
   rt::MovieClip* root = mc_.get();
   ScreenKit::stretchTall(*rt::child<rt::DisplayObject>(root, "bg"));
-  tabs_mc_ = rt::child<rt::Sprite>(root, "mcc/tabs");
-  box_mc_ = rt::child<rt::Sprite>(root, "mcc/box");
+  lists_.attach(*rt::child<rt::Sprite>(root, "mcc/tabs"), *rt::child<rt::Sprite>(root, "mcc/box"));
   inner_ = rt::child<rt::MovieClip>(root, "innerMc");
   sg_mc_ = rt::child<rt::MovieClip>(inner_, "sg_mc");
   up_bt_ = rt::child<rt::MovieClip>(inner_, "up_bt");
@@ -180,56 +178,22 @@ void NeiGong::build() {
 
 void NeiGong::rebuild() {
   if (!mc_) return;
-  tabs_mc_->removeChildren();
-  box_mc_->removeChildren();
-  for (size_t i = 0; i < tabs_.size(); ++i) {
-    if (i >= tabBts_.size()) {
-      tabBts_.push_back(std::make_shared<QH_bt1>());
-      tabBts_[i]->name = "tab" + std::to_string(i);
-    }
-    if (i >= boxes_.size()) {
-      boxes_.push_back(std::make_shared<WuGongBox>(kListW, kListH));
-      boxes_[i]->name = "list" + std::to_string(i);
-      if (isOpen()) open_.on<GameEvent>(*boxes_[i], GameEvent::CLICK_THIS, [this](GameEvent& e) { clickSkill(e); });
-    }
-    QH_bt1& bt = *tabBts_[i];
-    bt.y = kTabPitch * static_cast<double>(i);
-    bt.setLabel(kGrades[tabs_[i] - 1]);
-    bt.select(false);
-    bt.n = static_cast<int>(i);
-    tabs_mc_->addChild(tabBts_[i]);
-    boxes_[i]->setData(groups_[static_cast<size_t>(tabs_[i])], true);
-  }
-}
-
-void NeiGong::showList() {
-  box_mc_->removeChildren();
-  if (tabs_.empty() || tab_ >= boxes_.size()) return;
-  WuGongBox& box = *boxes_[tab_];
-  box.showType(0);
-  box_mc_->addChild(boxes_[tab_]);
-  box.x = 0;
-  box.y = kListRise;
-  box.alpha = 0;
-  rt::tween(boxes_[tab_]).y(0).alpha(1).ease(rt::Ease::StrongOut).in(open_).over(0.5);
-}
-
-void NeiGong::selectTab(size_t i) {
-  if (tab_ < tabBts_.size()) tabBts_[tab_]->select(false);
-  tab_ = i;
-  if (tab_ < tabBts_.size() && tab_ < tabs_.size()) tabBts_[tab_]->select(true);
+  std::vector<TabLists::Tab> tabs;
+  for (int g : tabs_) tabs.push_back({kGrades[g - 1], &groups_[static_cast<size_t>(g)]});
+  lists_.rebuild(tabs);
 }
 
 void NeiGong::selectFirst() {
   if (!setData()) return;
-  selectTab(0);
-  showList();
+  lists_.select(0);
+  lists_.showList();
 }
 
 void NeiGong::show(rt::DisplayObjectContainer& parent) {
   build();
   open_.clear();
   parent.addChild(ptr());
+  lists_.wire(open_, [this](GameEvent& e) { clickSkill(e); });
   isUping = false;
   selectFirst();
   showExp();
@@ -254,25 +218,14 @@ void NeiGong::show(rt::DisplayObjectContainer& parent) {
   ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(root, "openCangKu"), [] {
     if (openBooks) openBooks();
   });
-  open_.on<rt::MouseEvent>(*tabs_mc_, rt::MouseEvent::CLICK, [this](rt::MouseEvent& e) { clickTab(e); });
-  for (auto& box : boxes_) open_.on<GameEvent>(*box, GameEvent::CLICK_THIS, [this](GameEvent& e) { clickSkill(e); });
 }
 
 void NeiGong::close() {
-  if (tab_ < tabBts_.size()) tabBts_[tab_]->select(false);
+  lists_.close(false);
   if (inner_) inner_->visible = false;
   if (sg_mc_) sg_mc_->visible = false;
   open_.clear();
   removeFromParent();
-}
-
-void NeiGong::clickTab(rt::MouseEvent& e) {
-  QH_bt1* bt = nullptr;
-  for (auto* o = dynamic_cast<rt::DisplayObject*>(e.target); o && !bt; o = o->parent()) bt = dynamic_cast<QH_bt1*>(o);
-  if (!bt) return;
-  ScreenKit::clickSound();
-  selectTab(static_cast<size_t>(bt->n));
-  showList();
 }
 
 void NeiGong::clickSwitch() {
@@ -352,8 +305,9 @@ void NeiGong::clickUp() {
   auto send = [this] {
     if (isUping) return;
     isUping = true;
+    // A refusal lets the button work again: the server has changed nothing.
     HttpQQ::toRequest(HttpQQ::InnerSkillUp, open_.guard([this](const Json& d) { InnerSkillUp(d); }),
-                      {{"skill_id", openId_}});
+                      {{"skill_id", openId_}}, "post", true, false, true, open_.guard([this] { isUping = false; }));
   };
   if (up_bt_->currentFrame() == 2) {
     TiShi::getInstance().show("突破内功境界需消耗<" + rt::jstr(row(openId_), "name") + ">秘籍一本，确定吗？", true, true,
@@ -405,8 +359,8 @@ void NeiGong::InnerSkillDown(const Json& d) {
   sg_mc_->visible = false;
   inner_->visible = false;
   if (setData()) {
-    selectTab(0);
-    showList();
+    lists_.select(0);
+    lists_.showList();
   }
 }
 

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "Item/TabLists.h"
 #include "platform/Display.h"
 #include "platform/Json.h"
 #include "platform/Runtime.h"
@@ -64,28 +65,25 @@ class NeiGong : public rt::Sprite {
   static long long gainPerPeriod();
 
   const std::vector<int>& tabs() const { return tabs_; }
-  size_t tabIndex() const { return tab_; }
+  size_t tabIndex() const { return lists_.index(); }
   long long openId() const { return openId_; }
   long long up_exp = 0;
   bool isUping = false;
   bool isUpOrDown = false;
   int use_5021 = 0;
   long long add_exp = 0;
-  WuGongBox* box(size_t i) const { return i < boxes_.size() ? boxes_[i].get() : nullptr; }
-  QH_bt1* tab(size_t i) const { return i < tabBts_.size() ? tabBts_[i].get() : nullptr; }
+  WuGongBox* box(size_t i) const { return lists_.box(i); }
+  QH_bt1* tab(size_t i) const { return lists_.tab(i); }
 
  private:
-  NeiGong() { name = "NeiGong"; }
+  NeiGong();
   template <class T>
   friend T& rt::instanceOf();
 
   static rt::Json& skillList(const char* who);
   void build();
   void rebuild();
-  void showList();
-  void selectTab(size_t i);
   void selectFirst();
-  void clickTab(rt::MouseEvent& e);
   void clickSkill(const GameEvent& e);
   void sendInfo();
   void InnerSkillInfo(const rt::Json& d);
@@ -101,15 +99,11 @@ class NeiGong : public rt::Sprite {
   std::vector<int> tabs_;
 
   std::shared_ptr<rt::MovieClip> mc_;
-  rt::Sprite* tabs_mc_ = nullptr;
-  rt::Sprite* box_mc_ = nullptr;
   rt::MovieClip* inner_ = nullptr;
   rt::MovieClip* sg_mc_ = nullptr;
   rt::MovieClip* up_bt_ = nullptr;
   rt::MovieClip* up_mc_ = nullptr;
-  std::vector<std::shared_ptr<QH_bt1>> tabBts_;
-  std::vector<std::shared_ptr<WuGongBox>> boxes_;
-  size_t tab_ = 0;
+  TabLists lists_;
   long long openId_ = 0;
   rt::Scope open_;
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Item/QH_bt1.h"
 #include "Item/WuGongBox.h"
 #include "core/DianJiBangZhu.h"
 #include "core/HttpQQ.h"
@@ -204,7 +203,6 @@ namespace {
 
 constexpr double kTabPitch = 53;
 constexpr double kListW = 385, kListH = 635;
-constexpr double kListRise = 100;
 constexpr double kPanelBelowBottom = 25;
 constexpr long long kArtKeptOnRefining = 1022;
 constexpr int kHelpView = 32, kHelpTraining = 10;
@@ -224,6 +222,8 @@ std::string tabLabel(int group) {
 const Json& study() { return rt::jget(SignedIn::record(), "Study"); }
 
 }  // namespace
+
+WuGongMc::WuGongMc() : lists_(kTabPitch, kListW, kListH, false, [this] { return attr_type; }) { name = "WuGongMc"; }
 
 void WuGongMc::build() {
   if (mc_) return;
@@ -253,8 +253,7 @@ void WuGongMc::build() {
   attr_type = 0;
   // The five elements stand on the screen's bottom edge, whatever its height.
   wuXing_mc_->y = GameGlobals::bottomY + kPanelBelowBottom - wuXing_mc_->height();
-  tabs_mc_ = rt::child<rt::Sprite>(root, "mcc/tabs");
-  box_mc_ = rt::child<rt::Sprite>(root, "mcc/box");
+  lists_.attach(*rt::child<rt::Sprite>(root, "mcc/tabs"), *rt::child<rt::Sprite>(root, "mcc/box"));
   show_mc_ = rt::child<rt::Sprite>(root, "show_mc");
   show_mc2_ = rt::child<rt::Sprite>(root, "show_mc2");
   show_mc_->visible = false;
@@ -271,62 +270,23 @@ void WuGongMc::build() {
 
 void WuGongMc::rebuild() {
   if (!mc_) return;
-  tabs_mc_->removeChildren();
-  for (size_t i = 0; i < tabs_.size(); ++i) {
-    if (i >= tabBts_.size()) {
-      tabBts_.push_back(std::make_shared<QH_bt1>());
-      tabBts_[i]->name = "tab" + std::to_string(i);
-    }
-    if (i >= boxes_.size()) {
-      boxes_.push_back(std::make_shared<WuGongBox>(kListW, kListH));
-      boxes_[i]->name = "list" + std::to_string(i);
-      if (isOpen()) open_.on<GameEvent>(*boxes_[i], GameEvent::CLICK_THIS, [this](GameEvent& e) { clickArt(e); });
-    }
-    QH_bt1& bt = *tabBts_[i];
-    bt.y = kTabPitch * static_cast<double>(i);
-    bt.setLabel(tabLabel(tabs_[i]));
-    bt.select(false);
-    bt.n = static_cast<int>(i);
-    tabs_mc_->addChild(tabBts_[i]);
-    boxes_[i]->setData(groups_[static_cast<size_t>(tabs_[i])]);
-  }
+  std::vector<TabLists::Tab> tabs;
+  for (int g : tabs_) tabs.push_back({tabLabel(g), &groups_[static_cast<size_t>(g)]});
+  lists_.rebuild(tabs);
   // A tab that the regroup took away (its last art refined) gives way to the last one left.
-  if (tab_ >= tabs_.size()) tab_ = tabs_.empty() ? 0 : tabs_.size() - 1;
-  if (isOpen() && tab_ < tabBts_.size() && !tabs_.empty()) tabBts_[tab_]->select(true);
-  showList();
-}
-
-void WuGongMc::showList() {
-  box_mc_->removeChildren();
-  if (tabs_.empty() || tab_ >= boxes_.size()) return;  // no art: no tab and no list
-  WuGongBox& box = *boxes_[tab_];
-  box.showType(attr_type);
-  box_mc_->addChild(boxes_[tab_]);
-  box.x = 0;
-  if (!isOpen()) {
-    box.y = 0;
-    box.alpha = 1;
-    return;
-  }
-  box.y = kListRise;
-  box.alpha = 0;
-  rt::tween(boxes_[tab_]).y(0).alpha(1).ease(rt::Ease::StrongOut).in(open_).over(0.5);
-}
-
-void WuGongMc::selectTab(size_t i) {
-  if (tab_ < tabBts_.size()) tabBts_[tab_]->select(false);
-  tab_ = i;
-  if (tab_ < tabBts_.size() && tab_ < tabs_.size()) tabBts_[tab_]->select(true);
+  lists_.keepSelection();
+  lists_.showList();
 }
 
 void WuGongMc::show(rt::DisplayObjectContainer& parent, int type) {
   build();
   open_.clear();
   parent.addChild(ptr());
+  lists_.wire(open_, [this](GameEvent& e) { clickArt(e); });
   showType = study().is_object() ? type : kView;
   const bool training = showType == kTraining;
-  selectTab(0);
-  showList();
+  lists_.select(0);
+  lists_.showList();
   logo_->gotoAndStop(training ? 2 : 1);
   xiuWei_->visible = true;
   help_bt_->visible = true;
@@ -341,8 +301,6 @@ void WuGongMc::show(rt::DisplayObjectContainer& parent, int type) {
   ScreenKit::wireClick(open_, *wx_10_, [this] { clickSwitch(); });
   for (int k = 1; k <= 5; ++k)
     ScreenKit::wireClick(open_, *type_bt_[static_cast<size_t>(k - 1)], [this, k] { clickType(k); });
-  open_.on<rt::MouseEvent>(*tabs_mc_, rt::MouseEvent::CLICK, [this](rt::MouseEvent& e) { clickTab(e); });
-  for (auto& box : boxes_) open_.on<GameEvent>(*box, GameEvent::CLICK_THIS, [this](GameEvent& e) { clickArt(e); });
   ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(show_mc_, "close_mc"), [this] { show_mc_->visible = false; });
   ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(show_mc2_, "close_mc"), [this] { show_mc2_->visible = false; });
   ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(show_mc2_, "mcc/yes_bt"), [this] { clickYes(); });
@@ -356,19 +314,9 @@ void WuGongMc::show(rt::DisplayObjectContainer& parent, int type) {
 
 void WuGongMc::close() {
   if (timer_) timer_->stop();
-  if (tab_ < tabBts_.size()) tabBts_[tab_]->select(false);
-  if (box_mc_) box_mc_->removeChildren();
+  lists_.close(true);
   open_.clear();
   removeFromParent();
-}
-
-void WuGongMc::clickTab(rt::MouseEvent& e) {
-  QH_bt1* bt = nullptr;
-  for (auto* o = dynamic_cast<rt::DisplayObject*>(e.target); o && !bt; o = o->parent()) bt = dynamic_cast<QH_bt1*>(o);
-  if (!bt) return;
-  ScreenKit::clickSound();
-  selectTab(static_cast<size_t>(bt->n));
-  showList();
 }
 
 void WuGongMc::clickType(int t) {
@@ -380,7 +328,7 @@ void WuGongMc::clickType(int t) {
     type_bt_[static_cast<size_t>(t - 1)]->gotoAndStop(2);
     attr_type = t;
   }
-  showList();
+  lists_.showList();
 }
 
 std::string WuGongMc::stepLine() const {

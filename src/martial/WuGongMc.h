@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "Item/TabLists.h"
 #include "platform/Display.h"
 #include "platform/Json.h"
 #include "platform/Runtime.h"
@@ -78,25 +79,22 @@ class WuGongMc : public rt::Sprite {
 
   int showType = kView;
   int attr_type = 0;  // the element filter, 0 all
-  int tabIndex() const { return tab_; }
+  int tabIndex() const { return static_cast<int>(lists_.index()); }
   long long lian_cd = 0;
   long long nowNeedExp = 0;
   bool is_TuPoWuGong = false;
   const rt::Json& openArt() const { return art_; }
-  WuGongBox* box(size_t i) const { return i < boxes_.size() ? boxes_[i].get() : nullptr; }
-  QH_bt1* tab(size_t i) const { return i < tabBts_.size() ? tabBts_[i].get() : nullptr; }
+  WuGongBox* box(size_t i) const { return lists_.box(i); }
+  QH_bt1* tab(size_t i) const { return lists_.tab(i); }
 
  private:
-  WuGongMc() { name = "WuGongMc"; }
+  WuGongMc();
   template <class T>
   friend T& rt::instanceOf();
 
   rt::Json& artList(const char* who);
   void build();
   void rebuild();
-  void showList();
-  void selectTab(size_t i);
-  void clickTab(rt::MouseEvent& e);
   void clickType(int t);
   void clickArt(const GameEvent& e);
   void openPopup(rt::DisplayObject& popup);
@@ -132,15 +130,11 @@ class WuGongMc : public rt::Sprite {
   rt::TextField* now_attr_txt_ = nullptr;
   std::array<rt::TextField*, 5> attr_txt_{};
   std::array<rt::MovieClip*, 5> type_bt_{};
-  rt::Sprite* tabs_mc_ = nullptr;
-  rt::Sprite* box_mc_ = nullptr;
   rt::Sprite* show_mc_ = nullptr;
   rt::Sprite* show_mc2_ = nullptr;
   rt::Point viewCard_, trainCard_;
-  std::vector<std::shared_ptr<QH_bt1>> tabBts_;
-  std::vector<std::shared_ptr<WuGongBox>> boxes_;
+  TabLists lists_;
   std::shared_ptr<rt::Timer> timer_;
-  size_t tab_ = 0;
   rt::Json art_;
   rt::Scope life_;  // for the whole run: the timer's tick
   rt::Scope open_;

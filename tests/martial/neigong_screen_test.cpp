@@ -188,6 +188,27 @@ TEST_F(InnerScreen, OrdinaryLevelUpTakesTheShownCost) {
   EXPECT_FALSE(ng().isUping);
 }
 
+TEST_F(InnerScreen, ARefusedLevelUpLeavesTheButtonWorking) {
+  open();
+  ASSERT_TRUE(tapTab(1));
+  ASSERT_TRUE(tapRow(0));
+  ASSERT_TRUE(http().ok("InnerSkillInfo", info(1, 50, 40)));
+  ASSERT_TRUE(tapIn("innerMc/up_bt"));
+  ASSERT_TRUE(http().refuse("InnerSkillUp", 1, "内力不足"));
+  ASSERT_TRUE(tapBox("yes_bt"));
+  EXPECT_FALSE(ng().isUping);
+  EXPECT_EQ(rt::jint(store(), "inner_skill_exp"), 500);
+  EXPECT_EQ(rt::jint(record(1), "lv"), 50);
+  // A time-out is no end: the guard holds while its box offers to send again.
+  ASSERT_TRUE(tapIn("innerMc/up_bt"));
+  ASSERT_NE(http().find("InnerSkillUp"), nullptr);
+  ASSERT_TRUE(http().fail("InnerSkillUp"));
+  EXPECT_TRUE(ng().isUping);
+  ASSERT_TRUE(tapBox("yes_bt"));
+  ASSERT_TRUE(http().ok("InnerSkillUp", {{"lv", 51}, {"state", 1}, {"real_lv", 51}}));
+  EXPECT_EQ(rt::jint(store(), "inner_skill_exp"), 460);
+}
+
 TEST_F(InnerScreen, BreakthroughTakesOneBookAndNoInnerPower) {
   open();
   ASSERT_TRUE(tapRow(0));
