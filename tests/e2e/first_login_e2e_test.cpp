@@ -4,18 +4,14 @@
 // intro clip through server choice, the child and its name, the story and the snapshot
 // into the first scene; a device with a stored account whose server has a role goes
 // straight to the scene.
-#include "platform/SourceTree.h"
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <algorithm>
 #include <functional>
-#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "Item/ServerFuBox.h"
@@ -33,11 +29,9 @@
 #include "platform/sdk/DesktopSdks.h"
 #include "support/Files.h"
 #include "support/Harness.h"
+#include "support/Loopback.h"
 #include "utils/GameGlobals.h"
 
-#ifdef QL_HAVE_DEVSERVER
-#include "devserver/DevServer.h"
-#endif
 
 namespace {
 
@@ -50,41 +44,24 @@ using testing_support::readFile;
 class FirstLoginE2E : public ::testing::Test {
  protected:
   void SetUp() override {
-#ifndef QL_HAVE_DEVSERVER
-    GTEST_SKIP() << "no stand-in server in this build";
-#else
-    std::string pattern = (fs::temp_directory_path() / "ql-first-login-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-    replies = dir / "replies";
-    dataDir = dir / "data";
+    if (!server.ok()) GTEST_SKIP() << "no stand-in server in this build";
+    dataDir = server.dir() / "data";
     fs::create_directories(dataDir);
-    fs::copy(fs::path(QL_RESOURCE_DIR) / "tools" / "replies", replies, fs::copy_options::recursive);
-#endif
   }
   void TearDown() override {
     if (main) main->removeFromParent();
     main.reset();
     // The transport's kept-alive connections close first, so the server stops at once.
     app.rt().http.reset();
-#ifdef QL_HAVE_DEVSERVER
-    if (server) server->stop();
-    server.reset();
-#endif
-    std::error_code ec;
-    if (!dir.empty()) fs::remove_all(dir, ec);
+    server.stop();
   }
 
   // The stand-in answers `command` with this reply from now on.
-  void reply(const std::string& command, const Json& envelope) {
-    std::ofstream(replies / "commands" / (command + ".json"), std::ios::trunc) << envelope.dump();
-  }
+  void reply(const std::string& command, const Json& envelope) { server.reply(command, envelope); }
 
   // Starts the server and the client on real loopback HTTP and a store in the data folder.
   void start() {
-#ifdef QL_HAVE_DEVSERVER
-    server = std::make_unique<ql::devserver::DevServer>(replies, dir / "server.log");
-    const int port = server->start(0);
+    const std::string url = server.start();
     auto& r = app.rt();
     r.http = rt::makeCurlTransport();
     r.store = rt::makeFileStore(dataDir.string());
@@ -93,34 +70,19 @@ class FirstLoginE2E : public ::testing::Test {
     sdk.splashMs = 200;
     sdk.user = "e2eDevice7";
     rt::sdk::installDesktopSdks(sdk);
-    QingLuo::productionUrl = "http://127.0.0.1:" + std::to_string(port) + "/";
+    QingLuo::productionUrl = url;
     main = QingLuo::create();
     app.stage().addChild(main);
-#endif
   }
 
-  // Frames on the manual clock, with a breath of real time for loopback replies, until
-  // `done` holds; fails after `frames` frames.
-  bool until(const std::function<bool()>& done, const char* what, int frames = 4000) {
-    for (int i = 0; i < frames; ++i) {
-      if (done()) return true;
-      app.frame();
-      std::this_thread::sleep_for(std::chrono::microseconds(300));
-    }
-    ADD_FAILURE() << "never: " << what;
-    return false;
+  bool until(const std::function<bool()>& done, const char* what, int maxFrames = 0) {
+    return testing_support::runUntil(app, done, what, maxFrames);
   }
   // Taps, and lets any message box that the tap opens be answered by the caller.
   bool tap(rt::DisplayObject* o) { return app.tapObject(o); }
   rt::DisplayObject* in(const rt::DisplayObject* root, const std::string& path) { return rt::findByPath(root, path); }
 
-  std::vector<Json> requests() {
-    std::vector<Json> out;
-    std::istringstream lines(readFile(dir / "server.log"));
-    for (std::string line; std::getline(lines, line);)
-      if (auto j = rt::parseJson(line)) out.push_back(*j);
-    return out;
-  }
+  std::vector<Json> requests() { return server.requests(); }
   std::vector<std::string> commands() {
     std::vector<std::string> out;
     for (auto& r : requests()) {
@@ -188,10 +150,8 @@ class FirstLoginE2E : public ::testing::Test {
 
   TestApp app;
   std::shared_ptr<QingLuo> main;
-  fs::path dir, replies, dataDir;
-#ifdef QL_HAVE_DEVSERVER
-  std::unique_ptr<ql::devserver::DevServer> server;
-#endif
+  testing_support::LoopbackServer server{"first-login"};
+  fs::path dataDir;
 };
 
 TEST_F(FirstLoginE2E, ANewDeviceWalksFromTheIntroToTheFirstScene) {

@@ -1,102 +1,49 @@
 // An idle hang over real loopback HTTP against the stand-in server: the training hub opens
 // the hang maps (HangInit), a map and a duration start the hang (HangStart), the 31st tick
 // of its countdown sends the heartbeat (HangHeart), and the collect (HangStop) shows the loot.
-#include "platform/SourceTree.h"
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <filesystem>
-#include <functional>
-#include <sstream>
+#include <memory>
 #include <string>
-#include <thread>
 
 #include "Item/ClickBox.h"
 #include "adventures/LiLian.h"
 #include "core/HttpQQ.h"
-#include "core/JiaZai.h"
 #include "core/QingLuo.h"
 #include "core/TiShi.h"
 #include "gdata/LocalData.h"
 #include "pets/MengRuJiangHu.h"
 #include "platform/Backends.h"
-#include "support/Files.h"
+#include "support/Loopback.h"
 #include "support/Screens.h"
 #include "utils/GameGlobals.h"
 
-#ifdef QL_HAVE_DEVSERVER
-#include "devserver/DevServer.h"
-#endif
-
 namespace {
 
-namespace fs = std::filesystem;
 using rt::Json;
-using testing_support::readFile;
 
 class HangRoadE2E : public testing_support::ScreenTest {
  protected:
   void SetUp() override {
-#ifndef QL_HAVE_DEVSERVER
-    GTEST_SKIP() << "no stand-in server in this build";
-#else
-    std::string pattern = (fs::temp_directory_path() / "ql-hang-road-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-    const fs::path replies = fs::path(QL_RESOURCE_DIR) / "tools" / "replies";
-    server = std::make_unique<ql::devserver::DevServer>(replies, dir / "server.log");
-    HttpQQ::_requestUrl = "http://127.0.0.1:" + std::to_string(server->start(0)) + "/";
-    app.rt().http = rt::makeCurlTransport();
-    HttpQQ::setSession("e2e-token", "10001", "1");
-
-    const Json info = Json::parse(readFile(replies / "commands" / "UserInfo.json"))["data"]["info"];
-    QingLuo::data = std::make_shared<LocalData>();
-    QingLuo::data->data["info"] = info;
-    QingLuo::data->data["playerInfo"] = info["playerInfo"];
-    for (const char* table : {"copy_map", "base"})
-      GameGlobals::config[table] = Json::parse(readFile(replies / "config" / (std::string(table) + ".json")));
-    GameGlobals::itemInfo = Json::parse(readFile(replies / "config" / "item.json"));
-#endif
+    if (!server.ok()) GTEST_SKIP() << "no stand-in server in this build";
+    server.serveScreens(app);
+    for (const char* table : {"copy_map", "base"}) GameGlobals::config[table] = server.table(table);
+    GameGlobals::itemInfo = server.table("item");
   }
   void TearDown() override {
     app.rt().http.reset();  // the kept-alive connection closes before the server stops
-#ifdef QL_HAVE_DEVSERVER
-    if (server) server->stop();
-#endif
+    server.stop();
     QingLuo::data.reset();
-    std::error_code ec;
-    if (!dir.empty()) fs::remove_all(dir, ec);
   }
 
-  // Frames with a breath of real time for the loopback reply, until `done` holds.
-  bool until(const std::function<bool()>& done, const char* what) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < deadline) {
-      if (done()) return true;
-      app.frame();
-      std::this_thread::sleep_for(std::chrono::microseconds(300));
-    }
-    ADD_FAILURE() << "never: " << what;
-    return false;
-  }
-  // How many requests the server logged for `path`.
-  size_t logged(const std::string& path) {
-    size_t n = 0;
-    std::istringstream lines(readFile(dir / "server.log"));
-    for (std::string line; std::getline(lines, line);)
-      if (auto j = rt::parseJson(line); j && rt::jstr(*j, "path") == path) ++n;
-    return n;
-  }
-  // No request under way: its overlay would take the taps.
-  static bool idle() { return !JiaZai::getInstance().isShown() && !HttpQQ::isLoadingShown(); }
+  bool until(const std::function<bool()>& done, const char* what) { return testing_support::runUntil(app, done, what); }
+  size_t logged(const std::string& path) { return server.requests(path).size(); }
+  static bool idle() { return testing_support::clientIdle(); }
   MengRuJiangHu& hang() { return MengRuJiangHu::getInstance(); }
   rt::DisplayObject* part(const std::string& path) { return rt::child<rt::DisplayObject>(&hang(), "MRJH_MC/" + path); }
   bool tapPart(const std::string& path) { return app.tapObject(part(path)); }
 
-  fs::path dir;
-#ifdef QL_HAVE_DEVSERVER
-  std::unique_ptr<ql::devserver::DevServer> server;
-#endif
+  testing_support::LoopbackServer server{"hang-road"};
 };
 
 TEST_F(HangRoadE2E, FromTheHubToACollect) {

@@ -3,17 +3,13 @@
 // payment screen tells the stand-in server that an order is paid and then brings the
 // app back to the foreground) and an in-process stand-in server that makes, keeps and
 // confirms the orders.
-#include "platform/SourceTree.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "Item/ClickBox.h"
@@ -26,12 +22,11 @@
 #include "social/ChongZhi.h"
 #include "support/Files.h"
 #include "support/Harness.h"
+#include "support/Loopback.h"
 #include "utils/GameGlobals.h"
 
 #ifdef QL_HAVE_DEVSERVER
 #include <httplib.h>
-
-#include "devserver/DevServer.h"
 #endif
 
 namespace {
@@ -44,25 +39,19 @@ using testing_support::TestApp;
 class PurchaseE2E : public ::testing::Test {
  protected:
   void SetUp() override {
-#ifndef QL_HAVE_DEVSERVER
-    GTEST_SKIP() << "no stand-in server in this build";
-#else
-    std::string pattern = (fs::temp_directory_path() / "ql-purchase-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-    dataDir = dir / "data";
+    if (!server.ok()) GTEST_SKIP() << "no stand-in server in this build";
+    dataDir = server.dir() / "data";
     fs::create_directories(dataDir);
-    fs::copy(fs::path(QL_RESOURCE_DIR) / "tools" / "replies", dir / "replies", fs::copy_options::recursive);
     // A device whose account is stored: it signs in and lands in the courtyard.
     Json rec = {{"first", false}, {"user", "e2eDevice7"}, {"sid", "1"}, {"isNewPlayers", {1}}, {"isSound", true}};
     std::ofstream(dataDir / "ShiLuQingLuo.json", std::ios::trunc) << rec.dump();
-    server = std::make_unique<ql::devserver::DevServer>(dir / "replies", dir / "server.log");
-    port = server->start(0);
+    const std::string url = server.start();
+    port = server.port();
     auto& r = app.rt();
     r.http = rt::makeCurlTransport();
     r.store = rt::makeFileStore(dataDir.string());
     r.files = rt::makeDirFiles(dataDir.string());
-    QingLuo::productionUrl = "http://127.0.0.1:" + std::to_string(port) + "/";
+    QingLuo::productionUrl = url;
     rt::sdk::PublisherSdkSettings s;
     s.splashMs = 200;
     s.user = "e2eDevice7";
@@ -73,36 +62,19 @@ class PurchaseE2E : public ::testing::Test {
     r.extensions[rt::sdk::DesktopPublisherSdk::EXTENSION_ID] = std::move(owned);
     main = QingLuo::create();
     app.stage().addChild(main);
-#endif
   }
   void TearDown() override {
     if (main) main->removeFromParent();
     main.reset();
-    app.rt().http.reset();
-#ifdef QL_HAVE_DEVSERVER
-    if (server) server->stop();
-    server.reset();
-#endif
-    std::error_code ec;
-    if (!dir.empty()) fs::remove_all(dir, ec);
+    app.rt().http.reset();  // the kept-alive connections close before the server stops
+    server.stop();
   }
 
-  bool until(const std::function<bool()>& done, const char* what, int frames = 4000) {
-    for (int i = 0; i < frames; ++i) {
-      if (done()) return true;
-      app.frame();
-      std::this_thread::sleep_for(std::chrono::microseconds(300));
-    }
-    ADD_FAILURE() << "never: " << what;
-    return false;
-  }
+  bool until(const std::function<bool()>& done, const char* what) { return testing_support::runUntil(app, done, what); }
   // The orders of QuickPayVerifyPay requests the server got, in order.
   std::vector<std::string> confirmations() {
     std::vector<std::string> out;
-    std::istringstream lines(readFile(dir / "server.log"));
-    for (std::string line; std::getline(lines, line);)
-      if (auto j = rt::parseJson(line); j && rt::jstr(*j, "path") == "/QuickPayVerifyPay")
-        out.push_back(rt::jstr(rt::jget(*j, "form"), "orderId"));
+    for (const Json& r : server.requests("/QuickPayVerifyPay")) out.push_back(rt::jstr(rt::jget(r, "form"), "orderId"));
     return out;
   }
   long long balance() { return rt::jint(rt::jget(QingLuo::data->data, "info"), "yb_num"); }
@@ -144,11 +116,9 @@ class PurchaseE2E : public ::testing::Test {
   TestApp app;
   std::shared_ptr<QingLuo> main;
   rt::sdk::DesktopPublisherSdk* sdk = nullptr;
-  fs::path dir, dataDir;
+  testing_support::LoopbackServer server{"purchase"};
+  fs::path dataDir;
   int port = 0;
-#ifdef QL_HAVE_DEVSERVER
-  std::unique_ptr<ql::devserver::DevServer> server;
-#endif
 };
 
 TEST_F(PurchaseE2E, PaidOrdersAreConfirmedOnceAndAnUnpaidOneWaitsForItsPayment) {
