@@ -2,11 +2,14 @@
 // damaged regions leaves the same pixels as a full redraw of the same tree; an idle stage
 // presents nothing; a countdown repaints its own field; a long list is culled to its
 // mask without changing what a touch finds; fills written on the CPU, opaque or blended,
-// match SDL's own fills bit for bit.
+// match SDL's own fills bit for bit; flat triangles written on the CPU cover each pixel
+// whose centre is inside, once.
 #include <SDL.h>
 
 #include <cstring>
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -400,5 +403,74 @@ TEST_F(SdlDamage, CpuFillsMatchSdlsFills) {
     sdlOnly.renderer().draw(*tree, Matrix{});
     sdlOnly.finish();
     EXPECT_EQ(firstDifference(pixelsOf(cpu), pixelsOf(sdlOnly), 257), "");
+  }
+}
+
+TEST_F(SdlDamage, CpuTrianglesCoverEachPixelCentreInsideOnce) {
+  struct Case {
+    const char* name;
+    std::vector<Point> corners;  // a convex outline, drawn as a filled path
+    double alpha;
+  };
+  const std::vector<Case> cases = {
+      {"triangle", {{10.3, 5.2}, {150.7, 40.1}, {60.2, 180.9}}, 1.0},
+      {"thin slanted band", {{20, 20}, {23.5, 18}, {183.5, 148}, {180, 150}}, 0.5},
+      {"quad at fractions", {{30.25, 60.75}, {170.5, 50.1}, {160.2, 170.6}, {40.4, 150.3}}, 0.3},
+  };
+  // Whether the centre (px, py) is inside the convex outline (either turning sense): 1 in,
+  // 0 out, -1 on an edge, where either answer is right.
+  auto inside = [](const std::vector<Point>& c, double px, double py) {
+    int sign = 0;
+    bool edge = false;
+    for (size_t i = 0; i < c.size(); ++i) {
+      const Point& a = c[i];
+      const Point& b = c[(i + 1) % c.size()];
+      const double cross = (b.x - a.x) * (py - a.y) - (b.y - a.y) * (px - a.x);
+      if (cross == 0) {
+        edge = true;
+        continue;
+      }
+      const int s = cross > 0 ? 1 : -1;
+      if (sign != 0 && s != sign) return 0;
+      sign = s;
+    }
+    return edge ? -1 : 1;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto tree = std::make_shared<Sprite>();
+    tree->addChild(rectShape(0, 0, 200, 200, 0xFFFFFF));
+    auto shape = std::make_shared<Shape>();
+    shape->graphics.beginFill(0x2040C0, c.alpha);
+    shape->graphics.moveTo(c.corners[0].x, c.corners[0].y);
+    for (size_t i = 1; i < c.corners.size(); ++i) shape->graphics.lineTo(c.corners[i].x, c.corners[i].y);
+    shape->graphics.lineTo(c.corners[0].x, c.corners[0].y);
+    shape->graphics.endFill();
+    tree->addChild(shape);
+    sdl::Offscreen cpu(200, 200, sharedFonts(), pictures);
+    cpu.renderer().draw(*tree, Matrix{});
+    cpu.finish();
+    const std::vector<std::uint32_t> ours = pixelsOf(cpu);
+    // The one colour a pixel covered once has: the commonest of the inked pixels.
+    std::map<std::uint32_t, int> colours;
+    for (std::uint32_t px : ours)
+      if (px != 0xFFFFFFFFu) ++colours[px];
+    ASSERT_FALSE(colours.empty());
+    const std::uint32_t once =
+        std::max_element(colours.begin(), colours.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    int covered = 0, wrong = 0, twice = 0;
+    for (int y = 0; y < 200; ++y)
+      for (int x = 0; x < 200; ++x) {
+        const std::uint32_t px = ours[static_cast<size_t>(y * 200 + x)];
+        const int want = inside(c.corners, x + 0.5, y + 0.5);
+        const bool got = px != 0xFFFFFFFFu;
+        twice += got && px != once;
+        if (want < 0) continue;
+        covered += want;
+        wrong += (want == 1) != got;
+      }
+    EXPECT_GT(covered, 300);
+    EXPECT_LE(wrong, 2) << "pixels off the outline's edge";
+    EXPECT_EQ(twice, 0) << "pixels blended more than once";
   }
 }

@@ -1333,8 +1333,65 @@ void Renderer::drawGraphics(DisplayObject* o, const Graphics& g, const Matrix& m
   paintAxisAligned(g, &c, m, alpha, clip_);
 }
 
+namespace {
+
+bool sameColor(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+// Where the edge from `a` to `b` crosses the row through `y`. The two ends are taken in one
+// order whichever triangle asks, so that triangles sharing the edge meet on the same pixel.
+double edgeX(SDL_FPoint a, SDL_FPoint b, double y) {
+  if (b.y < a.y || (b.y == a.y && b.x < a.x)) std::swap(a, b);
+  return a.x + (y - a.y) * (static_cast<double>(b.x) - a.x) / (static_cast<double>(b.y) - a.y);
+}
+
+}  // namespace
+
+// The pixels whose centres lie in the triangle, as rows: the rows and columns are half-open,
+// so triangles that share an edge cover each pixel along it once.
+void Renderer::triangleSpans(const Vtx* tri) {
+  SDL_FPoint p[3] = {tri[0].v.position, tri[1].v.position, tri[2].v.position};
+  for (const SDL_FPoint& v : p)
+    if (!std::isfinite(v.x) || !std::isfinite(v.y)) return;
+  std::sort(p, p + 3, [](const SDL_FPoint& l, const SDL_FPoint& r) { return l.y < r.y || (l.y == r.y && l.x < r.x); });
+  const double w = direct_->w, h = direct_->h;
+  const int j0 = static_cast<int>(std::max(0.0, std::ceil(p[0].y - 0.5)));
+  const int j1 = static_cast<int>(std::min(h, std::ceil(p[2].y - 0.5)));
+  for (int j = j0; j < j1; ++j) {
+    const double y = j + 0.5;
+    const double xl = edgeX(p[0], p[2], y);
+    const double xs = y < p[1].y ? edgeX(p[0], p[1], y) : edgeX(p[1], p[2], y);
+    const double lo = std::clamp(std::min(xl, xs), -1.0, w + 1), hi = std::clamp(std::max(xl, xs), -1.0, w + 1);
+    addSpan(static_cast<int>(std::ceil(lo - 0.5)), static_cast<int>(std::ceil(hi - 0.5)), j);
+  }
+}
+
+// Flat-coloured triangles straight onto the software surface, a colour's run at a time.
+// SDL's rasterizer tests every pixel of each triangle's bounding box, which for the long thin
+// triangles of a stroked line is most of the frame.
+bool Renderer::trianglesDirect() {
+  SDL_Renderer* r = ctx_->renderer;
+  if (!direct_ || direct_->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_GetRenderTarget(r)) return false;
+  const size_t n = batch_.size() / 3 * 3;
+  for (size_t i = 0; i < n; i += 3)
+    if (!sameColor(batch_[i].v.color, batch_[i + 1].v.color) || !sameColor(batch_[i].v.color, batch_[i + 2].v.color))
+      return false;
+  // A fill may be waiting in the rows for these triangles to land first.
+  heldSpans_.clear();
+  heldSpans_.swap(spans_);
+  for (size_t i = 0; i < n;) {
+    const SDL_Color col = batch_[i].v.color;
+    for (; i < n && sameColor(batch_[i].v.color, col); i += 3) triangleSpans(&batch_[i]);
+    fillDirect(col);
+    spans_.clear();
+  }
+  spans_.swap(heldSpans_);
+  batch_.clear();
+  return true;
+}
+
 void Renderer::flush() {
   if (batch_.empty()) return;
+  if (trianglesDirect()) return;
   static_assert(sizeof(Vtx) == sizeof(SDL_Vertex));
   SDL_Renderer* r = ctx_->renderer;
   SDL_SetRenderDrawBlendMode(r, batchOpaque_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -1522,6 +1579,13 @@ void Renderer::drawBitmap(Bitmap* b, const Matrix& m, double alpha) {
     tex = t.tex;
   } else if (!data->sourcePath().empty()) {
     tex = pictureTexture(data->sourcePath());
+    // An opaque picture copied whole at its own size needs no blending: the software copy
+    // then moves rows instead of mixing every pixel, and the pixels are the same.
+    if (tex) {
+      const bool copy = alpha >= 254.5 / 255 && m.a == 1 && m.d == 1 && m.b == 0 && m.c == 0 &&
+                        pictures_->opaque(data->sourcePath());
+      SDL_SetTextureBlendMode(tex, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    }
   }
   if (!tex) return;
   SDL_SetTextureScaleMode(tex, b->smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);

@@ -158,6 +158,8 @@ class Renderer {
   void drawItem(const Item& it);
   void setSdlClip(const PixRect& r);
   bool fillDirect(SDL_Color col);
+  bool trianglesDirect();
+  void triangleSpans(const Vtx* tri);
   void drawGraphics(DisplayObject* o, const Graphics& g, const Matrix& m, double alpha);
   void drawText(TextField* tf, const Matrix& m, double alpha);
   void drawCaret(TextField* tf, const Matrix& m, double alpha);
@@ -192,6 +194,7 @@ class Renderer {
   std::vector<Vtx> batch_;  // untextured triangles waiting for one geometry call
   bool batchOpaque_ = true;  // opaque triangles go without blending
   std::vector<Span> spans_;  // pixel rows of the fill being made
+  std::vector<Span> heldSpans_;  // a fill's rows, kept while the triangles before it land
   std::unordered_map<std::string, SDL_Texture*> pictureTextures_;
 };
 
