@@ -17,6 +17,7 @@
 #include "arenas/HuaShanLunJian.h"
 #include "arenas/WaBao.h"
 #include "arenas/WuLinDaHui.h"
+#include "arenas/XueZhanGMD.h"
 #include "arenas/ZhenYingZhan.h"
 #include "core/DianJiBangZhu.h"
 #include "core/DuiHua.h"
@@ -874,6 +875,12 @@ const std::vector<ScreenEntry>& screenEntries() {
          return &WuLinDaHui::getInstance();
        },
        tapping("WLDH_MC/back_bt")},
+      {"XueZhanGMD",
+       [](ScreenDriver&) {
+         XueZhanGMD::getInstance().show(top());
+         return &XueZhanGMD::getInstance();
+       },
+       tapping("XZGMD_MC/back_mc/back_bt")},
 
       // Sects.
       {"MenPaiXT",

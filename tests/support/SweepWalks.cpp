@@ -14,6 +14,7 @@
 #include "Item/SectItem.h"
 #include "Item/SectMyItem.h"
 #include "sects/MenPaiXZ.h"
+#include "arenas/XueZhanGMD.h"
 #include "core/QingLuo.h"
 #include "core/TiShi.h"
 #include "entry/FangJian.h"
@@ -781,6 +782,19 @@ const std::vector<SweepWalk>& sweepWalks() {
           return &s;
         }, nullptr},
        {"SectBuildCreate"}},
+
+      // The tower climb past its intro: a defence point spent, then the ranking.
+      {{"XueZhanGMD_Points",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          XueZhanGMD& x = XueZhanGMD::getInstance();
+          x.show(top());
+          d.settle();
+          step(d, &x, "XZGMD_MC/join_mc/join_bt");
+          step(d, &x, "XZGMD_MC/game_mc/gq_mc1/add_bt");
+          step(d, &x, "XZGMD_MC/game_mc/rank_bt");
+          return &x;
+        }, nullptr},
+       {"StairSetPoint", "StairRank"}},
   };
   return walks;
 }
