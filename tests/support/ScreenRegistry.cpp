@@ -18,6 +18,7 @@
 #include "arenas/WaBao.h"
 #include "arenas/WuLinDaHui.h"
 #include "arenas/XueZhanGMD.h"
+#include "arenas/YaoShen.h"
 #include "arenas/ZhenYingZhan.h"
 #include "core/DianJiBangZhu.h"
 #include "core/DuiHua.h"
@@ -881,6 +882,12 @@ const std::vector<ScreenEntry>& screenEntries() {
          return &XueZhanGMD::getInstance();
        },
        tapping("XZGMD_MC/back_mc/back_bt")},
+      {"YaoShen",
+       [](ScreenDriver&) {
+         YaoShen::getInstance().show(top());
+         return &YaoShen::getInstance();
+       },
+       tapping("YS_MC/back_mc/back_bt")},
 
       // Sects.
       {"MenPaiXT",

@@ -15,6 +15,7 @@
 #include "Item/SectMyItem.h"
 #include "sects/MenPaiXZ.h"
 #include "arenas/XueZhanGMD.h"
+#include "arenas/YaoShen.h"
 #include "core/QingLuo.h"
 #include "core/TiShi.h"
 #include "entry/FangJian.h"
@@ -795,6 +796,21 @@ const std::vector<SweepWalk>& sweepWalks() {
           return &x;
         }, nullptr},
        {"StairSetPoint", "StairRank"}},
+
+      // The herb donation's milestones, which come from its configuration: the first one
+      // claimed from the milestone panel.
+      {{"YaoShen_Claim",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          GameGlobals::config["medicine_conf"] = configTable("medicine_conf");
+          YaoShen& y = YaoShen::getInstance();
+          y.show(top());
+          d.settle();
+          step(d, &y, "YS_MC/join_mc/join_bt");
+          step(d, &y, "YS_MC/award_bt");
+          if (y.awardList().shownCount() > 0) step(d, y.awardList().row(0));
+          return &y;
+        }, nullptr},
+       {"MedicineAward"}},
   };
   return walks;
 }
