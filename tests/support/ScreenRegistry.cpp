@@ -15,6 +15,7 @@
 #include "arenas/JiangHuPaiHang.h"
 #include "arenas/JingJiChang.h"
 #include "arenas/HuaShanLunJian.h"
+#include "arenas/MoTongJiangShi.h"
 #include "arenas/WaBao.h"
 #include "arenas/WuLinDaHui.h"
 #include "arenas/XueZhanGMD.h"
@@ -888,6 +889,12 @@ const std::vector<ScreenEntry>& screenEntries() {
          return &YaoShen::getInstance();
        },
        tapping("YS_MC/back_mc/back_bt")},
+      {"MoTongJiangShi",
+       [](ScreenDriver&) {
+         MoTongJiangShi::getInstance().show(top());
+         return &MoTongJiangShi::getInstance();
+       },
+       tapping("WHZ_MC/back_mc/back_bt")},
 
       // Sects.
       {"MenPaiXT",

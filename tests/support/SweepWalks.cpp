@@ -9,6 +9,7 @@
 #include "Item/SectFightBox.h"
 #include "Item/SectFightItem.h"
 #include "arenas/HuaShanLunJian.h"
+#include "arenas/MoTongJiangShi.h"
 #include "arenas/WuLinDaHui.h"
 #include "Item/SectBox.h"
 #include "Item/SectItem.h"
@@ -792,6 +793,7 @@ const std::vector<SweepWalk>& sweepWalks() {
           d.settle();
           step(d, &x, "XZGMD_MC/join_mc/join_bt");
           step(d, &x, "XZGMD_MC/game_mc/gq_mc1/add_bt");
+          confirm(d);  // a failed request's resend
           step(d, &x, "XZGMD_MC/game_mc/rank_bt");
           return &x;
         }, nullptr},
@@ -811,6 +813,36 @@ const std::vector<SweepWalk>& sweepWalks() {
           return &y;
         }, nullptr},
        {"MedicineAward"}},
+
+      // The world boss signed up for, then a guardian's duel: a reroll and the attack.
+      {{"MoTongJiangShi_Duel",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          MoTongJiangShi& m = MoTongJiangShi::getInstance();
+          m.show(top());
+          d.settle();
+          step(d, &m, "WHZ_MC/shuoMing_mc/jinRu_mc");
+          confirm(d);
+          confirm(d);  // the sign-up's message
+          step(d, &m, "WHZ_MC/sign_mc/py_mc/hf_mc1/cz_bt");
+          step(d, &m, "WHZ_MC/boss_pk_mc/hz_bt");
+          d.settle(5500);
+          confirm(d);  // a failed request's resend
+          step(d, &m, "WHZ_MC/boss_pk_mc/qc_bt");
+          confirm(d);
+          return &m;
+        }, nullptr},
+       {"SoulRefreshSkill", "SoulPkBossSkill"}},
+      // The world boss's phases run through to the end of the fight, whose panel offers
+      // the ranking.
+      {{"MoTongJiangShi_Rank",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          MoTongJiangShi& m = MoTongJiangShi::getInstance();
+          m.show(top());
+          d.settle(45000);
+          step(d, &m, "WHZ_MC/fight_mc/rank_bt");
+          return &m;
+        }, nullptr},
+       {"SoulRank"}},
   };
   return walks;
 }
