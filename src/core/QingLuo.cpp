@@ -34,6 +34,7 @@
 #include "entry/ZhuCheZhangHao.h"
 #include "events/GamePlayerEvent.h"
 #include "events/PiKi.h"
+#include "events/ZhangDouJiLu.h"
 #include "events/ShiJianCraftCards.h"
 #include "events/ZhunBeiBaoGuo.h"
 #include "gdata/LocalData.h"
@@ -41,11 +42,11 @@
 #include "inventory/CangKu.h"
 #include "inventory/CangKuBaoShi.h"
 #include "inventory/HuoDeWuPing.h"
+#include "inventory/RenWuXinXi.h"
 #include "inventory/ZhuangBei.h"
 #include "inventory/ZhuangBeiXinXi.h"
 #include "martial/BaiShi.h"
 #include "martial/CangJingGe.h"
-#include "martial/HuoDeCanJuan.h"
 #include "martial/LianZhao.h"
 #include "martial/NeiGong.h"
 #include "martial/WuGongMc.h"
@@ -365,6 +366,31 @@ rt::EventDispatcher& QingLuo::showReplay(const rt::Json& fight) {
   PiKi& replay = PiKi::getInstance();
   replay.show(*GameGlobals::top, fight);
   return replay;
+}
+
+void QingLuo::showBattleLog(const rt::Json& rows, const std::string& kind) {
+  if (GameGlobals::top) ZhangDouJiLu::getInstance().show(*GameGlobals::top, rows, kind);
+}
+
+bool QingLuo::bagHas(int type, long long id) { return CangKu::getInstance().haveItem(type, id); }
+
+void QingLuo::changeBook(long long id, long long num) { CangKu::getInstance().changeBook(id, num); }
+
+void QingLuo::showReward(const std::string& text, const AwardRecord& award) {
+  if (GameGlobals::top) HuoDeWuPing::getInstance().show(*GameGlobals::top, text, award);
+}
+
+void QingLuo::showComposeCard(const rt::Json& result) {
+  if (GameGlobals::top) ShiJianCraftCards::showCompose(*GameGlobals::top, result);
+}
+
+void QingLuo::showTechStudyCard(const rt::Json& result) {
+  if (GameGlobals::top) ShiJianCraftCards::showTechStudy(*GameGlobals::top, result);
+}
+
+void QingLuo::closeCharacterInfo() {
+  RenWuXinXi& card = RenWuXinXi::getInstance();
+  if (card.isOpen()) card.close();
 }
 
 void QingLuo::showFriendGarden(const std::string& key, const std::string& name) {
@@ -754,27 +780,17 @@ void QingLuo::zhaoCha() {
   HttpQQ::toRequest(
       HttpQQ::FindFragment,
       [w](const rt::Json& d) {
-        if (auto s = w.lock()) s->getFragment(d);
+        auto s = w.lock();
+        if (!s) return;
+        // Today's scroll is found: the spot goes inert until the next day's snapshot.
+        rt::Json& find = s->data->data["everydayFind"];
+        if (find.is_array() && find.size() >= 2) find[1] = 1;
+        s->getFragment(d);
       },
       rt::Json{{"pos", rt::jat(rt::jget(data->data, "everydayFind"), 0)}});
 }
 
-void QingLuo::getFragment(const rt::Json& fragment) {
-  const rt::Json& f = rt::jobj(fragment);
-  if (GameGlobals::top) HuoDeCanJuan::getInstance().show(*GameGlobals::top, rt::jint(f, "id"));
-  rt::Json& list = data->data["fragments"];
-  if (!list.is_array()) list = rt::Json::array();
-  bool found = false;
-  for (auto& row : list) {
-    if (row.is_object() && rt::looseEquals(rt::jget(row, "id"), rt::jget(f, "id"))) {
-      row["num"] = rt::jint(row, "num") + rt::jint(f, "num");
-      found = true;
-      break;
-    }
-  }
-  if (!found) list.push_back(f);
-  CangJingGe::getInstance().setData();
-}
+void QingLuo::getFragment(const rt::Json& fragment) { CangJingGe::getFragment(fragment); }
 
 void QingLuo::startIncentive() {
   auto w = self();

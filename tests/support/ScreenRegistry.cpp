@@ -26,6 +26,7 @@
 #include "core/HengFuTiShi.h"
 #include "core/HttpQQ.h"
 #include "core/JiaZai.h"
+#include "core/LoadGameConfig.h"
 #include "core/QingLuo.h"
 #include "core/ShengJi.h"
 #include "core/TiShi.h"
@@ -60,8 +61,11 @@
 #include "inventory/WuPingShuoMing.h"
 #include "inventory/ZhuangBei.h"
 #include "inventory/ZhuangBeiXinXi.h"
+#include "martial/BaiShi.h"
 #include "martial/CangJingGe.h"
+#include "martial/DuoBaoQiBing.h"
 #include "martial/HuoDeCanJuan.h"
+#include "martial/LianZhao.h"
 #include "martial/NeiGong.h"
 #include "martial/TianJi.h"
 #include "martial/WuGongMc.h"
@@ -702,13 +706,56 @@ const std::vector<ScreenEntry>& screenEntries() {
          CangJingGe::getInstance().show(top());
          return &CangJingGe::getInstance();
        },
-       dropped},
+       tapping("close_mc")},
+      {"DuoBaoQiBing",
+       [](ScreenDriver& d) {
+         DuoBaoQiBing::getInstance().show(top());
+         d.settle();
+         return &DuoBaoQiBing::getInstance();
+       },
+       tapping("back")},
       {"TianJi",
        [](ScreenDriver&) {
+         // Enough scrolls of grade 1 to exchange, and the chart with a whole first set of books.
+         Json& d = QingLuo::data->data;
+         d["fragments"] = Json::parse(R"([{"id": 1, "num": 12}, {"id": 2, "num": 3}])");
+         d["items"] = Json::parse(R"([{"id": 5009, "num": 1}])");
+         d["playerInnerBooks"] =
+             Json::parse(R"([{"id": 1001, "num": 1}, {"id": 2001, "num": 1}, {"id": 3001, "num": 1},
+                             {"id": 4001, "num": 1}, {"id": 5001, "num": 1}])");
+         CangKu::getInstance().setData();
          TianJi::getInstance().show(top());
          return &TianJi::getInstance();
        },
-       dropped},
+       tapping("close_mc")},
+      {"LianZhao",
+       [](ScreenDriver&) {
+         // Two tiers with a combo each, one of whose arts the child has learnt.
+         Json& d = QingLuo::data->data;
+         d["info"]["double_skill"] = Json::parse(R"({"lv": 2, "data": [[101, 201], [101, 201, 302]]})");
+         d["wuXue"] = Json::parse(R"([{"id": 101, "lv": 5, "state": 1, "real_lv": 5}])");
+         d["fragments"] = Json::parse(R"([{"id": 1, "num": 12}, {"id": 2, "num": 3}])");
+         LianZhao::getInstance().setData();
+         LianZhao::getInstance().show(top());
+         return &LianZhao::getInstance();
+       },
+       tapping("back"), false, 80},
+      {"BaiShi",
+       [](ScreenDriver&) {
+         // The stand-in's masters with favour from the snapshot's master record.
+         Json& d = QingLuo::data->data;
+         Json masters = rt::parseJson(readRepliesFile("config/study_npc.json")).value_or(Json::array());
+         for (Json& row : masters) row["wuxue"] = LoadGameConfig::splitFavPoint(rt::jstr(row, "skill_fav_point"));
+         GameGlobals::tech = masters;
+         GameGlobals::config["base"] = rt::parseJson(readRepliesFile("config/base.json")).value_or(Json::array());
+         d["Study"] = d["info"]["Study"];
+         d["playerInfo"]["body_point"] = 120;
+         d["playerInfo"]["body_point_up"] = 100;
+         BaiShi::getInstance().setData();
+         BaiShi::getInstance().show(top());
+         return &BaiShi::getInstance();
+       },
+       tapping("close_mc"), false, 80},
       {"WuGongMc",
        [](ScreenDriver&) {
          WuGongMc::getInstance().show(top(), WuGongMc::kTraining);
@@ -1060,8 +1107,6 @@ const std::map<std::string, std::string>& leftOutTypes() {
   static const std::map<std::string, std::string> types = {
       {"LoadSwf", "the symbol loader, made at start and never shown"},
       {"GamePlayerEvent", "applies poll replies to the store; has no view (the QingLuo entry drives it)"},
-      {"BaiShi", "a refresh hook of the masters screen; no view yet"},
-      {"LianZhao", "a refresh hook of the combined arts; no view yet"},
       {"ShiYongDaoJu", "the quantity dialog's opening, which shows nothing yet"},
       {"ShiJiaLingDi", "counts the manor list refreshes asked for; no view yet"},
       {"rt::SoundRegistry", "the runtime's table of playing sounds"},
