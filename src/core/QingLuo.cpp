@@ -1,4 +1,5 @@
 #include "core/QingLuo.h"
+#include "core/QingLuoWays.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -368,27 +369,27 @@ rt::EventDispatcher& QingLuo::showReplay(const rt::Json& fight) {
   return replay;
 }
 
-void QingLuo::showBattleLog(const rt::Json& rows, const std::string& kind) {
+void QingLuoWays::showBattleLog(const rt::Json& rows, const std::string& kind) {
   if (GameGlobals::top) ZhangDouJiLu::getInstance().show(*GameGlobals::top, rows, kind);
 }
 
-bool QingLuo::bagHas(int type, long long id) { return CangKu::getInstance().haveItem(type, id); }
+bool QingLuoWays::bagHas(int type, long long id) { return CangKu::getInstance().haveItem(type, id); }
 
-void QingLuo::changeBook(long long id, long long num) { CangKu::getInstance().changeBook(id, num); }
+void QingLuoWays::changeBook(long long id, long long num) { CangKu::getInstance().changeBook(id, num); }
 
-void QingLuo::showReward(const std::string& text, const AwardRecord& award) {
+void QingLuoWays::showReward(const std::string& text, const AwardRecord& award) {
   if (GameGlobals::top) HuoDeWuPing::getInstance().show(*GameGlobals::top, text, award);
 }
 
-void QingLuo::showComposeCard(const rt::Json& result) {
+void QingLuoWays::showComposeCard(const rt::Json& result) {
   if (GameGlobals::top) ShiJianCraftCards::showCompose(*GameGlobals::top, result);
 }
 
-void QingLuo::showTechStudyCard(const rt::Json& result) {
+void QingLuoWays::showTechStudyCard(const rt::Json& result) {
   if (GameGlobals::top) ShiJianCraftCards::showTechStudy(*GameGlobals::top, result);
 }
 
-void QingLuo::closeCharacterInfo() {
+void QingLuoWays::closeCharacterInfo() {
   RenWuXinXi& card = RenWuXinXi::getInstance();
   if (card.isOpen()) card.close();
 }

@@ -16,7 +16,6 @@
 #include "platform/Json.h"
 #include "platform/Scope.h"
 #include "platform/Timer.h"
-#include "utils/GameGlobals.h"
 
 class LoadGameConfig;
 class GameFace;
@@ -110,22 +109,10 @@ class QingLuo : public rt::Sprite, public AppShell {
   static void showGuide(int step, bool half);
   static void showNotices(int page);  // the notice board
   static void showGuideBook();        // the strategy guide
-  // Ways out of the screens below the events: a fight replayed on the top layer (the
-  // replay, which dispatches GameEvent CLOSE when it ends, is returned), a battle log
-  // in the viewer by its kind, and a friend's herb garden by its key (uid "_" sid) and
-  // the friend's name.
+  // The friends screen's ways out: a fight replayed on the top layer (the replay, which
+  // dispatches GameEvent CLOSE when it ends, is returned), and a friend's herb garden
+  // by its key (uid "_" sid) and the friend's name.
   static rt::EventDispatcher& showReplay(const rt::Json& fight);
-  static void showBattleLog(const rt::Json& rows, const std::string& kind);
-  // The bag and the cards, for the martial-arts screens that the bag and the cards
-  // themselves include: whether bag category `type` holds item `id`, a book count
-  // changed, a reward shown and booked, and the cards of a scroll exchange and of an
-  // art learnt from a master.
-  static bool bagHas(int type, long long id);
-  static void changeBook(long long id, long long num);
-  static void showReward(const std::string& text, const AwardRecord& award);
-  static void showComposeCard(const rt::Json& result);
-  static void showTechStudyCard(const rt::Json& result);
-  static void closeCharacterInfo();
   static void showFriendGarden(const std::string& key, const std::string& name);
 
   // ----- scenes -----

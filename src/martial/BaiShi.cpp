@@ -7,7 +7,7 @@
 #include "core/DianJiBangZhu.h"
 #include "core/HttpQQ.h"
 #include "core/LoadSwf.h"
-#include "core/QingLuo.h"
+#include "core/QingLuoWays.h"
 #include "core/ScreenKit.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
@@ -216,7 +216,7 @@ void BaiShi::StudyNpc(const Json& d) {
     rt::child<rt::DisplayObject>(slot, "yes_txt")->visible = true;
     rt::child<rt::DisplayObject>(slot, "study_bt")->visible = false;
   }
-  QingLuo::showTechStudyCard(d);
+  QingLuoWays::showTechStudyCard(d);
 }
 
 // ----- favour into aptitude -----
@@ -285,6 +285,6 @@ void BaiShi::lowFavour() {
 
 void BaiShi::goTrip() {
   close();
-  QingLuo::closeCharacterInfo();
+  QingLuoWays::closeCharacterInfo();
   SignedIn::shell("BaiShi::goTrip").goOut();
 }

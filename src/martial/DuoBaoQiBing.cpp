@@ -1,10 +1,13 @@
 #include "martial/DuoBaoQiBing.h"
 
+#include <algorithm>
+
 #include "Item/ClickBox.h"
 #include "Item/QDItem.h"
 #include "core/HttpQQ.h"
 #include "core/LoadSwf.h"
 #include "core/QingLuo.h"
+#include "core/QingLuoWays.h"
 #include "core/ScreenKit.h"
 #include "core/TiShi.h"
 #include "gevent/GameEvent.h"
@@ -178,5 +181,5 @@ void DuoBaoQiBing::clickDelete(const Json& enemy) {
 }
 
 void DuoBaoQiBing::clickLog() {
-  HttpQQ::toRequest(HttpQQ::RobLog, open_.guard([](const Json& d) { QingLuo::showBattleLog(d, kRobLogKind); }));
+  HttpQQ::toRequest(HttpQQ::RobLog, open_.guard([](const Json& d) { QingLuoWays::showBattleLog(d, kRobLogKind); }));
 }

@@ -2,7 +2,7 @@
 
 #include "core/HttpQQ.h"
 #include "core/LoadSwf.h"
-#include "core/QingLuo.h"
+#include "core/QingLuoWays.h"
 #include "core/ScreenKit.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
@@ -123,7 +123,7 @@ void TianJi::clickYes() {
 }
 
 void TianJi::ComposeFragment(const Json& d) {
-  QingLuo::showComposeCard(d);
+  QingLuoWays::showComposeCard(d);
   Json& list = SignedIn::store("TianJi::ComposeFragment").data["fragments"];
   if (list.is_array()) {
     for (Json& f : list) {
@@ -161,7 +161,7 @@ void TianJi::clearSlots(int upTo) {
 }
 
 void TianJi::clickSelect(int button) {
-  if (!QingLuo::bagHas(kProps, kChart)) {
+  if (!QingLuoWays::bagHas(kProps, kChart)) {
     TiShi::getInstance().show("您没有天机图谱，无法合成", true, false);
     return;
   }
@@ -174,7 +174,7 @@ void TianJi::clickSelect(int button) {
   for (int i = 1; i <= kBooks; ++i) {
     const long long id = bookId(c.set == 1 ? i : i + kBooks, c.grade);
     const std::string bookName = rt::jstr(GameGlobals::getObjByConf("inner_skill", "id", Json(id)), "name");
-    if (!QingLuo::bagHas(kInnerBooks, id)) {
+    if (!QingLuoWays::bagHas(kInnerBooks, id)) {
       isHe = false;
       TiShi::getInstance().show("您缺少内功心法[" + bookName + "]，无法合成", true, false);
       return;
@@ -198,9 +198,9 @@ void TianJi::InnerCombine(const Json& d) {
   award.award = "book";
   award.id = rt::jstr(d);
   award.num = 1;
-  QingLuo::showReward("合成成功，获得心法", award);
+  QingLuoWays::showReward("合成成功，获得心法", award);
   isHe = false;
   clearSlots(kSlots);
   for (int i = 1; i <= kBooks; ++i)
-    QingLuo::changeBook(bookId(now_shu_type == 1 ? i : i + kBooks, now_shu_lv), -1);
+    QingLuoWays::changeBook(bookId(now_shu_type == 1 ? i : i + kBooks, now_shu_lv), -1);
 }

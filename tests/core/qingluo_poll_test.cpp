@@ -178,7 +178,7 @@ TEST_F(PollTest, FoundFragmentsAddToTheirGradeOrAreAppended) {
   EXPECT_EQ(HuoDeCanJuan::getInstance().text(), "获得二阶残卷");
   main->getFragment({{"id", "5"}, {"num", 1}});
   EXPECT_EQ(store()["fragments"].back(), Json({{"id", "5"}, {"num", 1}}));
-  EXPECT_EQ(store()["everydayFind"], Json::array({7, 0})) << "the found flag comes with the next snapshot";
+  EXPECT_EQ(store()["everydayFind"], Json::array({7, 1})) << "today's find is done: its spot goes inert";
 }
 
 TEST_F(PollTest, ARefusedFindLeavesTheFragmentsAlone) {
@@ -186,6 +186,7 @@ TEST_F(PollTest, ARefusedFindLeavesTheFragmentsAlone) {
   main->zhaoCha();
   ASSERT_TRUE(http().refuse("FindFragment", 1, "err_had_find"));
   EXPECT_EQ(store()["fragments"], Json::parse(R"([{"id": 1, "num": 4}])"));
+  EXPECT_EQ(store()["everydayFind"], Json::array({7, 0}));
 }
 
 TEST_F(PollTest, AdRewardTexts) {

@@ -113,7 +113,8 @@ TEST_F(Masters, LearningNeedsMoreFavourThanTheArtAndOneMasterAtATime) {
       {"OtherMasterFirstStep", Json::parse(R"([{"id": 2101, "real_lv": 1}])"), 0, 0, BaiShi::kLowFavour},
       {"OtherMasterAtOne", Json::parse(R"([{"id": 1101, "real_lv": 1}])"), 1, 0, ""},
       {"OtherMasterBeyond", Json::parse(R"([{"id": 1101, "real_lv": 2}])"), 1, 0, BaiShi::kOtherMaster},
-      {"SameMasterBeyond", Json::parse(R"([{"id": 2101, "real_lv": 9}])"), 1, 0, ""},
+      // The current master's other art passes the master rule (then wants more favour).
+      {"SameMasterBeyond", Json::parse(R"([{"id": 1101, "real_lv": 9}])"), 0, 1, BaiShi::kLowFavour},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -169,15 +170,15 @@ TEST_F(Masters, FavourBuysAptitudeFromThePriceOfTheStarLevel) {
     std::string shown;  // "" when nothing opens
   };
   const Case cases[] = {
-      {"AtThePrice", 0, 30, "消耗30点好感度，得到3点资质，确定吗？"},
       {"BelowThePrice", 0, 29, BaiShi::kLowFavour},
       {"NoEntryForTheStar", 2, 5000, ""},
+      {"AtThePrice", 0, 30, "消耗30点好感度，得到3点资质，确定吗？"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     store()["Study"]["npc_id"] = {{"1", c.favour}, {"3", c.favour}};
     bs().setData();
-    open();
+    if (!bs().isOpen()) open();
     ASSERT_TRUE(tapRow(c.row, "zz_bt"));
     EXPECT_EQ(boxOpen(), !c.shown.empty());
     if (boxOpen()) {
@@ -185,8 +186,8 @@ TEST_F(Masters, FavourBuysAptitudeFromThePriceOfTheStarLevel) {
       tapBox("yes_bt");
       app.advance(600);
     }
-    bs().close();
   }
+  EXPECT_EQ(sent("BabyBodyStudy"), 1u);
   EXPECT_EQ(http().find("BabyBodyStudy")->field("npc_id"), "1");
   ASSERT_TRUE(http().ok("BabyBodyStudy", {{"body_point", 153},
                                            {"study", {{"w_exp", 12000}, {"npc_id", {{"1", 0}}}}}}));
@@ -194,6 +195,7 @@ TEST_F(Masters, FavourBuysAptitudeFromThePriceOfTheStarLevel) {
   EXPECT_EQ(store()["playerInfo"]["body_point"], 153);
   EXPECT_EQ(store()["Study"]["npc_id"]["1"], 0);
   EXPECT_EQ(GameGlobals::tech[0]["num"], 0);
+  EXPECT_EQ(text("techMc/zzd_txt"), "153/150");
 }
 
 TEST_F(Masters, TheBreakthroughNeedsTheFullPoints) {

@@ -68,9 +68,11 @@ TEST_F(Pavilion, GridListsTheScrollsInStoreOrderAndTheEmptyNotice) {
   EXPECT_EQ(cells(), (std::vector<std::string>{"二阶残卷 0", "一阶残卷 4", "12阶残卷 3"}));
   EXPECT_FALSE(visible("kong"));
   // Three to a grid row, cells 134 by 113.
-  EXPECT_EQ(cjg().list()->row(2)->x, 0);
-  EXPECT_EQ(cjg().list()->row(2)->y, 113);
   EXPECT_EQ(cjg().list()->row(1)->x, 134);
+  EXPECT_EQ(cjg().list()->row(2)->x, 268);
+  holding(Json::parse(R"([{"id": 1, "num": 1}, {"id": 2, "num": 1}, {"id": 3, "num": 1}, {"id": 4, "num": 1}])"));
+  EXPECT_EQ(cjg().list()->row(3)->x, 0);
+  EXPECT_EQ(cjg().list()->row(3)->y, 113);
   holding(Json::array());
   EXPECT_TRUE(cells().empty());
   EXPECT_TRUE(visible("kong"));
@@ -186,6 +188,7 @@ TEST_F(Pavilion, HelpAndRobbingOpenFromThePavilion) {
   open();
   ASSERT_TRUE(tapIn("qd_bt"));
   EXPECT_EQ(DuoBaoQiBing::getInstance().parent(), GameGlobals::top.get());
+  ASSERT_TRUE(http().ok("RobInfo", {{"times", 0}, {"list", Json::array()}}));
   DuoBaoQiBing::getInstance().close();
   ASSERT_TRUE(tapIn("help_bt"));
   EXPECT_TRUE(DianJiBangZhu::getInstance().isOpen());

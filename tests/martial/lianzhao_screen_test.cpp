@@ -49,6 +49,9 @@ class Combos : public scene_test::HomeSceneTest {
     enter();
     store()["fragments"] = Json::parse(R"([{"id": 1, "num": 12}, {"id": 3, "num": 30}])");
     store()["wuXue"] = Json::parse(R"([{"id": 101, "lv": 5, "state": 1, "real_lv": 5}])");
+    GameGlobals::wuXue = Json::parse(R"([{"id": 101, "name": "太祖长拳", "type": 1, "lv": 1},
+                                         {"id": 201, "name": "全真剑法", "type": 2, "lv": 2},
+                                         {"id": 302, "name": "胡家刀法", "type": 3, "lv": 3}])");
   }
   void TearDown() override {
     if (lz().isOpen()) lz().close();
@@ -174,8 +177,7 @@ TEST_F(Combos, EveryPaymentSlotOfTheTierMustBeFilled) {
   EXPECT_EQ(http().find("DoubleSkillCreate")->field("ids"), "3,3");
   const size_t loads = sent("UserInfo");
   ASSERT_TRUE(http().ok("DoubleSkillCreate", {{"succ", 0}, {"data", {101, 201}}}));
-  EXPECT_EQ(boxText(), "很遗憾，领悟失败，以下武功与其他连招或有重复!\n<太祖长拳>\n<" +
-                           rt::jstr(GameGlobals::getWuGongInfo(Json(201)), "name") + ">");
+  EXPECT_EQ(boxText(), "很遗憾，领悟失败，以下武功与其他连招或有重复!\n<太祖长拳>\n<全真剑法>");
   EXPECT_EQ(sent("UserInfo"), loads + 1);
   EXPECT_FALSE(visible("look_study_mc"));
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Item/ClickBox.h"
 #include "entry/scene_fixture.h"
 #include "inventory/CangKu.h"
 #include "inventory/HuoDeWuPing.h"
@@ -135,7 +136,10 @@ TEST_F(Synthesis, AnExchangeTakesItsScrollsAndLeavesTheGradeAtZero) {
   EXPECT_FALSE(visible("show_mc"));
   EXPECT_EQ(frame("b_2"), 1);
   EXPECT_EQ(tj().nowInt, 2);
-  ASSERT_EQ(CangJingGe::getInstance().list() != nullptr, true);
+  CangJingGe::getInstance().show(*GameGlobals::top);
+  auto* count = rt::findByPath(CangJingGe::getInstance().list()->row(1), "Item.BoxItem/num");
+  EXPECT_EQ(static_cast<rt::TextField*>(count)->text(), "0") << "the grade stays listed at 0 until the next poll";
+  CangJingGe::getInstance().close();
 }
 
 TEST_F(Synthesis, ARefusedExchangeTakesNothing) {
@@ -197,12 +201,14 @@ TEST_F(Synthesis, ACompleteSetCombinesAndTakesOneOfEachBook) {
   EXPECT_EQ(store()["playerInnerBooks"], expected);
   // The panel stays for another combine; a second choice refills the slots.
   EXPECT_TRUE(visible("he_mc"));
+  HuoDeWuPing::getInstance().removeFromParent();
   ASSERT_TRUE(tapAt("he_mc/select_bt4"));
   tapBox("yes_bt");
   EXPECT_TRUE(tj().isHe);
 }
 
 TEST_F(Synthesis, CloseFirstClosesTheCombinePanel) {
+  store()["fragments"] = Json::parse(R"([{"id": 4, "num": 40}])");
   open();
   ASSERT_TRUE(tapAt("cj_4"));
   ASSERT_TRUE(tapAt("show_mc/no_bt"));

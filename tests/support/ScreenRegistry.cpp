@@ -742,13 +742,14 @@ const std::vector<ScreenEntry>& screenEntries() {
        tapping("back"), false, 80},
       {"BaiShi",
        [](ScreenDriver&) {
-         // The stand-in's masters with favour from the snapshot's master record.
+         // The stand-in's masters, with the favour to learn from them.
          Json& d = QingLuo::data->data;
          Json masters = rt::parseJson(readRepliesFile("config/study_npc.json")).value_or(Json::array());
          for (Json& row : masters) row["wuxue"] = LoadGameConfig::splitFavPoint(rt::jstr(row, "skill_fav_point"));
          GameGlobals::tech = masters;
          GameGlobals::config["base"] = rt::parseJson(readRepliesFile("config/base.json")).value_or(Json::array());
          d["Study"] = d["info"]["Study"];
+         d["Study"]["npc_id"] = {{"1", 600}, {"2", 900}};  // enough to learn and to trade for aptitude
          d["playerInfo"]["body_point"] = 120;
          d["playerInfo"]["body_point_up"] = 100;
          BaiShi::getInstance().setData();
