@@ -434,6 +434,71 @@ const std::vector<SweepWalk>& sweepWalks() {
         },
         nullptr, true, 12},
        {"InnerSkillDown"}},
+      // The scrolls: an exchange and a combine at the elder, a fight and the enemies in
+      // robbing, forgetting a combo, favour traded for aptitude.
+      {{"Synthesis_Exchange",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          rt::DisplayObject* tj = findScreenEntry("TianJi")->open(d);
+          step(d, tj, "TJLR_MC/cj_1");
+          step(d, tj, "TJLR_MC/show_mc/yes_bt");
+          return tj;
+        },
+        nullptr, false, 12},
+       {"ComposeFragment"}},
+      {{"Synthesis_Combine",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          rt::DisplayObject* tj = findScreenEntry("TianJi")->open(d);
+          step(d, tj, "TJLR_MC/he_bt");
+          step(d, tj, "TJLR_MC/he_mc/select_bt1");
+          confirm(d);
+          step(d, tj, "TJLR_MC/he_mc/yes_bt");
+          return tj;
+        },
+        nullptr, false, 12},
+       {"InnerCombine"}},
+      {{"Robbing_Fight",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          rt::DisplayObject* rob = findScreenEntry("DuoBaoQiBing")->open(d);
+          step(d, rob, "DBQB_MC/rb_mc/ds_0");
+          step(d, rob, "DBQB_MC/rb_mc/tz_mc");
+          return rob;
+        },
+        nullptr, false, 12},
+       {"RobPK"}},
+      {{"Robbing_Enemies",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          rt::DisplayObject* rob = findScreenEntry("DuoBaoQiBing")->open(d);
+          step(d, rob, "DBQB_MC/enemy_bt");
+          rt::DisplayObject* list = rt::findByPath(rob, "DBQB_MC/mcc/list");
+          if (list) step(d, findNamed(*list, "no_bt"));
+          confirm(d);
+          return rob;
+        },
+        nullptr, false, 12},
+       {"RobEnemyList", "RobEnemyDel"}},
+      {{"Combos_Forget",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          rt::DisplayObject* lz = findScreenEntry("LianZhao")->open(d);
+          d.settle(700);
+          rt::DisplayObject* list = rt::findByPath(lz, "LZJM_MC/content/list0");
+          if (list) step(d, findNamed(*list, "Item.LianZhaoItem"));
+          step(d, lz, "LZJM_MC/look_study_mc/selectMc/forget_bt");
+          confirm(d);
+          return lz;
+        },
+        nullptr, false, 12},
+       {"DoubleSkillForget"}},
+      {{"Masters_Aptitude",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          rt::DisplayObject* bs = findScreenEntry("BaiShi")->open(d);
+          d.settle(700);
+          rt::DisplayObject* list = rt::findByPath(bs, "BSJM_MC/techMc/mcc/list");
+          if (list) step(d, findNamed(*list, "zz_bt"));
+          confirm(d);
+          return bs;
+        },
+        nullptr, false, 12},
+       {"BabyBodyStudy"}},
       {{"Hud_ChildSwitch",
         [](ScreenDriver& d) -> rt::DisplayObject* {
           QingLuo* main = home(d);
