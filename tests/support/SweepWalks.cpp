@@ -469,6 +469,8 @@ const std::vector<SweepWalk>& sweepWalks() {
         [](ScreenDriver& d) -> rt::DisplayObject* {
           rt::DisplayObject* rob = findScreenEntry("DuoBaoQiBing")->open(d);
           step(d, rob, "DBQB_MC/enemy_bt");
+          // The resend box of a failed list, before its rows.
+          confirm(d);
           rt::DisplayObject* list = rt::findByPath(rob, "DBQB_MC/mcc/list");
           if (list) step(d, findNamed(*list, "no_bt"));
           confirm(d);
