@@ -747,7 +747,7 @@ const std::vector<ScreenEntry>& screenEntries() {
          Json masters = rt::parseJson(readRepliesFile("config/study_npc.json")).value_or(Json::array());
          for (Json& row : masters) row["wuxue"] = LoadGameConfig::splitFavPoint(rt::jstr(row, "skill_fav_point"));
          GameGlobals::tech = masters;
-         GameGlobals::config["base"] = rt::parseJson(readRepliesFile("config/base.json")).value_or(Json::array());
+         loadStandInTables({"base"});
          d["Study"] = d["info"]["Study"];
          d["Study"]["npc_id"] = {{"1", 600}, {"2", 900}};  // enough to learn and to trade for aptitude
          d["playerInfo"]["body_point"] = 120;
