@@ -946,17 +946,18 @@ const std::vector<ScreenEntry>& screenEntries() {
 
       // Sects.
       {"MenPaiXT",
-       [](ScreenDriver&) {
+       [](ScreenDriver& d) {
          MenPaiXT::getInstance().show(top());
+         d.settle();  // the hall draws the sect's reply
          return &MenPaiXT::getInstance();
        },
-       tapping("close_bt")},
+       tapping("MPXT_MC/back_bt")},
       {"MenPaiXZ",
        [](ScreenDriver&) {
          MenPaiXZ::getInstance().show(top());
          return &MenPaiXZ::getInstance();
        },
-       tapping("close_bt")},
+       tapping("MPSZ_MC/close_bt")},
       {"MenPaiZJ",
        [](ScreenDriver&) {
          MenPaiZJ::getInstance().show(top());

@@ -14,6 +14,11 @@
 #include "Item/SectBox.h"
 #include "Item/SectItem.h"
 #include "Item/SectMyItem.h"
+#include "Item/PeopleBox.h"
+#include "Item/PeopleItem.h"
+#include "Item/SectApplyBox.h"
+#include "Item/SectApplyItem.h"
+#include "sects/MenPaiXT.h"
 #include "sects/MenPaiXZ.h"
 #include "arenas/XueZhanGMD.h"
 #include "arenas/YaoShen.h"
@@ -159,13 +164,18 @@ Json configTable(const std::string& name) {
   return j ? *j : Json::array();
 }
 
-// A reply of the stand-in server's sequence for the command.
-std::string sample(const std::string& command, size_t i) {
+// The stand-in server's file for the command, read (null when it has none).
+Json commandFile(const std::string& command) {
   std::ifstream in(fs::path(QL_RESOURCE_DIR) / "tools" / "replies" / "commands" / (command + ".json"), std::ios::binary);
   std::stringstream ss;
   ss << in.rdbuf();
-  auto j = rt::parseJson(ss.str());
-  return j ? rt::jat(rt::jget(*j, "sequence"), static_cast<long long>(i)).dump() : "";
+  return rt::parseJson(ss.str()).value_or(Json());
+}
+
+// A reply of the stand-in server's sequence for the command.
+std::string sample(const std::string& command, size_t i) {
+  const Json j = commandFile(command);
+  return j.is_null() ? "" : rt::jat(rt::jget(j, "sequence"), static_cast<long long>(i)).dump();
 }
 
 // The herbs' table and the prices of the plots, which the garden and the furnace read.
@@ -191,6 +201,33 @@ ShangCheng* mall(ScreenDriver& d, bool vip = false) {
   d.settle(600);
   return &m;
 }
+// Answers the boxes a hall action leaves: its question, a resend, its outcome.
+void boxes(ScreenDriver& d) {
+  for (int i = 0; i < 3; ++i) confirm(d);
+}
+// The NPC sect hall over the sample sect table, its sample reply at rank `title`, its
+// belief panel put away.
+MenPaiXT& sectHall(ScreenDriver& d, long long title) {
+  loadStandInTables({"sect_list", "base"});
+  Json reply = commandFile("SectInfo");
+  if (reply.is_object() && reply["data"].is_object()) {
+    reply["data"]["self"]["title"] = title;
+    reply["data"]["self"]["point"] = 99999;
+    reply["data"]["self"]["role"] = 1;
+  }
+  d.replyOf["SectInfo"] = reply.dump();
+  MenPaiXT& h = MenPaiXT::getInstance();
+  h.show(top());
+  d.settle(700);
+  boxes(d);  // a failed opening's resend
+  return h;
+}
+// Taps a seat's button in the hall's seat list.
+void stepSeat(ScreenDriver& d, MenPaiXT& h, size_t i) {
+  if (i < h.seatList().shownCount()) step(d, h.seatList().row(i)->button());
+  boxes(d);
+}
+
 // The sect choice over the sample sect table, opened.
 MenPaiXZ& sectChoice(ScreenDriver& d) {
   loadStandInTables({"sect_list", "base"});
@@ -910,6 +947,80 @@ const std::vector<SweepWalk>& sweepWalks() {
           return &m;
         }, nullptr},
        {"SoulRank"}},
+      // The NPC sect hall: the daily duties at rank 0, the seats at rank 4, the master's
+      // seats and retirement at rank 6, and leaving.
+      {{"MenPaiXT_Spar",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          MenPaiXT& h = sectHall(d, 0);
+          step(d, &h, "MPXT_MC/pk_bt");
+          boxes(d);
+          d.settle(4000);  // the countdown and the replay
+          return &h;
+        }, nullptr},
+       {"SectPk"}},
+      {{"MenPaiXT_Duties",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          MenPaiXT& h = sectHall(d, 0);
+          step(d, &h, "MPXT_MC/jx_bt");
+          boxes(d);
+          step(d, &h, "MPXT_MC/award_bt");
+          boxes(d);
+          return &h;
+        }, nullptr},
+       {"SectGive", "SectGreet"}},
+      {{"MenPaiXT_ArtAndBelief",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          MenPaiXT& h = sectHall(d, 0);
+          step(d, &h, "MPXT_MC/study_bt");
+          step(d, &h, "MPXT_MC/wuxue/wuxue_0/study_bt");
+          boxes(d);
+          step(d, &h, "MPXT_MC/role_bt");
+          step(d, &h, "MPXT_MC/roleMc/select_bt2");
+          boxes(d);
+          return &h;
+        }, nullptr},
+       {"SectStudySkill", "SectRole"}},
+      {{"MenPaiXT_Promotion",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          MenPaiXT& h = sectHall(d, 0);
+          step(d, &h, "MPXT_MC/pk_title_bt");
+          boxes(d);
+          return &h;
+        }, nullptr},
+       {"SectInfo", "SectPkTitler"}},
+      {{"MenPaiXT_Chief",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          MenPaiXT& h = sectHall(d, 4);
+          step(d, &h, "MPXT_MC/shi_bt");
+          stepSeat(d, h, 1);  // apply for an empty master seat
+          step(d, &h, "MPXT_MC/tenMc/close_mc");
+          step(d, &h, "MPXT_MC/out_sect_bt");
+          boxes(d);
+          return &h;
+        }, nullptr},
+       {"SectApplyRole", "SectPkMaster"}},
+      {{"MenPaiXT_Master",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          MenPaiXT& h = sectHall(d, 6);
+          step(d, &h, "MPXT_MC/shi_bt");
+          stepSeat(d, h, 0);  // dismiss the holder
+          boxes(d);
+          stepSeat(d, h, 1);  // the applicants of an empty seat
+          if (h.applyList().shownCount() > 0) step(d, h.applyList().row(0)->yesButton());
+          boxes(d);
+          return &h;
+        }, nullptr},
+       {"SectTout", "SectApplyList", "SectApplyAct"}},
+      {{"MenPaiXT_Leave",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          MenPaiXT& h = sectHall(d, 6);
+          step(d, &h, "MPXT_MC/boss_back_bt");
+          boxes(d);
+          step(d, &h, "MPXT_MC/del_bt");
+          boxes(d);
+          return &h;
+        }, nullptr},
+       {"SectBossBack", "SectOut"}},
   };
   return walks;
 }
