@@ -138,6 +138,12 @@ TEST_F(MenuTest, SectButtonFollowsTheCurrentChildsMembership) {
       // Its help page came up over it.
       EXPECT_EQ(DianJiBangZhu::getInstance().page(), 28);
       DianJiBangZhu::getInstance().view()->removeFromParent();
+    } else if (c.screen == &MenPaiXT::getInstance()) {
+      // The hall asks for the child's own sect.
+      ASSERT_NE(http().find("SectInfo"), nullptr);
+      EXPECT_EQ(http().find("SectInfo")->field("id"), "12");
+      http().ok("SectInfo");
+      MenPaiXT::getInstance().close();
     } else {
       c.screen->removeFromParent();
     }
