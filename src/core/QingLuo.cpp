@@ -49,6 +49,7 @@
 #include "martial/BaiShi.h"
 #include "martial/CangJingGe.h"
 #include "martial/LianZhao.h"
+#include "martial/JingMai.h"
 #include "martial/NeiGong.h"
 #include "martial/WuGongMc.h"
 #include "pets/ChongWu.h"
@@ -268,6 +269,7 @@ void QingLuo::installHooks() {
     ShiJianCraftCards::showSeparateEquip(*GameGlobals::top, gain, kind);
   };
   NeiGong::changeBook = [](long long id, long long num) { CangKu::getInstance().changeBook(id, num); };
+  JingMai::changeMeridiansBook = [](long long id, long long num) { CangKu::getInstance().changeMeridiansBook(id, num); };
   NeiGong::openBooks = [] {
     if (GameGlobals::top) CangKu::getInstance().showAndNoSelect(*GameGlobals::top, 9);
   };

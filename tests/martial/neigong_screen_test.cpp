@@ -9,16 +9,17 @@
 #include "Item/QH_bt1.h"
 #include "Item/WuGongBox.h"
 #include "core/TiShi.h"
-#include "entry/scene_fixture.h"
 #include "martial/NeiGong.h"
+#include "martial/martial_fixture.h"
 #include "support/Screens.h"
 
 namespace {
 
 using rt::Json;
 
-class InnerScreen : public scene_test::HomeSceneTest {
+class InnerScreen : public martial_test::MartialScreenTest {
  protected:
+  InnerScreen() : MartialScreenTest([] { return &NeiGong::getInstance(); }, "NGJM_MC") {}
   void SetUp() override {
     enter();
     GameGlobals::config["inner_skill"] = Json::parse(R"([
@@ -47,19 +48,6 @@ class InnerScreen : public scene_test::HomeSceneTest {
     NeiGong::changeBook = nullptr;
   }
   NeiGong& ng() { return NeiGong::getInstance(); }
-  rt::DisplayObject* obj(const std::string& path) { return rt::findByPath(ng().ptr().get(), "NGJM_MC/" + path); }
-  std::string text(const std::string& path) { return static_cast<rt::TextField*>(obj(path))->text(); }
-  int frame(const std::string& path) { return static_cast<rt::MovieClip*>(obj(path))->currentFrame(); }
-  bool tapIn(const std::string& path) {
-    bool ok = app.tapObject(obj(path));
-    app.advance(600);
-    return ok;
-  }
-  bool tapBox(const std::string& bt) {
-    bool ok = app.tap("YXTS_MC/mcc/" + bt, GameGlobals::top.get());
-    app.advance(600);
-    return ok;
-  }
   void open() {
     ng().show(*GameGlobals::top);
     app.advance(600);

@@ -66,6 +66,7 @@
 #include "martial/DuoBaoQiBing.h"
 #include "martial/HuoDeCanJuan.h"
 #include "martial/LianZhao.h"
+#include "martial/JingMai.h"
 #include "martial/NeiGong.h"
 #include "martial/TianJi.h"
 #include "martial/WuGongMc.h"
@@ -767,6 +768,12 @@ const std::vector<ScreenEntry>& screenEntries() {
        [](ScreenDriver&) {
          NeiGong::getInstance().show(top());
          return &NeiGong::getInstance();
+       },
+       tapping("back")},
+      {"JingMai",
+       [](ScreenDriver&) {
+         JingMai::getInstance().show(top());
+         return &JingMai::getInstance();
        },
        tapping("back")},
       {"ChongWu",

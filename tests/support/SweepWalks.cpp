@@ -45,6 +45,7 @@
 #include "inventory/CangKuBaoShi.h"
 #include "inventory/ZhuangBei.h"
 #include "inventory/ZhuangBeiXinXi.h"
+#include "martial/JingMai.h"
 #include "martial/NeiGong.h"
 #include "martial/WuGongMc.h"
 #include "social/HaoYou.h"
@@ -136,6 +137,14 @@ QingLuo* home(ScreenDriver& d, const Json& stored = Json::object()) {
   confirm(d);
   d.settle(2000);  // the scene's entry scroll ends: a tap during it would be a drag
   return QingLuo::_main;
+}
+// The whole client at home with the screen opened on the top layer (made once the
+// client has loaded its symbols).
+template <class Screen>
+QingLuo* homeWith(ScreenDriver& d) {
+  QingLuo* main = home(d);
+  if (GameGlobals::top) Screen::getInstance().show(*GameGlobals::top);
+  return main;
 }
 YuanZiChangJing* yard(QingLuo* main) { return main ? main->forecourt.get() : nullptr; }
 FangJian* room(ScreenDriver& d, QingLuo* main) {
@@ -538,6 +547,28 @@ const std::vector<SweepWalk>& sweepWalks() {
         },
         nullptr, false, 12},
        {"BabyBodyStudy"}},
+      {{"Meridians_Books",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          QingLuo* main = homeWith<JingMai>(d);
+          step(d, &JingMai::getInstance(), "JMJM_MC/show_mc/up_bt");
+          // The resend box of a failed level-up, then its message.
+          for (int i = 0; i < 2; ++i) confirm(d);
+          step(d, &JingMai::getInstance(), "JMJM_MC/show_mc/use_book_bt");
+          for (int i = 0; i < 3; ++i) confirm(d);
+          return main;
+        },
+        nullptr, true, 12},
+       {"MeridiansUp", "MeridiansUseBook"}},
+      {{"Meridians_Connect",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          QingLuo* main = homeWith<JingMai>(d);
+          step(d, &JingMai::getInstance(), "JMJM_MC/show_mc/connect_bt");
+          step(d, &JingMai::getInstance(), "JMJM_MC/tongMai_mc/tong_1_2");
+          for (int i = 0; i < 3; ++i) confirm(d);
+          return main;
+        },
+        nullptr, true, 12},
+       {"MeridiansConnect"}},
       {{"Hud_ChildSwitch",
         [](ScreenDriver& d) -> rt::DisplayObject* {
           QingLuo* main = home(d);
