@@ -11,7 +11,6 @@
 #include "core/TiShi.h"
 #include "gdata/LocalData.h"
 #include "platform/Fields.h"
-#include "platform/Tween.h"
 #include "utils/GameGlobals.h"
 
 namespace {
@@ -20,7 +19,6 @@ using rt::Json;
 
 constexpr int kHelpPage = 22, kConnectHelpPage = 44;
 constexpr int kUpRestFrame = 20;
-constexpr double kTabIn = -27, kTabOut = -3;
 constexpr int kRealmsTop = 10;
 
 const char* const kNames[] = {"督脉", "带脉", "冲脉", "任脉", "阴维脉", "阳维脉", "阴跷脉", "阳跷脉"};
@@ -145,17 +143,7 @@ JingMai::JingMai() {
   ScreenKit::stretchTall(*rt::child<rt::DisplayObject>(root, "bg"));
   up_mc_ = rt::child<rt::MovieClip>(root, "up_mc");
   up_mc_->gotoAndStop(kUpRestFrame);
-  for (int m = 1; m <= kMeridians; ++m) {
-    rt::MovieClip* tab = rt::child<rt::MovieClip>(root, "jm_" + std::to_string(m));
-    text(tab, "txt")->setText(nameOf(m));
-    tab->gotoAndStop(1);
-    tab->x = kTabIn;
-    tabs_[static_cast<size_t>(m)] = tab;
-  }
-  for (int i = 1; i <= kDots; ++i) {
-    dots_[static_cast<size_t>(i)] = rt::child<rt::MovieClip>(root, "jm_mc" + std::to_string(i));
-    dots_[static_cast<size_t>(i)]->gotoAndStop(1);
-  }
+  tabs_.make(*root, kMeridians, nameOf);
   show_mc_ = rt::child<rt::Sprite>(root, "show_mc");
   up_bt_ = rt::child<rt::MovieClip>(show_mc_, "up_bt");
   use_book_bt_ = rt::child<rt::Sprite>(show_mc_, "use_book_bt");
@@ -163,8 +151,6 @@ JingMai::JingMai() {
   tongMai_mc_ = rt::child<rt::Sprite>(root, "tongMai_mc");
   show_mc_->visible = false;
   tongMai_mc_->visible = false;
-  tabs_[1]->x = kTabOut;
-  tabs_[1]->gotoAndStop(2);
 }
 
 void JingMai::show(rt::DisplayObjectContainer& parent) {
@@ -172,11 +158,8 @@ void JingMai::show(rt::DisplayObjectContainer& parent) {
   GameGlobals::isString = false;
   parent.addChild(ptr());
   rt::MovieClip* root = mc_.get();
-  for (int m = 1; m <= kMeridians; ++m) {
-    rt::MovieClip* tab = tabs_[static_cast<size_t>(m)];
-    ScreenKit::wireClick(open_, *tab, [this, m] { clickTab(m); });
-    rt::child<rt::DisplayObject>(tab, "suo")->visible = !isOpened(m);
-  }
+  tabs_.wire(open_, [this](int m) { clickTab(m); });
+  for (int m = 1; m <= kMeridians; ++m) rt::child<rt::DisplayObject>(&tabs_.tab(m), "suo")->visible = !isOpened(m);
   ScreenKit::wireClick(open_, *up_bt_, [this] { clickUp(); });
   ScreenKit::wireClick(open_, *use_book_bt_, [this] { askBook(2); });
   ScreenKit::wireClick(open_, *connect_bt_, [this] { openConnect(); });
@@ -204,12 +187,7 @@ void JingMai::clickTab(int m) {
     return;
   }
   if (m == type) return;
-  rt::MovieClip* before = tabs_[static_cast<size_t>(type)];
-  rt::MovieClip* after = tabs_[static_cast<size_t>(m)];
-  before->gotoAndStop(1);
-  after->gotoAndStop(2);
-  rt::tween(before->ptr()).x(kTabIn).ease(rt::Ease::StrongOut).in(open_).over(0.5);
-  rt::tween(after->ptr()).x(kTabOut).ease(rt::Ease::StrongOut).in(open_).over(0.5);
+  tabs_.slide(open_, type, m);
   type = m;
   fill();
 }
@@ -249,7 +227,7 @@ void JingMai::fill() {
   // The fixed top-level line: 35 is 5 + 1000 × 0.03.
   const Json& top = GameGlobals::getObjByConf("meridians_exp", "id", Json(kRealmsTop));
   set("all_add_txt", effectOf(m) + "概率2%-5% " + kindOf(m) + "伤害减免+35% 固定伤害+" + rt::jstr(top, "hurt") + "点");
-  for (int i = 1; i <= kDots; ++i) dots_[static_cast<size_t>(i)]->gotoAndStop(dotFrame(opened ? lv : 0, i));
+  tabs_.setDots([&](int i) { return dotFrame(opened ? lv : 0, i); });
 }
 
 void JingMai::clickUp() {
@@ -298,7 +276,7 @@ void JingMai::MeridiansUseBook(const Json& d, int m, int action) {
   if (action == 1) {
     TiShi::getInstance().show("恭喜，您打通了" + nameOf(m), true, false);
     setStored("JingMai::MeridiansUseBook", "meridians_open", m, 1);
-    rt::child<rt::DisplayObject>(tabs_[static_cast<size_t>(m)], "suo")->visible = false;
+    rt::child<rt::DisplayObject>(&tabs_.tab(m), "suo")->visible = false;
   } else if (action == 2) {
     TiShi::getInstance().show("恭喜，" + nameOf(m) + "提升了" + rt::jstr(book, "up_lv") + "层", true, false);
     setStored("JingMai::MeridiansUseBook", "meridians_lv", m, rt::jint(d, "lv"));

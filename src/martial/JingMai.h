@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "martial/SideTabs.h"
 #include "platform/Display.h"
 #include "platform/Json.h"
 #include "platform/Runtime.h"
@@ -22,7 +23,7 @@ class JingMai : public rt::Sprite {
  public:
   static constexpr int kMeridians = 8;
   static constexpr int kUsable = 5;
-  static constexpr int kDots = 10;
+  static constexpr int kDots = SideTabs::kDots;
   static constexpr long long kTopLevel = 999;
 
   static JingMai& getInstance();
@@ -69,8 +70,7 @@ class JingMai : public rt::Sprite {
 
   std::shared_ptr<rt::MovieClip> mc_;
   rt::MovieClip* up_mc_ = nullptr;
-  std::array<rt::MovieClip*, kMeridians + 1> tabs_{};
-  std::array<rt::MovieClip*, kDots + 1> dots_{};
+  SideTabs tabs_;
   rt::Sprite* show_mc_ = nullptr;
   rt::MovieClip* up_bt_ = nullptr;
   rt::Sprite* use_book_bt_ = nullptr;

@@ -68,6 +68,7 @@
 #include "martial/LianZhao.h"
 #include "martial/JingMai.h"
 #include "martial/NeiGong.h"
+#include "martial/ZhuanJing.h"
 #include "martial/TianJi.h"
 #include "martial/WuGongMc.h"
 #include "pets/ChongWu.h"
@@ -774,6 +775,12 @@ const std::vector<ScreenEntry>& screenEntries() {
        [](ScreenDriver&) {
          JingMai::getInstance().show(top());
          return &JingMai::getInstance();
+       },
+       tapping("back")},
+      {"ZhuanJing",
+       [](ScreenDriver&) {
+         ZhuanJing::getInstance().show(top());
+         return &ZhuanJing::getInstance();
        },
        tapping("back")},
       {"ChongWu",

@@ -47,6 +47,7 @@
 #include "inventory/ZhuangBeiXinXi.h"
 #include "martial/JingMai.h"
 #include "martial/NeiGong.h"
+#include "martial/ZhuanJing.h"
 #include "martial/WuGongMc.h"
 #include "social/HaoYou.h"
 #include "Item/ClickBox.h"
@@ -569,6 +570,15 @@ const std::vector<SweepWalk>& sweepWalks() {
         },
         nullptr, true, 12},
        {"MeridiansConnect"}},
+      {{"Mastery_Step",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          QingLuo* main = homeWith<ZhuanJing>(d);
+          step(d, &ZhuanJing::getInstance(), "ZJ_MC/show_mc/up_bt");
+          for (int i = 0; i < 3; ++i) confirm(d);
+          return main;
+        },
+        nullptr, true, 12},
+       {"InnerMastery"}},
       {{"Hud_ChildSwitch",
         [](ScreenDriver& d) -> rt::DisplayObject* {
           QingLuo* main = home(d);
