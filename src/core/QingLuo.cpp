@@ -25,6 +25,7 @@
 #include "entry/HouShanChangJing.h"
 #include "entry/HuaGongFang.h"
 #include "entry/JHGL.h"
+#include "entry/LianDan.h"
 #include "entry/RenWuTouXiang.h"
 #include "entry/XinShouRenWu.h"
 #include "entry/YinDao.h"
@@ -36,6 +37,7 @@
 #include "events/GamePlayerEvent.h"
 #include "events/PiKi.h"
 #include "events/ZhangDouJiLu.h"
+#include "events/SaoDangJiangLi.h"
 #include "events/ShiJianCraftCards.h"
 #include "events/ZhunBeiBaoGuo.h"
 #include "gdata/LocalData.h"
@@ -44,6 +46,7 @@
 #include "inventory/CangKuBaoShi.h"
 #include "inventory/HuoDeWuPing.h"
 #include "inventory/RenWuXinXi.h"
+#include "inventory/ShiYongDaoJu.h"
 #include "inventory/ZhuangBei.h"
 #include "inventory/ZhuangBeiXinXi.h"
 #include "martial/BaiShi.h"
@@ -57,10 +60,12 @@
 #include "platform/Platform.h"
 #include "platform/Runtime.h"
 #include "social/ChongZhi.h"
+#include "social/JiFenDuiHuan.h"
 #include "social/JiangLi.h"
 #include "social/JiangLiDengLu.h"
 #include "social/LiPingMa.h"
 #include "social/ShangCheng.h"
+#include "social/ShiJi.h"
 #include "utils/GameGlobals.h"
 #include "utils/GameSound.h"
 
@@ -238,16 +243,23 @@ void QingLuo::installHooks() {
   HttpQQ::goToMountain2 = [] {
     if (_main) _main->goToMountain2();
   };
-  CangKu::travelChoice = [](int slot) -> long long {
-    auto& bag = ZhunBeiBaoGuo::getInstance();
-    switch (slot) {
-      case 1: return bag.set_now_1();
-      case 2: return bag.set_now_2();
-      case 3: return bag.set_now_3();
-      case 4: return bag.set_now_4();
-      default: return 0;
-    }
+  CangKu::travelChoice = [](int slot) { return ZhunBeiBaoGuo::getInstance().chosen(slot); };
+  CangKu::Hooks& bag = CangKu::hooks;
+  bag.showComposeEquip = [](const rt::Json& piece) { ShiJianCraftCards::showComposeEquip(*GameGlobals::top, piece); };
+  bag.showMarket = [](int page) { ShiJi::getInstance().show(*GameGlobals::top, page); };
+  bag.marketOpen = [] { return ShiJi::getInstance().isShow(); };
+  bag.furnaceOpen = [] { return LianDan::getInstance().isShow; };
+  ShiYongDaoJu::Hooks& dialog = ShiYongDaoJu::hooks;
+  dialog.showSweep = [](const rt::Json& awards) {
+    SaoDangJiangLi::getInstance().show(*GameGlobals::top, awards, "古墓扫荡奖励", static_cast<int>(awards.size()), 2);
   };
+  dialog.crystalCard = [](const rt::Json& gain) { ShiJianCraftCards::showCrystaltCombine(*GameGlobals::top, gain); };
+  dialog.fragmentCard = [](const rt::Json& gain) {
+    ShiJianCraftCards::showEquipCrystaltCombine(*GameGlobals::top, gain);
+  };
+  dialog.pointExchange = [](const rt::Json& reply) { JiFenDuiHuan::getInstance().pointExchange(reply); };
+  dialog.marketReShow = [] { ShiJi::getInstance().reShow(); };
+  dialog.petsSetData = [] { ChongWu::getInstance().setData(); };
   AdInterface::showRecharge = [] {
     if (GameGlobals::top) ChongZhi::getInstance().show(*GameGlobals::top);
   };

@@ -10,6 +10,7 @@
 #include "core/ScreenKit.h"
 #include "core/TiShi.h"
 #include "gevent/GameEvent.h"
+#include "inventory/ZhuangBeiXinXi.h"
 #include "utils/GameGlobals.h"
 
 using rt::Json;
@@ -74,7 +75,18 @@ void CangKu::build() {
     box->on<GameEvent>(GameEvent::CLICK_THIS, [this](GameEvent& e) { clickThis(e); });
     box->on<GameEvent>(GameEvent::CLICK_EQUIP, [this](GameEvent& e) { clickEquip(e); });
     box->on<GameEvent>(GameEvent::SELECT_BOOK, [this](GameEvent& e) { dispatchEvent(GameEvent(GameEvent::SELECT_BOOK, e.data)); });
-    // Use, study, compose and convert act through the bag's actions; none is built yet.
+    box->on<GameEvent>(GameEvent::CLICK_USE, [this](GameEvent& e) {
+      if (isOpen()) clickUse(e);
+    });
+    box->on<GameEvent>(GameEvent::CLICK_STUDY, [this](GameEvent& e) {
+      if (isOpen()) clickStudy(e);
+    });
+    box->on<GameEvent>(GameEvent::COMPOSE_THIS, [this](GameEvent& e) {
+      if (isOpen()) clickCompose(e);
+    });
+    box->on<GameEvent>(GameEvent::COMPOSE_EQUIP_CRYSTAL, [this](GameEvent& e) {
+      if (isOpen()) clickConvert(e);
+    });
   }
   refill(true);
   chooseGroup(nowBaseClick_int, false);
@@ -136,8 +148,7 @@ void CangKu::open(rt::DisplayObjectContainer& parent, int n, bool slide) {
     ScreenKit::wireSilent(open_, *categoryTabs_[static_cast<size_t>(c)], [this, c] { clickTab(-1, c); });
   ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(mc_.get(), "back"), [this] { clickClose(); });
   ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(mc_.get(), "close_mc"), [this] { clickClose(); });
-  // Buying acts through the bag's actions; none is built yet.
-  ScreenKit::wireClick(open_, *buy_bt_, [] {});
+  ScreenKit::wireSilent(open_, *buy_bt_, [this] { clickBuy(); });
   if (BC::groupOf(n) != nowBaseClick_int) chooseGroup(BC::groupOf(n), false);
   else chooseGroup(nowBaseClick_int, false);
   showBox(n);
@@ -208,12 +219,17 @@ void CangKu::clickThis(GameEvent& e) {
 }
 
 void CangKu::clickEquip(GameEvent& e) {
-  // Outside the forging choice, wearing and the equipment detail act through the bag's
-  // actions; none is built yet.
-  if (!isClickBT || !isDispatchEvent || !isOpen()) return;
+  if (!isOpen()) return;
   const Json& tpl = e.data;
   const Json& record = e.dataI;
   std::string type = rt::jstr(e.dataII);
+  if (!isDispatchEvent) {
+    // The pickers put on and take off; browsing shows the piece.
+    if (!isClickBT) wear(type, record);
+    else ZhuangBeiXinXi::getInstance().show(*GameGlobals::top, type, tpl, record);
+    return;
+  }
+  if (!isClickBT) return;
   auto refuse = [](const char* txt) { TiShi::getInstance().show(txt, true, false); };
   if (type == "ThingTreasure" && select_type == 2) {
     if (rt::jint(record, "pos") > 0) return refuse("已佩戴的宝物不能被熔炼!");

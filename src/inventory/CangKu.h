@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "gdata/BagCategory.h"
@@ -71,6 +72,15 @@ class CangKu : public rt::Sprite {
   // The travel bag's current choice for slot 1-4 (food, map, horse, charm; 0 = none),
   // marked when the picker opens on categories 0-3. Installed by the app shell.
   static std::function<long long(int slot)> travelChoice;
+  // What the bag's actions reach of screens above it; installed by the app shell, an
+  // unset one is skipped (read as closed).
+  struct Hooks {
+    std::function<void(const rt::Json& piece)> showComposeEquip;  // the new-equipment card
+    std::function<void(int page)> showMarket;                     // the market on a goods page
+    std::function<bool()> marketOpen;
+    std::function<bool()> furnaceOpen;
+  };
+  static Hooks hooks;
 
   bool isOpen() const { return parent() != nullptr; }
   int category() const { return nowBoxInt; }
@@ -88,6 +98,12 @@ class CangKu : public rt::Sprite {
   bool isNoSelect = false;
   bool isShowDanEquip = false;
   rt::Json xuan_id = 0;
+  long long xuan_num = 0;
+  long long nowClickBookID = 0;
+  long long nowClickPaperID = 0;
+
+  // Equipment fragments of grade g (the id's last digit) combine by (g - 1) x 20 + 40.
+  static long long fragmentsNeeded(long long fragmentId);
 
  private:
   CangKu();
@@ -105,6 +121,21 @@ class CangKu : public rt::Sprite {
   void clickEquip(GameEvent& e);
   void clickClose();
 
+  // ----- the bag's actions (CangKuActions.cpp) -----
+  void clickUse(GameEvent& e);
+  void clickStudy(GameEvent& e);
+  void clickCompose(GameEvent& e);
+  void clickConvert(GameEvent& e);
+  void clickBuy();
+  void wear(const std::string& type, const rt::Json& record);
+  void startBlueprint(long long id);
+  void EquipCombine(const rt::Json& data);
+  void InnerFragmentCombine(const rt::Json& data);
+  void MeridiansFragmentCombine(const rt::Json& data);
+  void UseSundries(const rt::Json& data);
+  void InnerSkillStudy(const rt::Json& data);
+  void SoulUse(const rt::Json& data);
+
   BagCategory::BaseLists base_;
   std::array<std::vector<rt::Json>, BagCategory::kCount> boxs;
 
@@ -116,4 +147,5 @@ class CangKu : public rt::Sprite {
   std::array<std::shared_ptr<rt::MovieClip>, BagCategory::kCount> categoryTabs_;
   std::array<std::shared_ptr<ThingBox>, BagCategory::kCount> tBoxs;
   rt::Scope open_;
+  rt::Scope actions_;  // the replies of the bag's actions, which outlive a close
 };

@@ -1,28 +1,75 @@
 #pragma once
-// The quantity dialog. This class holds the opening its callers make (parent, mode 1-9,
-// item id, the largest count, an extra record); the dialog itself comes with the bag's
-// actions, and until then an opening shows nothing.
+// The quantity dialog: how many of something to use, combine, sell, convert or
+// exchange, or to which tomb floor to sweep. A caller opens it in one of nine modes
+// with an item id and a maximum; the player types a count (digits only) and confirms;
+// the dialog sends the mode's command, applies the reply to the store (mostly through
+// the reward popup or a result card) and closes. A refused command leaves it open with
+// the entry as it was. It leaves the poll alone.
+#include <functional>
+#include <memory>
+#include <string>
+
 #include "platform/Display.h"
 #include "platform/Json.h"
 #include "platform/Runtime.h"
+#include "platform/Scope.h"
 
-class ShiYongDaoJu {
+class ShiYongDaoJu : public rt::Sprite {
  public:
-  static ShiYongDaoJu& getInstance() { return rt::instanceOf<ShiYongDaoJu>(); }
-  void show(rt::DisplayObjectContainer&, int mode, const rt::Json& itemId, long long maxNum, const rt::Json& para = {}) {
-    lastMode = mode;
-    lastId = itemId;
-    lastMax = maxNum;
-    lastPara = para;
-  }
-  // The last opening asked for, for the callers' tests.
-  int lastMode = 0;
-  rt::Json lastId;
-  long long lastMax = 0;
-  rt::Json lastPara;
+  // What the dialog shows of screens above the bag; installed by the main class.
+  struct Hooks {
+    std::function<void(const rt::Json& awards)> showSweep;     // the tomb sweep's result list
+    std::function<void(const rt::Json& gain)> crystalCard;     // crystals combined
+    std::function<void(const rt::Json& gain)> fragmentCard;    // fragments turned into crystals
+    std::function<void(const rt::Json& reply)> pointExchange;  // the points shop's award and balance
+    std::function<void()> marketReShow;                        // the market's selected item again
+    std::function<void()> petsSetData;                         // the pet screen rebuilt
+  };
+  static Hooks hooks;
+
+  static ShiYongDaoJu& getInstance();
+  // Mode 1 use, 2 combine crystals, 3 tomb sweep, 4 market sale, 5 fragments to
+  // crystals, 6 fruit sale, 7 points exchange, 8 gem combine (para: the gem row),
+  // 9 pet item; `maxNum` the largest count the caller allows.
+  void show(rt::DisplayObjectContainer& parent, int mode, const rt::Json& itemId, long long maxNum,
+            const rt::Json& para = {});
+  void close();
+  bool isOpen() const { return parent() != nullptr; }
+
+  // Sends the mode's command with the entered count, or says "请输入正确的数量".
+  void clickYes();
+
+  int type = 0;
+  rt::Json itemId;
+  long long maxNum = 0;
+  long long old_max = 0;
+  rt::Json para;
 
  private:
-  ShiYongDaoJu() = default;
+  ShiYongDaoJu();
   template <class T>
   friend T& rt::instanceOf();
+
+  void build();
+  // The entered count; 0 when the entry is no count.
+  long long entered() const;
+  void UseSundries(const rt::Json& data, long long n);
+  void useTable(const rt::Json& data);
+  void EquipCrystaltCombine(const rt::Json& data);
+  void ExplorePlunder(const rt::Json& data);
+  void ItemSell(const rt::Json& data);
+  void EquipFragmentSeparate(const rt::Json& data);
+  void GardenSale(const rt::Json& data);
+  void PointExchange(const rt::Json& data);
+  void GemUp(const rt::Json& data);
+  void PetSkillBox(const rt::Json& data, long long n);
+
+  std::shared_ptr<rt::MovieClip> mc_;
+  rt::TextField* title_txt_ = nullptr;
+  rt::TextField* show_txt_ = nullptr;
+  rt::TextField* show_num_txt_ = nullptr;
+  rt::TextField* shu_txt_ = nullptr;
+  rt::TextField* use_num_txt_ = nullptr;
+  rt::TextField* coin_txt_ = nullptr;
+  rt::Scope open_;
 };

@@ -2,6 +2,8 @@
 
 #include "core/HttpQQ.h"
 #include "core/ScreenKit.h"
+#include "inventory/HuoDeWuPing.h"
+#include "utils/GameGlobals.h"
 
 JiFenDuiHuan& JiFenDuiHuan::getInstance() { return rt::instanceOf<JiFenDuiHuan>(); }
 
@@ -14,3 +16,11 @@ void JiFenDuiHuan::show(rt::DisplayObjectContainer& parent) {
 }
 
 void JiFenDuiHuan::clickBack(int) { PlaceholderPanel::close(); }
+
+void JiFenDuiHuan::pointExchange(const rt::Json& data) {
+  AwardRecord award = AwardRecord::fromJson(rt::jget(data, "award"));
+  if (award.award.empty()) return;
+  // Equipment fragments are items whose id begins with "60".
+  if (award.award == "item" && award.id.rfind("60", 0) == 0) award.award = "equipFragment";
+  HuoDeWuPing::getInstance().show(*GameGlobals::top, "兑换成功，获得", award);
+}

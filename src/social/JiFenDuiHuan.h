@@ -4,6 +4,7 @@
 // exchange and the countdown to the next refresh come with the exchange itself.
 #include "core/PlaceholderPanel.h"
 #include "platform/Display.h"
+#include "platform/Json.h"
 #include "platform/Runtime.h"
 
 class JiFenDuiHuan : public PlaceholderPanel {
@@ -11,6 +12,9 @@ class JiFenDuiHuan : public PlaceholderPanel {
   static JiFenDuiHuan& getInstance();
   void show(rt::DisplayObjectContainer& parent);
   void clickBack(int n = 0);
+  // A `PointExchange` reply: its award in the reward popup, which books it. The tabs and
+  // their balances come with the exchange itself.
+  void pointExchange(const rt::Json& data);
 
  private:
   JiFenDuiHuan();

@@ -1,6 +1,7 @@
 #pragma once
 // The market. This class holds opening it on a page, which pauses the poll while it is
-// open; the stalls and trades come with the market itself.
+// open, whether it is open, and the refresh after a sale; the stalls and trades come
+// with the market itself.
 #include <memory>
 #include <string>
 
@@ -14,6 +15,11 @@ class ShiJi : public PlaceholderPanel {
   void show(rt::DisplayObjectContainer& parent, int page = 1);
   void close() override;
   int page() const { return page_; }
+  // True while the market is open (the bag's study button and the furnace ask).
+  bool isShow() const { return isOpen(); }
+  // The selected item's owned count again, after a sale made from the market; the
+  // market has no stalls yet, so nothing is selected.
+  void reShow() {}
 
  private:
   ShiJi();

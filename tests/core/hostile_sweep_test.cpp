@@ -32,8 +32,6 @@ namespace {
 // Each goes once a screen of the table or a walk (support/SweepWalks.cpp) leads there.
 const std::map<std::string, std::string> kNotReached = {
     {"Incentive", "nothing starts it yet: QingLuo::startIncentive has no caller"},
-    {"UserBag", "sent on closing a changed travel bag; its stand-in has no control that changes a slot yet"},
-    {"TreasureTakeOn", "sent from the bag's picker on a treasure slot, whose wear rules are not built yet"},
 };
 
 // Taps after the hostile reply: the screen it leaves, and a step or two beyond.

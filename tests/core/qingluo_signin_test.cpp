@@ -186,7 +186,7 @@ TEST_F(QingLuoTest, SnapshotIsCopiedIntoTheStore) {
   EXPECT_EQ(store()["babyFixInfo"], info["babyFixInfo"]);
   EXPECT_EQ(store()["everydayFind"], Json::array({7, 0}));
   EXPECT_EQ(GameGlobals::payTimes, info["payTimes"]);
-  EXPECT_EQ(GameGlobals::month_card, Json::array());
+  EXPECT_EQ(GameGlobals::month_card, info["month_card"]);
   EXPECT_DOUBLE_EQ(main->nowDate, 1767254400.0 * 1000);
   EXPECT_EQ(main->oldDay, 1);
   // Child 1 wears dress 3 (picture 7) and emoji 2; child 2 has no looks and keeps the defaults.

@@ -7,7 +7,6 @@
 #include "adventures/SSFEL.h"
 #include "adventures/WaiChu.h"
 #include "core/QingLuo.h"
-#include "events/ZhunBeiBaoGuo.h"
 #include "gdata/LocalData.h"
 #include "support/Screens.h"
 
@@ -31,8 +30,6 @@ TEST_F(StandInsTest, PauseThePollOnlyWhileOpenAndClose) {
   const StandIn standIns[] = {
       {"WaiChu", [] { WaiChu::getInstance().show(*GameGlobals::top); }, [] { return WaiChu::getInstance().isOpen(); }},
       {"SSFEL", [] { SSFEL::getInstance().show(*GameGlobals::top); }, [] { return SSFEL::getInstance().isOpen(); }},
-      {"ZhunBeiBaoGuo", [] { ZhunBeiBaoGuo::getInstance().show(*GameGlobals::top); },
-       [] { return ZhunBeiBaoGuo::getInstance().isOpen(); }},
   };
   for (const StandIn& s : standIns) {
     SCOPED_TRACE(s.name);

@@ -125,16 +125,18 @@ TEST_F(GemBag, ComposingAsksTheQuantityDialogUnlessTheDetailIsOpen) {
   ASSERT_TRUE(app.tap("top/CangKuBaoShi/BSCK_MC/x_1"));
   auto& dialog = ShiYongDaoJu::getInstance();
   ASSERT_TRUE(app.tap(rowPath(1, 0, "compose_bt")));
-  EXPECT_EQ(dialog.lastMode, 8);
-  EXPECT_EQ(dialog.lastId, 1);
-  EXPECT_EQ(dialog.lastMax, 2) << "7 gems, 3 make one";
-  EXPECT_EQ(dialog.lastPara["up_coin"], 100);
+  ASSERT_TRUE(dialog.isOpen());
+  EXPECT_EQ(dialog.type, 8);
+  EXPECT_EQ(dialog.itemId, 1);
+  EXPECT_EQ(dialog.old_max, 2) << "7 gems, 3 make one";
+  EXPECT_EQ(dialog.para["up_coin"], 100);
+  dialog.close();
   ASSERT_TRUE(app.tap(rowPath(1, 1, "compose_bt")));
-  EXPECT_EQ(dialog.lastMax, 0) << "a level whose up_num is 0";
-  dialog.lastMode = 0;
+  EXPECT_EQ(dialog.old_max, 0) << "a level whose up_num is 0";
+  dialog.close();
   ZhuangBeiXinXi::getInstance().isShow = true;
   ASSERT_TRUE(app.tap(rowPath(1, 0, "compose_bt")));
-  EXPECT_EQ(dialog.lastMode, 0);
+  EXPECT_FALSE(dialog.isOpen());
   // Outside socket mode a plain touch on a gem does nothing.
   ASSERT_TRUE(app.tap(rowPath(1, 0)));
   EXPECT_FALSE(TiShi::getInstance().isOpen());

@@ -50,6 +50,8 @@
 #include "events/YouXiXiaoXi.h"
 #include "events/YuanZiQiYu.h"
 #include "events/ZhangDouJiLu.h"
+#include "events/ChaoJiJiaSu.h"
+#include "events/SaoDangJiangLi.h"
 #include "events/ZhunBeiBaoGuo.h"
 #include "Item/ListRow.h"
 #include "gdata/LocalData.h"
@@ -58,6 +60,7 @@
 #include "inventory/ChengJiu.h"
 #include "inventory/HuoDeWuPing.h"
 #include "inventory/RenWuXinXi.h"
+#include "inventory/ShiYongDaoJu.h"
 #include "inventory/WuPingShuoMing.h"
 #include "inventory/ZhuangBei.h"
 #include "inventory/ZhuangBeiXinXi.h"
@@ -629,7 +632,23 @@ const std::vector<ScreenEntry>& screenEntries() {
          ZhunBeiBaoGuo::getInstance().show(top());
          return &ZhunBeiBaoGuo::getInstance();
        },
-       [](ScreenDriver&, rt::DisplayObject&) { ZhunBeiBaoGuo::getInstance().clickClose(); }},
+       tapping("close_mc")},
+      // Multi-trip travel returns to the travel bag, which its close closes too.
+      {"ChaoJiJiaSu",
+       [](ScreenDriver&) {
+         ChaoJiJiaSu::getInstance().show(top());
+         return &ChaoJiJiaSu::getInstance();
+       },
+       [](ScreenDriver& d, rt::DisplayObject& root) {
+         tapping("back")(d, root);
+         ZhunBeiBaoGuo::getInstance().clickClose();
+       }},
+      {"SaoDangJiangLi",
+       [](ScreenDriver&) {
+         SaoDangJiangLi::getInstance().show(top(), sampleData("SuperTravel"), "出游5次", 5);
+         return &SaoDangJiangLi::getInstance();
+       },
+       tapping("back")},
       {"YouXiXiaoXi",
        [](ScreenDriver&) {
          YouXiXiaoXi::getInstance().show(top());
@@ -657,6 +676,12 @@ const std::vector<ScreenEntry>& screenEntries() {
          return &CangKuBaoShi::getInstance();
        },
        tapping("close_mc")},
+      {"ShiYongDaoJu",
+       [](ScreenDriver&) {
+         ShiYongDaoJu::getInstance().show(top(), 1, 5004, 1);
+         return &ShiYongDaoJu::getInstance();
+       },
+       tapping("no_bt")},
       {"HuoDeWuPing",
        [](ScreenDriver&) {
          HuoDeWuPing::getInstance().show(top(), "获得", AwardRecord{"coin", "", 20}, [] {});
@@ -1123,7 +1148,6 @@ const std::map<std::string, std::string>& leftOutTypes() {
   static const std::map<std::string, std::string> types = {
       {"LoadSwf", "the symbol loader, made at start and never shown"},
       {"GamePlayerEvent", "applies poll replies to the store; has no view (the QingLuo entry drives it)"},
-      {"ShiYongDaoJu", "the quantity dialog's opening, which shows nothing yet"},
       {"ShiJiaLingDi", "counts the manor list refreshes asked for; no view yet"},
       {"rt::SoundRegistry", "the runtime's table of playing sounds"},
       {"ShareWeChat", "the sharing bridge to the native extension; no view"},

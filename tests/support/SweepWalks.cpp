@@ -34,7 +34,9 @@
 #include "entry/YuanZiChangJing.h"
 #include "entry/ZhongCaiXiTong.h"
 #include "entry/ZhuCheZhangHao.h"
+#include "events/ChaoJiJiaSu.h"
 #include "events/ShiJian.h"
+#include "events/ZhunBeiBaoGuo.h"
 #include "events/YuanZiQiYu.h"
 #include "social/DaTi.h"
 #include "social/JiangLiSeven.h"
@@ -43,6 +45,8 @@
 #include "gevent/GameEvent.h"
 #include "inventory/CangKu.h"
 #include "inventory/CangKuBaoShi.h"
+#include "inventory/ShiYongDaoJu.h"
+#include "Item/ThingBox.h"
 #include "inventory/ZhuangBei.h"
 #include "inventory/ZhuangBeiXinXi.h"
 #include "martial/JingMai.h"
@@ -281,6 +285,43 @@ rt::DisplayObject* detailTap(ScreenDriver& d, const char* kind, const char* list
   step(d, x, std::string("ZBSX_MC/") + button);
   if (ask) confirm(d);
   return x->isOpen() ? static_cast<rt::DisplayObject*>(x) : GameGlobals::top.get();
+}
+
+// The snapshot's bag and packed travel bag in the store, as an account load leaves them.
+void bagFromSnapshot() {
+  Json& d = QingLuo::data->data;
+  for (const auto& [key, from] : {std::pair{"items", "playerItems"}, {"playerBag", "playerBag"},
+                                  {"TreasureList", "TreasureList"}, {"EquipList", "EquipList"},
+                                  {"playerInnerBooks", "playerInnerBooks"}, {"innerFragments", "InnerFragments"},
+                                  {"MeridiansFragments", "MeridiansFragments"}})
+    d[key] = rt::jget(d["info"], from);
+  CangKu::getInstance().setData();
+}
+
+// The quantity dialog in a mode with a count typed and confirmed.
+rt::DisplayObject* dialogWalk(ScreenDriver& d, int mode, const Json& id, long long max, const Json& para = {},
+                              const char* count = "1") {
+  bagFromSnapshot();
+  ShiYongDaoJu& q = ShiYongDaoJu::getInstance();
+  q.show(top(), mode, id, max, para);
+  d.settle(600);
+  if (auto* field = dynamic_cast<rt::TextField*>(rt::findByPath(&q, "SYDJ_MC/use_num_txt"))) field->setText(count);
+  step(d, &q, "SYDJ_MC/yes_bt");
+  return &q;
+}
+
+// A row event of the bag's category n, as its list sends it, with its question confirmed.
+rt::DisplayObject* bagWalk(ScreenDriver& d, int n, const char* type, const Json& a, const Json& b = {},
+                           const Json& c = {}, bool picker = false) {
+  bagFromSnapshot();
+  CangKu& bag = CangKu::getInstance();
+  if (picker) bag.showAndNoSelect(top(), n);
+  else bag.show(top());
+  d.settle(600);
+  bag.list(n)->dispatchEvent(GameEvent(type, a, b, c));
+  d.settle(300);
+  confirm(d);
+  return GameGlobals::top.get();
 }
 
 }  // namespace
@@ -679,6 +720,83 @@ const std::vector<SweepWalk>& sweepWalks() {
         },
         nullptr, false, 12},
        {"BabyGet"}},
+
+      // ----- the travel bag and multi-trip travel -----
+      {{"TravelBag_Packed",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          bagFromSnapshot();
+          ZhunBeiBaoGuo& bag = ZhunBeiBaoGuo::getInstance();
+          bag.show(top());
+          d.settle(600);
+          step(d, &bag, "ZBBG_MC/set_all_low");
+          step(d, &bag, "ZBBG_MC/close_bt");
+          return GameGlobals::top.get();
+        }, nullptr},
+       {"UserBag"}},
+      {{"MultiTrip_Go",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          GameGlobals::month_card = {{"status", 1}, {"surplus_day", 20}};
+          bagFromSnapshot();
+          ChaoJiJiaSu& m = ChaoJiJiaSu::getInstance();
+          m.show(top());
+          d.settle(600);
+          step(d, &m, "CJJS_MC/set_mc1");
+          pickRow(d, 0);
+          step(d, &m, "CJJS_MC/set_mc2");
+          pickRow(d, 0);
+          step(d, &m, "CJJS_MC/super_go1");
+          return &m;
+        }, nullptr},
+       {"SuperTravel"}},
+
+      // ----- the quantity dialog in each of its modes -----
+      {{"Quantity_Use", [](ScreenDriver& d) { return dialogWalk(d, 1, 5004, 1); }, nullptr}, {"UseSundries"}},
+      {{"Quantity_Crystals", [](ScreenDriver& d) { return dialogWalk(d, 2, 7001, 2); }, nullptr}, {"EquipCrystaltCombine"}},
+      {{"Quantity_TombSweep", [](ScreenDriver& d) { return dialogWalk(d, 3, 5001, 5, {}, "3"); }, nullptr},
+       {"ExplorePlunder"}},
+      {{"Quantity_Sell", [](ScreenDriver& d) { return dialogWalk(d, 4, 1001, 5); }, nullptr}, {"ItemSell"}},
+      {{"Quantity_Fragments", [](ScreenDriver& d) { return dialogWalk(d, 5, 6011, 45, {}, "40"); }, nullptr},
+       {"EquipFragmentSeparate"}},
+      {{"Quantity_Fruit", [](ScreenDriver& d) { return dialogWalk(d, 6, 1, 320); }, nullptr}, {"GardenSale"}},
+      {{"Quantity_Points", [](ScreenDriver& d) { return dialogWalk(d, 7, 2, 1, 0); }, nullptr}, {"PointExchange"}},
+      {{"Quantity_Gems", [](ScreenDriver& d) { return dialogWalk(d, 8, 1, 2, {{"lv", 1}, {"up_coin", 100}}); }, nullptr},
+       {"GemUp"}},
+      {{"Quantity_PetBox",
+        [](ScreenDriver& d) {
+          QingLuo::data->data["info"]["pet_item"] = {{"2", 3}};
+          return dialogWalk(d, 9, 2, 3, {}, "2");
+        }, nullptr},
+       {"PetSkillBox"}},
+
+      // ----- the bag's actions -----
+      {{"Bag_Blueprint", [](ScreenDriver& d) { return bagWalk(d, 11, GameEvent::CLICK_USE, {{"id", 8004}, {"num", 1}}, "Thing"); },
+        nullptr},
+       {"UseSundries"}},
+      {{"Bag_Soul", [](ScreenDriver& d) { return bagWalk(d, 19, GameEvent::CLICK_USE, {{"id", 30}}, "ThingSoul"); }, nullptr},
+       {"SoulUse"}},
+      {{"Bag_Study", [](ScreenDriver& d) { return bagWalk(d, 9, GameEvent::CLICK_STUDY, 101); }, nullptr},
+       {"InnerSkillStudy"}},
+      {{"Bag_EquipFragments",
+        [](ScreenDriver& d) { return bagWalk(d, 6, GameEvent::COMPOSE_THIS, {{"id", 6011}, {"num", 45}}, "ThingEquipFragment"); },
+        nullptr},
+       {"EquipCombine"}},
+      {{"Bag_InnerPages",
+        [](ScreenDriver& d) { return bagWalk(d, 13, GameEvent::COMPOSE_THIS, {{"id", 102}, {"num", 3}}, "InnerFragment"); },
+        nullptr},
+       {"InnerFragmentCombine"}},
+      {{"Bag_MeridianPages",
+        [](ScreenDriver& d) { return bagWalk(d, 15, GameEvent::COMPOSE_THIS, {{"id", 2}, {"num", 5}}, "MeridiansFragment"); },
+        nullptr},
+       {"MeridiansFragmentCombine"}},
+      {{"Bag_TreasurePicked",
+        [](ScreenDriver& d) {
+          wearSamplePieces();
+          ZhuangBei::getInstance().init();
+          ZhuangBei::getInstance().now_pos = 4;
+          const Json treasure = rt::jat(rt::jget(QingLuo::data->data["info"], "TreasureList"), 0);
+          return bagWalk(d, 10, GameEvent::CLICK_EQUIP, Json::object(), treasure, "ThingTreasure", true);
+        }, nullptr},
+       {"TreasureTakeOn"}},
 
       // ----- the equipment detail on the other kinds of piece -----
       {{"Detail_RobeInTheBag",
