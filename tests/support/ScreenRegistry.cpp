@@ -707,7 +707,8 @@ const std::vector<ScreenEntry>& screenEntries() {
          ZhuangBei::getInstance().show(top());
          return &ZhuangBei::getInstance();
        },
-       tapping("close_mc")},
+       // The slots' pickers put pieces on and off, each a road of its own.
+       tapping("close_mc"), false, 90, 2},
       {"ZhuangBeiXinXi",
        [](ScreenDriver&) {
          // The worn sword of the sample snapshot, with every forging button and its sockets.
