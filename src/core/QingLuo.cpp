@@ -263,6 +263,7 @@ void QingLuo::installHooks() {
   AdInterface::showRecharge = [] {
     if (GameGlobals::top) ChongZhi::getInstance().show(*GameGlobals::top);
   };
+  HuoDong::openBounty = [](rt::DisplayObjectContainer& parent) { SSFEL::getInstance().show(parent); };
   HuaShanLunJian::playFight = [](const rt::Json& holder) { PiKi::getInstance().show(*GameGlobals::top, holder); };
   WuLinDaHui::playSectFight = [](const rt::Json& fight) {
     PiKi::getInstance().showSectTeamPK(*GameGlobals::top, fight);

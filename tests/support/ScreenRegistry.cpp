@@ -939,7 +939,7 @@ const std::vector<ScreenEntry>& screenEntries() {
          HuoDong::getInstance().show(top());
          return &HuoDong::getInstance();
        },
-       tapping("close_bt")},
+       tapping("HDJM_MC/back_mc/back_bt")},
       {"WaBao",
        [](ScreenDriver&) {
          WaBao::getInstance().show(top());
