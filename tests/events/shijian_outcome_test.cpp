@@ -136,7 +136,7 @@ TEST_F(OutcomeCardTest, BookingsOfTheEntries) {
   EXPECT_EQ(store()["Study"]["w_exp"], 12000 + 40);
   ASSERT_TRUE(closeCard());
   EXPECT_EQ(stackOf("playerInnerBooks", 102), 2);
-  EXPECT_EQ(stackOf("playerInnerBooks", 101), 1);
+  EXPECT_EQ(stackOf("playerInnerBooks", 1002), 1);  // the snapshot's other book, untouched
   ASSERT_TRUE(closeCard());
   EXPECT_EQ(stackOf("MeridiansBooks", 2), 1);
   EXPECT_EQ(http().count("UserInfo"), 0u);
