@@ -5,7 +5,6 @@
 #include <functional>
 
 #include "adventures/SSFEL.h"
-#include "adventures/WaiChu.h"
 #include "core/QingLuo.h"
 #include "gdata/LocalData.h"
 #include "support/Screens.h"
@@ -28,7 +27,6 @@ class StandInsTest : public ScreenTest {
 
 TEST_F(StandInsTest, PauseThePollOnlyWhileOpenAndClose) {
   const StandIn standIns[] = {
-      {"WaiChu", [] { WaiChu::getInstance().show(*GameGlobals::top); }, [] { return WaiChu::getInstance().isOpen(); }},
       {"SSFEL", [] { SSFEL::getInstance().show(*GameGlobals::top); }, [] { return SSFEL::getInstance().isOpen(); }},
   };
   for (const StandIn& s : standIns) {

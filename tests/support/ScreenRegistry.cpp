@@ -906,10 +906,11 @@ const std::vector<ScreenEntry>& screenEntries() {
        dropped},
       {"WaiChu",
        [](ScreenDriver&) {
+         loadStandInTables({"task", "walk_map", "walk_map_conf", "base", "item"});
          WaiChu::getInstance().show(top());
          return &WaiChu::getInstance();
        },
-       dropped},
+       tapping("back_bt")},
       {"JingJiChang",
        [](ScreenDriver&) {
          JingJiChang::getInstance().show(top());

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "Item/SectFightBox.h"
+#include "adventures/WaiChu.h"
 #include "Item/SectFightItem.h"
 #include "arenas/HuaShanLunJian.h"
 #include "arenas/MoTongJiangShi.h"
@@ -326,6 +327,32 @@ rt::DisplayObject* bagWalk(ScreenDriver& d, int n, const char* type, const Json&
 
 }  // namespace
 
+// The outing over the stand-in tables, opened on an opening of its own (`init`, the
+// data of MapInit) and, when given, the walk the die gets.
+WaiChu* outing(ScreenDriver& d, const std::string& init, const std::string& walk = "") {
+  loadStandInTables({"task", "walk_map", "walk_map_conf", "base", "item"});
+  d.replyOf["MapInit"] = R"({"code": 0, "msg": "", "data": )" + init + "}";
+  if (!walk.empty()) d.replyOf["MapWalk"] = R"({"code": 0, "msg": "", "data": )" + walk + "}";
+  WaiChu& w = WaiChu::getInstance();
+  w.show(top());
+  d.settle(700);
+  return &w;
+}
+// A map record on `pos` with stamina left.
+std::string outingMap(int pos) {
+  return R"({"map": )" + std::to_string(pos / 1000) + R"(, "pos": )" + std::to_string(pos) +
+         R"(, "power": 9, "buy_pos": {"1005": {"pos": 1005, "lv": 2}}, "capture": {}})";
+}
+std::string outingInit(int pos, bool task) {
+  return R"({"map": )" + outingMap(pos) + R"(, "task": )" + (task ? R"({"9": {"id": 2}})" : "[]") +
+         R"(, "down_buy_num": 3, "capture_pos_id": 0, "posCaptureList": []})";
+}
+// The die tapped and the turn played to its end.
+void outingTurn(ScreenDriver& d, WaiChu* w) {
+  step(d, w, "CMYW_MC/bottom_mc/shai_mc");
+  d.settle(3000);
+}
+
 const std::vector<SweepWalk>& sweepWalks() {
   static const std::vector<SweepWalk> walks = {
       // The entry road: a new role, the story after it, the newcomer's task tab.
@@ -632,6 +659,65 @@ const std::vector<SweepWalk>& sweepWalks() {
         nullptr, true, 12},
        {"BabySet"}},
 
+      // The outing: the task offer and its acceptance, stamina, a property, a castle, a lap's end.
+      {{"WaiChu_Tasks",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          WaiChu* w = outing(d, outingInit(1000, false));
+          step(d, w, "CMYW_MC/get_task_mc/accept_bt");
+          step(d, w, "CMYW_MC/accept_mc/rw_1");
+          confirm(d);
+          confirm(d);
+          return w;
+        }, nullptr},
+       {"TaskList", "TaskAccept"}},
+      {{"WaiChu_TaskRefresh",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          WaiChu* w = outing(d, outingInit(1000, false));
+          step(d, w, "CMYW_MC/get_task_mc/accept_bt");
+          step(d, w, "CMYW_MC/accept_mc/shua_bt");
+          confirm(d);
+          return w;
+        }, nullptr},
+       {"TaskList"}},
+      {{"WaiChu_Stamina",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          WaiChu* w = outing(d, outingInit(1000, true));
+          step(d, w, "CMYW_MC/bottom_mc/jia_bt");
+          step(d, w, "CMYW_MC/buyPowerMc/huan_bt");
+          return w;
+        }, nullptr},
+       {"MapBuyPower"}},
+      {{"WaiChu_Property",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          WaiChu* w = outing(d, outingInit(1003, true),
+                             R"({"walk_num": 2, "map": )" + outingMap(1005) +
+                                 R"(, "award": [], "pk": [], "capture": [], "buy_price": 900, "sell_price": 950, "rate": 1.1})");
+          outingTurn(d, w);
+          step(d, w, "CMYW_MC/buyMapMc/sell_mc/buy_bt");
+          return w;
+        }, nullptr},
+       {"MapWalk", "MapBusiness"}},
+      {{"WaiChu_Castle",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          WaiChu* w = outing(d, outingInit(1010, true),
+                             R"({"walk_num": 2, "map": )" + outingMap(1012) +
+                                 R"(, "award": [], "pk": [], "capture": {"cInfo": {"nickname": "守城校尉", "is_npc": 1}},
+                                 "pos_lv": 1, "buy_price": 900, "sell_price": 950, "rate": 0.875})");
+          outingTurn(d, w);
+          step(d, w, "CMYW_MC/castle_mc/act_bt");
+          confirm(d);
+          return w;
+        }, nullptr},
+       {"MapBusiness"}},
+      {{"WaiChu_LapEnd",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          WaiChu* w = outing(d, outingInit(1053, true),
+                             R"({"walk_num": 3, "map": )" + outingMap(1000) + R"(, "award": [], "pk": []})");
+          outingTurn(d, w);
+          confirm(d);
+          return w;
+        }, nullptr},
+       {"TaskEntrust"}},
       // The garden and the furnace: what needs a choice from the bag or a friend first.
       {{"Garden_Plot",
         [](ScreenDriver& d) -> rt::DisplayObject* {
