@@ -377,8 +377,9 @@ TEST_F(CourtyardTest, OutingShowsItsHelpOnlyTheFirstTime) {
   EXPECT_EQ(DianJiBangZhu::getInstance().page(), 31);
   EXPECT_EQ(rt::jint(rt::jat(app.store().records[LocalData::kName]["isNewPlayers"], 5)), 1);
   ASSERT_TRUE(app.tapObject(rt::findByPath(DianJiBangZhu::getInstance().view().get(), "close_mc")));
-  WaiChu::getInstance().removeFromParent();
-  GameGlobals::isString = true;
+  ASSERT_TRUE(app.http().ok("MapInit"));  // the outing's opening, which holds the request overlay
+  WaiChu::getInstance().clickBack();
+  EXPECT_TRUE(GameGlobals::isString);
   ASSERT_TRUE(tapIn(yard(), "shop_bt"));
   EXPECT_EQ(WaiChu::getInstance().parent(), GameGlobals::top.get());
   EXPECT_FALSE(DianJiBangZhu::getInstance().isOpen());

@@ -900,10 +900,11 @@ const std::vector<ScreenEntry>& screenEntries() {
        tapping("close_bt")},
       {"SSFEL",
        [](ScreenDriver&) {
+         loadStandInTables({"arrest_conf"});
          SSFEL::getInstance().show(top());
          return &SSFEL::getInstance();
        },
-       dropped},
+       tapping("back_bt")},
       {"WaiChu",
        [](ScreenDriver&) {
          loadStandInTables({"task", "walk_map", "walk_map_conf", "base", "item"});

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "Item/SectFightBox.h"
+#include "adventures/SSFEL.h"
 #include "adventures/WaiChu.h"
 #include "Item/SectFightItem.h"
 #include "arenas/HuaShanLunJian.h"
@@ -351,6 +352,18 @@ std::string outingInit(int pos, bool task) {
 void outingTurn(ScreenDriver& d, WaiChu* w) {
   step(d, w, "CMYW_MC/bottom_mc/shai_mc");
   d.settle(3000);
+}
+
+// The bounty hunt over the stand-in tables, past its entry panel; `init` replaces the
+// opening's data when given.
+SSFEL* bounty(ScreenDriver& d, const std::string& init = "") {
+  loadStandInTables({"arrest_conf"});
+  if (!init.empty()) d.replyOf["MapArrestInit"] = R"({"code": 0, "msg": "", "data": )" + init + "}";
+  SSFEL& b = SSFEL::getInstance();
+  b.show(top());
+  d.settle(700);
+  step(d, &b, "SSFEL_MC/join_mc/join_bt");
+  return &b;
 }
 
 const std::vector<SweepWalk>& sweepWalks() {
@@ -718,6 +731,46 @@ const std::vector<SweepWalk>& sweepWalks() {
           return w;
         }, nullptr},
        {"TaskEntrust"}},
+      // The bounty hunt: a walk, a fate still to choose, the hire, the keeper's chat.
+      {{"SSFEL_Walk",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          SSFEL* b = bounty(d);
+          step(d, b, "SSFEL_MC/bottom_mc/shai_mc");
+          d.settle(3000);
+          return b;
+        }, nullptr},
+       {"MapArrestWalk"}},
+      {{"SSFEL_Fate",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          SSFEL* b = bounty(d, R"({"info": {"pos": 1002, "npc": {"1004": {"name": "血刀老祖"}},
+                                   "pass": {"1004": {"type": "0"}}, "award_pos": {"1": []}}})");
+          step(d, b, "SSFEL_MC/jieGuo_mc/type_mc2");
+          confirm(d);
+          return b;
+        }, nullptr},
+       {"MapArrestChoice"}},
+      {{"SSFEL_Hire",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          SSFEL* b = bounty(d);
+          step(d, b, "SSFEL_MC/bottom_mc/wt_bt");
+          step(d, b, "SSFEL_MC/panTan_mc/pq_bt");
+          step(d, b, "SSFEL_MC/panTan_mc/select_bt1");
+          step(d, b, "SSFEL_MC/panTan_mc/start_bt");
+          d.settle(5500);
+          step(d, b, "SSFEL_MC/award_mc/ok_bt");
+          return b;
+        }, nullptr},
+       {"MapArrestEntrust"}},
+      {{"SSFEL_Talk",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          SSFEL* b = bounty(d);
+          step(d, b, "SSFEL_MC/bottom_mc/wt_bt");
+          step(d, b, "SSFEL_MC/panTan_mc/pt_bt");
+          step(d, b, "SSFEL_MC/panTan_mc/close");
+          step(d, b, "SSFEL_MC/back_mc/back_bt");
+          return b;
+        }, nullptr},
+       {"MapArrestTalk"}},
       // The garden and the furnace: what needs a choice from the bag or a friend first.
       {{"Garden_Plot",
         [](ScreenDriver& d) -> rt::DisplayObject* {
