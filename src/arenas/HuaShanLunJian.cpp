@@ -11,29 +11,19 @@
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "gevent/GameEvent.h"
+#include "platform/Fields.h"
 #include "utils/GameGlobals.h"
 #include "utils/GameSound.h"
 
 namespace {
+
+using message_box::say;
 
 constexpr int kHelpPage = 36;
 constexpr int kStages = 3;
 constexpr double kBoutPitch = 140;
 const char* const kNames[HuaShanLunJian::kBrackets] = {"天榜", "地榜", "人榜", "玄榜", "黄榜"};
 
-void say(const std::string& txt) { TiShi::getInstance().show(txt, true, false); }
-
-std::vector<std::string> split(const std::string& s, char sep) {
-  std::vector<std::string> out;
-  size_t start = 0;
-  while (true) {
-    const size_t at = s.find(sep, start);
-    out.push_back(s.substr(start, at == std::string::npos ? std::string::npos : at - start));
-    if (at == std::string::npos) break;
-    start = at + 1;
-  }
-  return out;
-}
 
 long long num(const std::string& s) { return rt::jint(rt::Json(s)); }
 
@@ -71,12 +61,12 @@ HuaShanLunJian::HuaShanLunJian() {
 
   // Brackets: "t_n" entries, the highest first; an absent entry leaves its bracket empty.
   const std::string lvType = GameGlobals::getKeyByConf("server_arena_conf", "lv_type");
-  const std::vector<std::string> entries = lvType.empty() ? std::vector<std::string>{} : split(lvType, ',');
+  const std::vector<std::string> entries = lvType.empty() ? std::vector<std::string>{} : rt::splitText(lvType, ",");
   for (int i = 0; i < kBrackets; ++i) {
     list_[static_cast<size_t>(i)] = part<rt::Sprite>(daTing_mc_, "list_mc" + std::to_string(i));
     Bracket& b = brackets_[static_cast<size_t>(i)];
     if (static_cast<size_t>(i) < entries.size()) {
-      const std::vector<std::string> tn = split(entries[static_cast<size_t>(i)], '_');
+      const std::vector<std::string> tn = rt::splitText(entries[static_cast<size_t>(i)], "_");
       b.has = true;
       b.t = num(tn[0]);
       b.places = tn.size() > 1 ? num(tn[1]) : 0;

@@ -19,11 +19,12 @@
 
 namespace {
 
+using message_box::say;
+
 const char* const kTabNames[HuoDong::kPages] = {"日", "周", "月"};
 constexpr int kEntries[HuoDong::kPages] = {3, 2, 2};
 constexpr double kDragMark = 5;  // a release further than this from its press ends a drag
 
-void say(const std::string& txt) { TiShi::getInstance().show(txt, true, false); }
 
 }  // namespace
 

@@ -17,6 +17,9 @@
 
 namespace {
 
+using message_box::ask;
+using message_box::say;
+
 constexpr int kHelpPage = 24;
 constexpr int kUnrevealed = 6;  // the boss picture's frame before the boss arrives
 constexpr int kNarrationSteps = 10;
@@ -32,8 +35,6 @@ constexpr double kRankPitch = 50;
 const char* const kConf = "soul_conf";
 const char* const kRed = "#FF0000";
 
-void say(const std::string& txt) { TiShi::getInstance().show(txt, true, false); }
-void ask(const std::string& txt, std::function<void()> ok) { TiShi::getInstance().show(txt, true, true, std::move(ok)); }
 
 std::string red(const std::string& text) {
   return std::string("<font color=\"") + kRed + "\">" + rt::escapeHtml(text) + "</font>";

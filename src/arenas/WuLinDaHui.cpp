@@ -11,10 +11,13 @@
 #include "core/ScreenKit.h"
 #include "core/TiShi.h"
 #include "gevent/GameEvent.h"
+#include "platform/Fields.h"
 #include "utils/GameGlobals.h"
 #include "utils/GameSound.h"
 
 namespace {
+
+using message_box::say;
 
 constexpr int kHelpPage = 25;
 constexpr int kSlots = 6;
@@ -25,7 +28,6 @@ constexpr double kReloadMs = 1000;
 constexpr double kMemberPitch = 104;
 const char* const kConf = "sect_arena_conf";
 
-void say(const std::string& txt) { TiShi::getInstance().show(txt, true, false); }
 
 // A number of the configuration; an absent key reads as 0.
 long long conf(const std::string& key) { return rt::jint(rt::Json(GameGlobals::getKeyByConf(kConf, key))); }
@@ -39,14 +41,7 @@ std::string joined(const std::vector<std::string>& keys) {
 // The payout in 万 of the w-th entry (1-based) of "stake_award"; 0 past its end.
 std::string payout(long long w) {
   const std::string all = GameGlobals::getKeyByConf(kConf, "stake_award");
-  std::vector<std::string> entries;
-  size_t start = 0;
-  while (start <= all.size()) {
-    const size_t comma = all.find(',', start);
-    entries.push_back(all.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-    if (comma == std::string::npos) break;
-    start = comma + 1;
-  }
+  const std::vector<std::string> entries = rt::splitText(all, ",");
   double num = 0;
   if (w >= 1 && static_cast<size_t>(w) <= entries.size() && !all.empty()) {
     const std::string& e = entries[static_cast<size_t>(w - 1)];

@@ -14,6 +14,9 @@
 
 namespace {
 
+using message_box::ask;
+using message_box::say;
+
 constexpr int kGuards = 3;
 constexpr int kElements = 5;
 constexpr int kHelpPage = 40;
@@ -27,10 +30,6 @@ constexpr double kRankPitch = 110;
 const char* const kConf = "stair_conf";
 const char* const kTreasureColor = "#9900FF";
 
-void say(const std::string& txt, std::function<void()> ok = {}) {
-  TiShi::getInstance().show(txt, true, false, std::move(ok));
-}
-void ask(const std::string& txt, std::function<void()> ok) { TiShi::getInstance().show(txt, true, true, std::move(ok)); }
 
 // Copies the fields of `from` named in `keys` that the reply carries into `to`.
 void patch(rt::Json& to, const rt::Json& from, std::initializer_list<const char*> keys) {

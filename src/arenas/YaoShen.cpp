@@ -21,6 +21,8 @@
 
 namespace {
 
+using message_box::say;
+
 constexpr int kHelpPage = 41;
 constexpr double kAwardPitch = 53;
 constexpr double kRankPitch = 110;
@@ -36,7 +38,6 @@ std::string red(const std::string& text) {
 
 long long hundreds(long long n) { return static_cast<long long>(std::floor(static_cast<double>(n) / 100.0)) * 100; }
 
-void say(const std::string& txt) { TiShi::getInstance().show(txt, true, false); }
 
 }  // namespace
 

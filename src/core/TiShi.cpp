@@ -131,3 +131,8 @@ void TiShi::clickZl2() {
   close();
   if (f) f();
 }
+
+namespace message_box {
+void say(const std::string& txt, std::function<void()> ok) { TiShi::getInstance().show(txt, true, false, std::move(ok)); }
+void ask(const std::string& txt, std::function<void()> yes) { TiShi::getInstance().show(txt, true, true, std::move(yes)); }
+}  // namespace message_box

@@ -56,3 +56,10 @@ class TiShi {
   rt::TweenId slide_ = 0;
   std::string txt_;
 };
+
+// The usual two uses of the box: a message with OK (and what OK does), and a question with
+// OK and Cancel whose OK runs `yes`.
+namespace message_box {
+void say(const std::string& txt, std::function<void()> ok = {});
+void ask(const std::string& txt, std::function<void()> yes);
+}  // namespace message_box

@@ -26,7 +26,8 @@ CangKu::Hooks CangKu::hooks;
 
 namespace {
 
-void say(const std::string& txt) { TiShi::getInstance().show(txt, true, false); }
+using message_box::say;
+
 
 // The piece a blueprint of category 11 forges.
 std::string blueprintWord(long long id) {

@@ -22,6 +22,8 @@ ShiYongDaoJu::Hooks ShiYongDaoJu::hooks;
 
 namespace {
 
+using message_box::say;
+
 constexpr int kModes = 9;
 constexpr size_t kMaxDigits = 9;
 constexpr long long kTombItem = 5001;
@@ -37,7 +39,6 @@ const ModeText kTexts[kModes] = {
     {"宠物道具使用", "当前可使用数量：", "输入数量:"},
 };
 
-void say(const std::string& txt) { TiShi::getInstance().show(txt, true, false); }
 void popup(const std::string& title, const AwardRecord& award) {
   HuoDeWuPing::getInstance().show(*GameGlobals::top, title, award);
 }

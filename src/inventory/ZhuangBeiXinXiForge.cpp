@@ -21,13 +21,14 @@ using rt::Json;
 
 namespace {
 
+using message_box::ask;
+using message_box::say;
+
 constexpr long long kTreasureCoin = 50000;
 constexpr long long kTreasureMaterial = 7006;
 constexpr long long kBloodCoin = 3000;
 constexpr long long kTopGrade = 5;
 
-void ask(const std::string& txt, std::function<void()> yes) { TiShi::getInstance().show(txt, true, true, std::move(yes)); }
-void tell(const std::string& txt) { TiShi::getInstance().show(txt, true, false); }
 void setCoin() {
   SignedIn::shell("ZhuangBeiXinXi").setCoin();
 }
@@ -91,7 +92,7 @@ void ZhuangBeiXinXi::clickStrengthen() {
   }
   long long cost = strengthenCost(rt::jint(tpl_, "slv"));
   if (rt::jint(rt::jget(SignedIn::record(), "playerInfo"), "coin") < cost) {
-    tell("铜钱不足" + num(cost) + ",不能强化哦！");
+    say("铜钱不足" + num(cost) + ",不能强化哦！");
     return;
   }
   std::string q = "强化需要花费" + num(cost) + "铜钱";
@@ -184,7 +185,7 @@ void ZhuangBeiXinXi::EquipBloodLock(const Json& data, int frameBefore) {
   Json piece = rt::jget(data, "equipInfo");
   if (!samePiece(record_, piece, "EquipList", "eid")) return;
   // The message follows the toggle as it was tapped, not the reply.
-  tell(frameBefore == 1 ? "已锁定该血炼位置，每次血炼会消耗一定的血精，该条血炼属性不会改变，装备品级也不会发生改变！"
+  say(frameBefore == 1 ? "已锁定该血炼位置，每次血炼会消耗一定的血精，该条血炼属性不会改变，装备品级也不会发生改变！"
                         : "注意，该条血炼锁定已取消，下次血炼将会改变其属性！");
   if (!rt::jget(piece, "blood_attr_lock").is_array()) piece.erase("blood_attr_lock");
   setData(piece);
@@ -290,7 +291,7 @@ void ZhuangBeiXinXi::clickCompose() {
 }
 
 void ZhuangBeiXinXi::AmuletUp(const Json&) {
-  tell("恭喜" + rt::jstr(tpl_, "name") + "的品质上升了一级");
+  say("恭喜" + rt::jstr(tpl_, "name") + "的品质上升了一级");
   SignedIn::shell("ZhuangBeiXinXi::AmuletUp").loadUserInfo();
   clickClose();
 }

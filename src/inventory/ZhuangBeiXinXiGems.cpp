@@ -21,12 +21,13 @@ using rt::Json;
 
 namespace {
 
+using message_box::ask;
+using message_box::say;
+
 constexpr long long kTalisman = 5008;        // 锻造符, spent by every socket opening
 constexpr long long kEquipMaterial = 5042;   // 千年玄铁
 constexpr long long kTreasureMaterial = 5041;  // 灵山宝玉
 
-void ask(const std::string& txt, std::function<void()> yes) { TiShi::getInstance().show(txt, true, true, std::move(yes)); }
-void tell(const std::string& txt) { TiShi::getInstance().show(txt, true, false); }
 void setCoin() {
   SignedIn::shell("ZhuangBeiXinXi").setCoin();
 }
@@ -102,9 +103,9 @@ void ZhuangBeiXinXi::GemOpen(const Json& data, long long cost) {
   addCoin(-cost);
   setCoin();
   if (rt::jint(data, "succ") == 0) {
-    tell("很遗憾，开孔失败");
+    say("很遗憾，开孔失败");
   } else {
-    tell("恭喜您，装备开孔成功，现在可以镶嵌宝石了");
+    say("恭喜您，装备开孔成功，现在可以镶嵌宝石了");
     Json piece = record_;
     piece["gem_open"] = rt::jint(piece, "gem_open") + 1;
     setData(piece);
@@ -163,7 +164,7 @@ void ZhuangBeiXinXi::GemTakeOff(const Json& data) {
   hideGemPanel();
   const Json& piece = rt::jget(data, "equipInfo");
   if (!piece.is_object() || !rt::looseEquals(rt::jget(piece, "eid"), rt::jget(record_, "eid"))) return;
-  tell("宝石拆除成功，请到内宅的宝箱内查看");
+  say("宝石拆除成功，请到内宅的宝箱内查看");
   setData(piece);
   storeGems(rt::jget(data, "gem_list"));
 }
@@ -182,11 +183,11 @@ std::string ZhuangBeiXinXi::gainEntry() const {
 void ZhuangBeiXinXi::clickJueXing() {
   const bool treasure = isTreasure();
   if (rt::jint(record_, "flag") > 0)
-    return tell(treasure ? "配戴中的宝物不能进行通灵操作" : "配戴中的装备不能进行开光操作");
+    return say(treasure ? "配戴中的宝物不能进行通灵操作" : "配戴中的装备不能进行开光操作");
   const long long slv = rt::jint(tpl_, "slv");
-  if (slv == 1) return tell(treasure ? "绿色品质不能进行通灵操作" : "绿色品质不能进行开光操作");
-  if (!treasure && rt::jint(record_, "star_lv") < 5) return tell("开光前请先将装备打造至5星");
-  if (treasure && rt::jint(record_, "strengthen") < 5) return tell("通灵前请先将宝物强化至5级");
+  if (slv == 1) return say(treasure ? "绿色品质不能进行通灵操作" : "绿色品质不能进行开光操作");
+  if (!treasure && rt::jint(record_, "star_lv") < 5) return say("开光前请先将装备打造至5星");
+  if (treasure && rt::jint(record_, "strengthen") < 5) return say("通灵前请先将宝物强化至5级");
 
   chosen_ = Json();
   auto* mc1 = rt::child<rt::Sprite>(jueXing_mc_, "mc1");
@@ -222,9 +223,9 @@ void ZhuangBeiXinXi::onChosen(GameEvent& e) {
   const bool treasure = isTreasure();
   // The bag stays open after a refusal, for another choice.
   if (rt::looseEquals(e.dataI, rt::jget(record_, treasure ? "t_id" : "eid")))
-    return tell(treasure ? "不能选择同一件装备进行通灵" : "不能选择同一件装备进行开光");
+    return say(treasure ? "不能选择同一件装备进行通灵" : "不能选择同一件装备进行开光");
   if (!rt::looseEquals(e.dataII, rt::jget(tpl_, "slv")))
-    return tell(treasure ? "只能选择同级别的宝物进行通灵" : "只能选择同级别的装备进行开光");
+    return say(treasure ? "只能选择同级别的宝物进行通灵" : "只能选择同级别的装备进行开光");
   auto* mc2 = rt::child<rt::Sprite>(jueXing_mc_, "mc2");
   mc2->removeChildren();
   mc2->addChild(GameGlobals::creatBitMap("T_" + firstFour(e.data), 110, 94));
@@ -240,7 +241,7 @@ void ZhuangBeiXinXi::stopChoosing() { choose_.clear(); }
 void ZhuangBeiXinXi::clickYes() {
   const bool treasure = isTreasure();
   if (rt::child<rt::TextField>(jueXing_mc_, "name2")->text().empty())
-    return tell(treasure ? "请选择副宝物" : "请选择副装备");
+    return say(treasure ? "请选择副宝物" : "请选择副装备");
   std::string e = gainEntry();
   std::string coin = num(listField(e, 0, 3)), material = num(listField(e, 0, 4));
   ask(treasure ? "通灵操作不可逆转，使用后右边的宝物将会彻底消失，同时需要消耗铜钱" + coin + "、灵山宝玉" + material + "个，确定吗？"
@@ -274,7 +275,7 @@ void ZhuangBeiXinXi::GainAct(const Json& data, const Json& entry) {
     addCoin(back);
   }
   const std::string done = treasure ? "恭喜，通灵成功!" : "恭喜，开光成功!";
-  tell(text.empty() ? done : done + (treasure ? "\n副宝物返回以下物品:\n" : "\n副装备返回以下物品:\n") + text);
+  say(text.empty() ? done : done + (treasure ? "\n副宝物返回以下物品:\n" : "\n副装备返回以下物品:\n") + text);
 
   const std::string e = rt::jstr(entry);
   addCoin(-listField(e, 0, 3));

@@ -23,6 +23,8 @@
 
 namespace {
 
+using message_box::say;
+
 constexpr int kHelpPage = 29;
 constexpr long long kTopRank = 6;
 constexpr long long kChiefRank = 4;
@@ -30,7 +32,6 @@ constexpr long long kSecondRank = 5;
 constexpr int kBeliefs = 5;
 constexpr int kSparSeconds = 3;
 
-void say(const std::string& txt) { TiShi::getInstance().show(txt, true, false); }
 
 // The second value of entry n of a base key of "a_b" entries joined by commas.
 long long entryValue(const char* key, long long n) {

@@ -21,6 +21,8 @@
 
 namespace {
 
+using message_box::say;
+
 // The founding checks stand fixed whatever `sect_build_create` shows on the card.
 constexpr long long kFoundLevel = 20;
 constexpr int kPropsCategory = 5;
@@ -33,7 +35,6 @@ constexpr size_t kNameMin = 2;
 const char* const kCampWarning = "注意,家族只能选择同一个阵营,加入门派后你的阵营就随之而改变，确定吗？";
 const char* const kJoined = "恭喜，加入门派成功，获得首次加入门派奖励，请记得去背包内使用并学习哦，获得心法：";
 
-void say(const std::string& txt) { TiShi::getInstance().show(txt, true, false); }
 
 const rt::Json& playerInfo() { return rt::jget(SignedIn::record(), "playerInfo"); }
 
