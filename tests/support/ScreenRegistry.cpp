@@ -75,6 +75,7 @@
 #include "martial/TianJi.h"
 #include "martial/WuGongMc.h"
 #include "pets/ChongWu.h"
+#include "pets/ChongWuXinXi.h"
 #include "pets/MengRuJiangHu.h"
 #include "pets/MengRuJiangHuCW.h"
 #include "pets/MengRuJiangHuCWRK.h"
@@ -813,6 +814,12 @@ const std::vector<ScreenEntry>& screenEntries() {
        [](ScreenDriver&) {
          ChongWu::getInstance().show(top());
          return &ChongWu::getInstance();
+       },
+       tapping("close_bt")},
+      {"ChongWuXinXi",
+       [](ScreenDriver&) {
+         ChongWuXinXi::getInstance().show(top(), Json{{"id", 7}, {"name", "小白"}});
+         return &ChongWuXinXi::getInstance();
        },
        tapping("close_bt")},
       {"MengRuJiangHu",
