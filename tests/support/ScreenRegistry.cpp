@@ -924,7 +924,8 @@ const std::vector<ScreenEntry>& screenEntries() {
          JingJiChang::getInstance().show(top());
          return &JingJiChang::getInstance();
        },
-       tapping("close_bt")},
+       // The personal ladder is a tab: the training hub closes it.
+       [](ScreenDriver&, rt::DisplayObject&) { JingJiChang::getInstance().clickBack(); }},
       {"JingJiChang_Family",  // the family ladder, from the family home
        [](ScreenDriver&) {
          JingJiChang::getInstance().show(top(), true);
