@@ -293,7 +293,7 @@ void ShiJianCraftCards::showTechStudy(rt::DisplayObjectContainer& parent, const 
 void ShiJianCraftCards::showGetPet(rt::DisplayObjectContainer& parent, const Json& pet) {
   ShiJian& card = ShiJian::getInstance();
   open(parent, frame::GetPet);
-  const Json& row = GameGlobals::getObjByConf("pet_list", "pid", rt::jget(pet, "pid"));
+  const Json& row = GameGlobals::getObjByConf("pet_list", "id", rt::jget(pet, "pid"));
   card.clip("img_mc")->gotoAndStop(static_cast<int>(rt::jint(row, "img")));
   card.txt("name_txt")->setText(rt::jstr(row, "name"));
   card.clip("xing")->gotoAndStop(static_cast<int>(rt::jint(pet, "star")));

@@ -292,7 +292,7 @@ TEST_F(CraftCardsTest, AMastersArtIsLearntTheAccountReloadedAndTheMastersClosed)
 }
 
 TEST_F(CraftCardsTest, AHatchedPetShowsItsPictureStarsSkillsAndElement) {
-  GameGlobals::config["pet_list"] = Json::parse(R"([{"pid": 1, "img": 1, "name": "小黄"}, {"pid": 3, "img": 2, "name": "小白"}])");
+  GameGlobals::config["pet_list"] = Json::parse(R"([{"id": 1, "img": 1, "name": "小黄"}, {"id": 3, "img": 2, "name": "小白"}])");
   show([&] { ShiJianCraftCards::showGetPet(top(), {{"pid", 3}, {"star", 4}, {"skills", {11, 12}}, {"type", 3}}); });
   EXPECT_EQ(frame(), 170);
   EXPECT_EQ(clip("img_mc")->currentFrame(), 2);

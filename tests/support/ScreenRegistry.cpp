@@ -76,6 +76,7 @@
 #include "martial/WuGongMc.h"
 #include "pets/ChongWu.h"
 #include "pets/ChongWuXinXi.h"
+#include "core/SignedIn.h"
 #include "pets/MengRuJiangHu.h"
 #include "pets/MengRuJiangHuCW.h"
 #include "pets/MengRuJiangHuCWRK.h"
@@ -812,16 +813,19 @@ const std::vector<ScreenEntry>& screenEntries() {
        tapping("back")},
       {"ChongWu",
        [](ScreenDriver&) {
+         loadStandInTables({"pet_conf", "pet_list", "pet_inner_skill", "pet_item", "pet_up", "character", "base"});
          ChongWu::getInstance().show(top());
          return &ChongWu::getInstance();
        },
-       tapping("close_bt")},
+       tapping("back")},
       {"ChongWuXinXi",
        [](ScreenDriver&) {
-         ChongWuXinXi::getInstance().show(top(), Json{{"id", 7}, {"name", "小白"}});
+         loadStandInTables({"pet_conf", "pet_list", "pet_inner_skill", "pet_item", "pet_up", "character", "base"});
+         const Json& pets = rt::jget(rt::jget(rt::jget(SignedIn::record(), "info"), "pet_list"), "data");
+         ChongWuXinXi::getInstance().show(top(), pets.is_object() && !pets.empty() ? *pets.begin() : Json::object());
          return &ChongWuXinXi::getInstance();
        },
-       tapping("close_bt")},
+       tapping("back")},
       {"MengRuJiangHu",
        [](ScreenDriver&) {
          MengRuJiangHu::getInstance().show(top());
