@@ -1356,7 +1356,7 @@ const std::vector<SweepWalk>& sweepWalks() {
         }, nullptr},
        {"SectBossBack", "SectOut"}},
       // The pet screen: a nest bought, a pet taken off and another on, an egg put to hatch,
-      // its pool abandoned, the ready pool collected and a pool bought.
+      // a pool bought, the new egg abandoned and the ready pool collected.
       {{"ChongWu_Nests",
         [](ScreenDriver& d) -> rt::DisplayObject* {
           ChongWu& c = petScreen(d, 1);
@@ -1369,12 +1369,13 @@ const std::vector<SweepWalk>& sweepWalks() {
           step(d, &c, "CWJM_MC/s_2");
           if (auto* r = c.list(2).row<PetEggItem>(0)) step(d, r->doButton());
           boxes(d);
+          step(d, &c, "CWJM_MC/add_mc/buy_bt");
+          boxes(d);
+          // The collected pet's card comes up last: it covers the screen.
           for (size_t i : {1, 0}) {
             if (auto* r = c.list(3).row<PetEggHatchItem>(i)) step(d, r->doControl());
             boxes(d);
           }
-          step(d, &c, "CWJM_MC/add_mc/buy_bt");
-          boxes(d);
           return &c;
         }, nullptr},
        {"PetAddHome", "PetTakeOff", "PetTakeOn", "PetHatchEgg", "PetHatchStop", "PetHatchGet", "PetAddHatch"}},
