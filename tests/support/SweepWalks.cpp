@@ -31,6 +31,7 @@
 #include "Item/SectApplyItem.h"
 #include "sects/MenPaiXT.h"
 #include "sects/MenPaiXZ.h"
+#include "arenas/WaBao.h"
 #include "arenas/XueZhanGMD.h"
 #include "arenas/YaoShen.h"
 #include "core/QingLuo.h"
@@ -1224,6 +1225,23 @@ const std::vector<SweepWalk>& sweepWalks() {
        {"SectBuildCreate"}},
 
       // The tower climb past its intro: a defence point spent, then the ranking.
+      // The dig's shop, which opens over the map; its prices come from the configuration
+      // read when the screen is made.
+      {{"WaBao_Shop",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          loadStandInTables({"dig_conf", "item"});
+          WaBao& w = WaBao::getInstance();
+          w.show(top());
+          d.settle();
+          step(d, GameGlobals::top.get(), "BZX_MC/close_mc");
+          step(d, &w, "WBYX_MC/top_mc/open_bt1");
+          step(d, &w, "WBYX_MC/buy_mc/buy_wb_bt1");
+          confirm(d);
+          step(d, &w, "WBYX_MC/buy_mc/buy_re_bt10");
+          confirm(d);
+          return &w;
+        }, nullptr},
+       {"DigBuy", "DigBuyRefresh"}},
       {{"XueZhanGMD_Points",
         [](ScreenDriver& d) -> rt::DisplayObject* {
           XueZhanGMD& x = XueZhanGMD::getInstance();
