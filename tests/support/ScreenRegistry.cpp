@@ -941,7 +941,8 @@ const std::vector<ScreenEntry>& screenEntries() {
          JiangHuPaiHang::getInstance().show(top());
          return &JiangHuPaiHang::getInstance();
        },
-       tapping("close_bt")},
+       // A tab of the training hub, which closes it.
+       [](ScreenDriver&, rt::DisplayObject&) { JiangHuPaiHang::getInstance().clickBack(); }},
       {"JiFenDuiHuan",
        [](ScreenDriver&) {
          JiFenDuiHuan::getInstance().show(top());
@@ -959,7 +960,7 @@ const std::vector<ScreenEntry>& screenEntries() {
          WaBao::getInstance().show(top());
          return &WaBao::getInstance();
        },
-       afterHelp(tapping("close_bt"))},
+       afterHelp(tapping("back_bt"))},
       {"ZhenYingZhan",
        [](ScreenDriver&) {
          ZhenYingZhan::getInstance().show(top());
