@@ -49,26 +49,24 @@ void BM_Ranking200Fill(benchmark::State& state) {
   off.renderer().drawStage(r.stage());
   off.finish();
   JiangHuRankBox& list = screen.list(screen.tab());
-  const bool onlyMine = state.range(0) == 1;
-  for (auto _ : state) {
-    if (onlyMine) {
-      state.PauseTiming();
-      list.ceartEquipRank(rows, false);
-#ifdef QL_RENDERER_DRAWS_CHANGES
-      off.renderer().drawStageChanges(r.stage());
-#else
-      off.renderer().drawStage(r.stage());
-#endif
-      off.finish();
-      state.ResumeTiming();
-    }
-    list.ceartEquipRank(rows, onlyMine);
+  auto frame = [&] {
 #ifdef QL_RENDERER_DRAWS_CHANGES
     off.renderer().drawStageChanges(r.stage());
 #else
     off.renderer().drawStage(r.stage());
 #endif
     off.finish();
+  };
+  const bool onlyMine = state.range(0) == 1;
+  for (auto _ : state) {
+    if (onlyMine) {
+      state.PauseTiming();
+      list.ceartEquipRank(rows, false);
+      frame();
+      state.ResumeTiming();
+    }
+    list.ceartEquipRank(rows, onlyMine);
+    frame();
   }
   state.counters["rows"] = static_cast<double>(list.shownCount());
 }
