@@ -902,6 +902,7 @@ const std::vector<SweepWalk>& sweepWalks() {
       // ----- the market: what needs goods chosen, a book or a treasure picked first -----
       {{"ShiJi_Buy",
         [](ScreenDriver& d) -> rt::DisplayObject* {
+          wearSamplePieces();  // the goods and the prices the market is made with
           bagFromSnapshot();
           QingLuo::data->data["playerInfo"]["coin"] = 1000000;
           ShiJi& m = ShiJi::getInstance();
@@ -915,6 +916,7 @@ const std::vector<SweepWalk>& sweepWalks() {
        {"Buy"}},
       {{"ShiJi_InnerBook",
         [](ScreenDriver& d) -> rt::DisplayObject* {
+          wearSamplePieces();
           bagFromSnapshot();
           ShiJi& m = ShiJi::getInstance();
           m.show(top());
@@ -930,6 +932,7 @@ const std::vector<SweepWalk>& sweepWalks() {
        {"ForecourtNpcTb"}},
       {{"ShiJi_MeridianBook",
         [](ScreenDriver& d) -> rt::DisplayObject* {
+          wearSamplePieces();
           bagFromSnapshot();
           ShiJi& m = ShiJi::getInstance();
           m.show(top());
@@ -946,6 +949,7 @@ const std::vector<SweepWalk>& sweepWalks() {
        {"MeridiansCgBook"}},
       {{"ShiJi_Combine",
         [](ScreenDriver& d) -> rt::DisplayObject* {
+          wearSamplePieces();
           ShiJi& m = ShiJi::getInstance();
           m.show(top());
           d.settle(600);
@@ -959,6 +963,7 @@ const std::vector<SweepWalk>& sweepWalks() {
        {"TreasureCombine"}},
       {{"ShiJi_Melt",
         [](ScreenDriver& d) -> rt::DisplayObject* {
+          wearSamplePieces();
           bagFromSnapshot();
           ShiJi& m = ShiJi::getInstance();
           m.show(top());
@@ -976,6 +981,8 @@ const std::vector<SweepWalk>& sweepWalks() {
 
       {{"JiFenDuiHuan_Refresh",
         [](ScreenDriver& d) -> rt::DisplayObject* {
+          GameGlobals::config["base"] = configTable("base");
+          GameGlobals::point_exchange = configTable("point_exchange");
           JiFenDuiHuan& p = JiFenDuiHuan::getInstance();
           p.show(top());
           d.settle(600);
