@@ -27,6 +27,7 @@
 #include "entry/JHGL.h"
 #include "entry/LianDan.h"
 #include "entry/RenWuTouXiang.h"
+#include "entry/TiShiGL.h"
 #include "entry/XinShouRenWu.h"
 #include "entry/YinDao.h"
 #include "entry/YinDao2.h"
@@ -64,6 +65,7 @@
 #include "social/JiangLi.h"
 #include "social/JiangLiDengLu.h"
 #include "social/LiPingMa.h"
+#include "social/MeiRiRenWu.h"
 #include "social/ShangCheng.h"
 #include "social/ShiJi.h"
 #include "utils/GameGlobals.h"
@@ -248,6 +250,12 @@ void QingLuo::installHooks() {
   bag.showComposeEquip = [](const rt::Json& piece) { ShiJianCraftCards::showComposeEquip(*GameGlobals::top, piece); };
   bag.showMarket = [](int page) { ShiJi::getInstance().show(*GameGlobals::top, page); };
   bag.marketOpen = [] { return ShiJi::getInstance().isShow(); };
+  ShiJi::hooks.showCombineTreasure = [](const rt::Json& tplTid) {
+    ShiJianCraftCards::showCombineTreasure(*GameGlobals::top, tplTid);
+  };
+  ShiJi::hooks.showMeltingTreasure = [](const rt::Json& gain) {
+    ShiJianCraftCards::showMeltingTreasure(*GameGlobals::top, gain);
+  };
   bag.furnaceOpen = [] { return LianDan::getInstance().isShow; };
   ShiYongDaoJu::Hooks& dialog = ShiYongDaoJu::hooks;
   dialog.showSweep = [](const rt::Json& awards) {
@@ -263,6 +271,7 @@ void QingLuo::installHooks() {
   AdInterface::showRecharge = [] {
     if (GameGlobals::top) ChongZhi::getInstance().show(*GameGlobals::top);
   };
+  MeiRiRenWu::showHint = [](const std::string& text, int entry) { TiShiGL::getInstance().show(text, entry); };
   HuoDong::openBounty = [](rt::DisplayObjectContainer& parent) { SSFEL::getInstance().show(parent); };
   HuaShanLunJian::playFight = [](const rt::Json& holder) { PiKi::getInstance().show(*GameGlobals::top, holder); };
   WuLinDaHui::playSectFight = [](const rt::Json& fight) {

@@ -2,9 +2,8 @@
 // tall-screen stretch, and the generic panel of a screen not built yet.
 #include <gtest/gtest.h>
 
+#include "core/PlaceholderPanel.h"
 #include "core/ScreenKit.h"
-#include "social/ShiJi.h"
-#include "social/MeiRiRenWu.h"
 #include "support/Screens.h"
 #include "utils/GameGlobals.h"
 
@@ -91,26 +90,45 @@ TEST_F(ScreenKitTest, OnlyATallScreenStretchesTheBackground) {
   }
 }
 
+// Two screens not built yet: one that only opens, one whose close does more.
+class PlainPanel : public PlaceholderPanel {
+ public:
+  PlainPanel() : PlaceholderPanel("PlainPanel", "每日任务") {}
+  void show(rt::DisplayObjectContainer& parent) { open(parent); }
+};
+class PausingPanel : public PlaceholderPanel {
+ public:
+  PausingPanel() : PlaceholderPanel("PausingPanel", "集市") {}
+  void show(rt::DisplayObjectContainer& parent) {
+    open(parent);
+    GameGlobals::isString = false;
+  }
+  void close() override {
+    PlaceholderPanel::close();
+    GameGlobals::isString = true;
+  }
+};
+
 TEST_F(ScreenKitTest, PlaceholderPanelsShowTheirTitleAndCloseByEitherButton) {
-  MeiRiRenWu& daily = MeiRiRenWu::getInstance();
-  EXPECT_EQ(daily.title(), "每日任务");
+  auto daily = std::make_shared<PlainPanel>();
+  EXPECT_EQ(daily->title(), "每日任务");
   for (const char* button : {"close_bt", "yes_bt"}) {
-    daily.show(top());
-    ASSERT_TRUE(app.http().ok("DayAct"));
-    EXPECT_TRUE(daily.isOpen());
-    EXPECT_EQ(daily.text(), "");
+    daily->show(top());
+    EXPECT_TRUE(daily->isOpen());
+    EXPECT_EQ(daily->text(), "");
     int before = clicks();
-    ASSERT_TRUE(app.tap(std::string("top/MeiRiRenWu/GYMB_MC/") + button)) << button;
-    EXPECT_FALSE(daily.isOpen()) << button;
+    ASSERT_TRUE(app.tap(std::string("top/PlainPanel/GYMB_MC/") + button)) << button;
+    EXPECT_FALSE(daily->isOpen()) << button;
     EXPECT_EQ(clicks(), before + 1) << button;
   }
 
   // A panel whose close does more runs that too, whichever way it is closed.
+  auto market = std::make_shared<PausingPanel>();
   for (const char* button : {"close_bt", "yes_bt"}) {
-    ShiJi::getInstance().show(top(), 2);
+    market->show(top());
     EXPECT_FALSE(GameGlobals::isString);
-    ASSERT_TRUE(app.tap(std::string("top/ShiJi/GYMB_MC/") + button)) << button;
-    EXPECT_FALSE(ShiJi::getInstance().isOpen());
+    ASSERT_TRUE(app.tap(std::string("top/PausingPanel/GYMB_MC/") + button)) << button;
+    EXPECT_FALSE(market->isOpen());
     EXPECT_TRUE(GameGlobals::isString) << button;
   }
 }

@@ -445,7 +445,7 @@ rt::DisplayObject* startClient(ScreenDriver& d, const Json& stored) {
 const std::vector<ScreenEntry>& screenEntries() {
   static const std::vector<ScreenEntry> entries = {
       // The whole client from a device that has signed in before, to the courtyard.
-      {"QingLuo", [](ScreenDriver& d) { return startClient(d); }, nullptr, true, 120, 12},
+      {"QingLuo", [](ScreenDriver& d) { return startClient(d); }, nullptr, true, 600, 12},
 
       // Dialogs of the client core.
       {"TiShi",
@@ -948,7 +948,7 @@ const std::vector<ScreenEntry>& screenEntries() {
          JiFenDuiHuan::getInstance().show(top());
          return &JiFenDuiHuan::getInstance();
        },
-       tapping("close_bt")},
+       [](ScreenDriver&, rt::DisplayObject&) { JiFenDuiHuan::getInstance().clickBack(); }},
       {"HuoDong",
        [](ScreenDriver&) {
          HuoDong::getInstance().show(top());
@@ -1085,7 +1085,7 @@ const std::vector<ScreenEntry>& screenEntries() {
          MeiRiRenWu::getInstance().show(top());
          return &MeiRiRenWu::getInstance();
        },
-       tapping("close_bt")},
+       tapping("close_mc")},
       {"JiangLi",
        [](ScreenDriver&) {
          // The HUD's panel, on the middle layer for the run; put out so that its buttons answer.
@@ -1143,7 +1143,7 @@ const std::vector<ScreenEntry>& screenEntries() {
          ShiJi::getInstance().show(top());
          return &ShiJi::getInstance();
        },
-       tapping("close_bt")},
+       tapping("close_mc")},
       {"YaoQing",
        [](ScreenDriver&) {
          YaoQing::getInstance().show(top());

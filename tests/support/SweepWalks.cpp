@@ -69,6 +69,9 @@
 #include "Item/ClickBox.h"
 #include "Item/ListRow.h"
 #include "social/ChongZhi.h"
+#include "social/JiFenDuiHuan.h"
+#include "social/ShiJi.h"
+#include "Item/ShopItem.h"
 #include "social/ShangCheng.h"
 #include "social/ShangChengOffers.h"
 #include "utils/GameGlobals.h"
@@ -896,6 +899,101 @@ const std::vector<SweepWalk>& sweepWalks() {
         },
         nullptr, false, 12},
        {"BabyGet"}},
+
+      // ----- the market: what needs goods chosen, a book or a treasure picked first -----
+      {{"ShiJi_Buy",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          wearSamplePieces();  // the goods and the prices the market is made with
+          bagFromSnapshot();
+          QingLuo::data->data["playerInfo"]["coin"] = 1000000;
+          ShiJi& m = ShiJi::getInstance();
+          m.show(top());
+          d.settle(600);
+          if (!m.cells().empty()) step(d, m.cells()[0].get());
+          step(d, &m, "JSJM_MC/shiji_mc/show_mc/buy_bt");
+          return &m;
+        },
+        nullptr},
+       {"Buy"}},
+      {{"ShiJi_InnerBook",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          wearSamplePieces();
+          bagFromSnapshot();
+          ShiJi& m = ShiJi::getInstance();
+          m.show(top());
+          d.settle(600);
+          step(d, &m, "JSJM_MC/taobao_bt");
+          step(d, &m, "JSJM_MC/taobao_mc/book_bt");
+          CangKu::getInstance().dispatchEvent(GameEvent(GameEvent::SELECT_BOOK, Json{{"id", 1002}, {"name", "中级易筋经"}, {"lv", 2}}));
+          step(d, &m, "JSJM_MC/taobao_mc/huan_bt");
+          confirm(d);
+          return &m;
+        },
+        nullptr},
+       {"ForecourtNpcTb"}},
+      {{"ShiJi_MeridianBook",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          wearSamplePieces();
+          bagFromSnapshot();
+          ShiJi& m = ShiJi::getInstance();
+          m.show(top());
+          d.settle(600);
+          step(d, &m, "JSJM_MC/taobao_bt");
+          step(d, &m, "JSJM_MC/taobao_mc/jingMai_bt");
+          step(d, &m, "JSJM_MC/taobao_mc/book_bt");
+          CangKu::getInstance().dispatchEvent(GameEvent(GameEvent::SELECT_BOOK, Json{{"id", 1}, {"name", "督脉图"}}));
+          step(d, &m, "JSJM_MC/taobao_mc/huan_bt");
+          confirm(d);
+          return &m;
+        },
+        nullptr},
+       {"MeridiansCgBook"}},
+      {{"ShiJi_Combine",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          wearSamplePieces();
+          ShiJi& m = ShiJi::getInstance();
+          m.show(top());
+          d.settle(600);
+          step(d, &m, "JSJM_MC/baBao_bt");
+          step(d, &m, "JSJM_MC/baBao_mc/hc_mc/bt_1");
+          step(d, &m, "JSJM_MC/baBao_mc/hc_mc/hc_bt");
+          confirm(d);
+          return &m;
+        },
+        nullptr},
+       {"TreasureCombine"}},
+      {{"ShiJi_Melt",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          wearSamplePieces();
+          bagFromSnapshot();
+          ShiJi& m = ShiJi::getInstance();
+          m.show(top());
+          d.settle(600);
+          step(d, &m, "JSJM_MC/baBao_bt");
+          step(d, &m, "JSJM_MC/baBao_mc/rongLian_bt");
+          step(d, &m, "JSJM_MC/baBao_mc/rl_mc/hc_bt");
+          CangKu::getInstance().dispatchEvent(GameEvent(GameEvent::SELECK_THING, 2, 701, "玉佩·良", 1));
+          step(d, &m, "JSJM_MC/baBao_mc/rl_mc/rl_bt");
+          confirm(d);
+          return &m;
+        },
+        nullptr},
+       {"TreasureSeparate"}},
+
+      {{"JiFenDuiHuan_Refresh",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          GameGlobals::config["base"] = configTable("base");
+          GameGlobals::point_exchange = configTable("point_exchange");
+          JiFenDuiHuan& p = JiFenDuiHuan::getInstance();
+          p.show(top());
+          d.settle(600);
+          step(d, &p, "JFDH_MC/x3");
+          step(d, &p, "JFDH_MC/sx_mc/sx_bt");
+          confirm(d);
+          return &p;
+        },
+        nullptr},
+       {"PointListRefresh"}},
 
       // ----- the travel bag and multi-trip travel -----
       {{"TravelBag_Packed",
