@@ -34,7 +34,7 @@ class ShiJiaKuangShanTest : public ::testing::Test {
   ShiJiaKuangShanTest() : driver(app) {
     driver.signIn();
     GameGlobals::config["mine"] = mineTable();
-    GameGlobals::config["item"] = Json::parse(R"([{"id": 5001, "name": "培元丹"}, {"id": 7001, "name": "绿玄晶"}])");
+    GameGlobals::itemInfo = Json::parse(R"([{"id": 5001, "name": "培元丹"}, {"id": 7001, "name": "绿玄晶"}])");
   }
 
   ShiJiaKuangShan& h() { return ShiJiaKuangShan::getInstance(); }
@@ -214,12 +214,12 @@ TEST_F(ShiJiaKuangShanTest, WorkerRowsAndPunishments) {
     EXPECT_EQ(app.http().find("MineTaskPunish")->field("tid"), "b");
     EXPECT_EQ(app.http().find("MineTaskPunish")->field("t"), "3");
     ASSERT_TRUE(app.http().ok("MineTaskPunish", c.reply));
+    EXPECT_FALSE(shown("action_mc"));
+    ASSERT_TRUE(app.http().ok("MineInit", running)) << "the list is drawn again";
     EXPECT_EQ(said(), c.message);
     if (!c.message.empty()) {
       ASSERT_TRUE(okBox());
     }
-    EXPECT_FALSE(shown("action_mc"));
-    ASSERT_TRUE(app.http().ok("MineInit", running)) << "the list is drawn again";
   }
 }
 
