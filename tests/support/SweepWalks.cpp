@@ -24,6 +24,7 @@
 #include "sects/MenPaiXZ.h"
 #include "Item/ManorApplyBox.h"
 #include "Item/ManorApplyItem.h"
+#include "sects/DongTianFuDi.h"
 #include "sects/ShiJia.h"
 #include "sects/ShiJiaKuangShan.h"
 #include "sects/ShiJiaLingDi.h"
@@ -259,11 +260,11 @@ MenPaiXZ& sectChoice(ScreenDriver& d) {
 }
 
 
-// The manor cities with the family holding post `rid` in the sample's first city, that
+// The manor cities with the family holding post `rid` (none for 0) in the sample's first city, that
 // city's panel opened with its lord's awards `awardStatus`.
 ShiJiaLingDi& manorCity(ScreenDriver& d, long long rid, long long awardStatus) {
   loadStandInTables({"family_manor", "base"});
-  ShiJia::manorObj = {{"addr_id", 1}, {"rid", rid}};
+  ShiJia::manorObj = {{"addr_id", rid > 0 ? 1 : 0}, {"rid", rid}};
   Json reply = commandFile("FamilyManorAddr");
   if (reply.is_object() && reply["data"].is_object()) reply["data"]["boss"]["award_status"] = awardStatus;
   d.replyOf["FamilyManorAddr"] = reply.dump();
@@ -1292,13 +1293,19 @@ const std::vector<SweepWalk>& sweepWalks() {
           d.settle(700);
           step(d, &m, "SJLD_MC/city_mc/role_mc/cancel_bt");
           boxes(d);
+          return &m;
+        }, nullptr},
+       {"FamilyManorApplyList", "FamilyManorApplyAgree", "FamilyManorAward", "FamilyManorDelRole"}},
+      {{"ShiJiaLingDi_Spar",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          ShiJiaLingDi& m = manorCity(d, 1, 0);
           if (m.officers().shownCount() > 0) step(d, m.officers().row(0));
           d.settle(700);
           step(d, &m, "SJLD_MC/city_mc/role_mc/pk_bt");
           d.settle(700);
           return &m;
         }, nullptr},
-       {"FamilyManorApplyList", "FamilyManorApplyAgree", "FamilyManorAward", "FamilyManorDelRole", "FamilyCompare"}},
+       {"FamilyCompare"}},
       {{"ShiJiaLingDi_Officer",
         [](ScreenDriver& d) -> rt::DisplayObject* {
           ShiJiaLingDi& m = manorCity(d, 3, 0);
@@ -1313,12 +1320,27 @@ const std::vector<SweepWalk>& sweepWalks() {
       {{"ShiJiaLingDi_Task",
         [](ScreenDriver& d) -> rt::DisplayObject* {
           ShiJiaLingDi& m = manorCity(d, 0, 0);
+          step(d, &m, "SJLD_MC/city_mc/getPost");
+          boxes(d);
           step(d, &m, "SJLD_MC/city_mc/cityTask");
           boxes(d);
           d.settle(700);
           return &m;
         }, nullptr},
-       {"FamilyManorHang"}},
+       {"FamilyManorApply", "FamilyManorHang"}},
+      {{"DongTianFuDi_Fight",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          loadStandInTables({"blessed_spot"});
+          DongTianFuDi& b = DongTianFuDi::getInstance();
+          b.show(top());
+          d.settle(700);
+          step(d, &b, "DTFD_MC/startMc/zb_2");
+          d.settle(700);
+          step(d, &b, "DTFD_MC/startMc/caozuo_mc/zl_bt");
+          d.settle(700);
+          return &b;
+        }, nullptr},
+       {"BlessedSpotPk"}},
       {{"ShiJiaKuangShan_Open",
         [](ScreenDriver& d) -> rt::DisplayObject* {
           ShiJiaKuangShan& m = familyMine(d, R"({"mine": [], "num": 0})");
