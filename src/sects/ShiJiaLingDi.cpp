@@ -1,6 +1,7 @@
 #include "sects/ShiJiaLingDi.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "Item/ClickBox.h"
 #include "Item/ManorApplyBox.h"
@@ -85,10 +86,7 @@ ShiJiaLingDi::ShiJiaLingDi() {
   applyY_ = apply_mc_->y;
   guaJiY_ = guaJi_mc_->y;
 
-  for (const rt::Json& row : rt::jarr(GameGlobals::family_manor)) {
-    const long long lv = rt::jint(row, "lv");
-    if (lv >= 1 && lv <= kLevels) levels_[lv - 1].push_back(row);
-  }
+  buildLevels();
   heads_ = std::make_shared<ClickBox>("ManorHeadItem", 560, 300);
   rt::child<rt::Sprite>(city_mc_, "head_mc")->addChild(heads_);
   ranks_ = std::make_shared<ClickBox>("ManorRankItem", 560, 240);
@@ -118,7 +116,17 @@ void ShiJiaLingDi::openPanel(rt::Sprite& panel, double restY) {
   ScreenKit::slideIn(open_, panel, restY);
 }
 
+void ShiJiaLingDi::buildLevels() {
+  for (auto& level : levels_) level.clear();
+  for (const rt::Json& row : rt::jarr(GameGlobals::family_manor)) {
+    const long long lv = rt::jint(row, "lv");
+    if (lv >= 1 && lv <= kLevels) levels_[lv - 1].push_back(row);
+  }
+}
+
 void ShiJiaLingDi::show(rt::DisplayObjectContainer& parent) {
+  // A screen made before the manor table arrived builds its levels once the table is there.
+  if (std::all_of(std::begin(levels_), std::end(levels_), [](const auto& l) { return l.empty(); })) buildLevels();
   open_.clear();
   parent.addChild(ptr());
   ScreenKit::slideIn(open_, *this, 0);

@@ -53,6 +53,7 @@ class ShiJiaLingDi : public rt::Sprite {
   template <class T>
   friend T& rt::instanceOf();
 
+  void buildLevels();
   void loadList(bool withLevel);
   void loadCity();
   void FamilyManorList(const rt::Json& d);
