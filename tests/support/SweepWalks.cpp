@@ -257,6 +257,7 @@ MenPaiZJ& headquarters(ScreenDriver& d, const std::function<void(Json&)>& change
   MenPaiZJ& h = MenPaiZJ::getInstance();
   h.show(top());
   d.settle(700);
+  boxes(d);  // a failed opening's resend
   step(d, GameGlobals::top.get(), "BZX_MC/close_mc");
   return h;
 }
