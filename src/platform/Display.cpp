@@ -497,7 +497,31 @@ void TextField::setText(const std::string& t) {
   changed();
 }
 
-void TextField::appendText(const std::string& t) { setText(text() + t); }
+void TextField::appendText(const std::string& t) {
+  const TextFormat& f = defaultTextFormat;
+  const bool plain = runs_.size() == 1 && runs_[0].color == f.color && runs_[0].size == f.size && runs_[0].bold == f.bold;
+  if (!plain) return setText(text() + t);
+  if (t.empty()) return;
+  std::string& all = runs_[0].text;
+  // Only the last paragraph, from the last hard break on, is laid out again, so that a log
+  // that grows by a few characters at a time costs what its last paragraph costs. A text
+  // that ends in '\r' may be completed to "\r\n": it is laid out whole.
+  const bool extend = !layoutDirty_ && autoSize_ == "none" && !displayAsPassword && !lines_.empty() &&
+                      (all.empty() || all.back() != '\r');
+  const size_t brk = all.find_last_of("\r\n");
+  const size_t tail = brk == std::string::npos ? 0 : brk + 1;
+  const size_t oldLines = extend ? layRuns({TextRun{all.substr(tail), f.color, f.size, f.bold}}).size() : 0;
+  all += t;
+  html_ += escapeHtml(t);
+  if (!extend || oldLines > lines_.size()) {
+    changed();
+    return;
+  }
+  lines_.resize(lines_.size() - oldLines);
+  for (auto& l : layRuns({TextRun{all.substr(tail), f.color, f.size, f.bold}})) lines_.push_back(std::move(l));
+  measureLines();
+  touchContent();
+}
 
 std::vector<TextRun> TextField::parseHtml(const std::string& html, const TextFormat& fmt) {
   std::vector<TextRun> out;

@@ -315,6 +315,47 @@ TEST_F(DisplayTree, TheSameTextAgainIsNoChange) {
   EXPECT_EQ(tf->htmlText(), "a&amp;b");
 }
 
+TEST_F(DisplayTree, TextAppendedInPiecesLaysOutAsTheWholeText) {
+  // A log grows by a dot, a breath or a line at a time; only its last paragraph is laid
+  // out again, and the lines must be those of the whole text laid out afresh.
+  auto same = [](const TextField& grown, const TextField& whole) {
+    ASSERT_EQ(grown.lines().size(), whole.lines().size());
+    for (size_t i = 0; i < whole.lines().size(); ++i) {
+      std::string a, b;
+      for (auto& r : grown.lines()[i].runs) a += r.text;
+      for (auto& r : whole.lines()[i].runs) b += r.text;
+      EXPECT_EQ(a, b) << "line " << i;
+      EXPECT_DOUBLE_EQ(grown.lines()[i].width, whole.lines()[i].width) << "line " << i;
+    }
+    EXPECT_DOUBLE_EQ(grown.textWidth(), whole.textWidth());
+    EXPECT_DOUBLE_EQ(grown.textHeight(), whole.textHeight());
+    EXPECT_EQ(grown.text(), whole.text());
+    EXPECT_EQ(grown.htmlText(), whole.htmlText());
+  };
+  const std::vector<std::string> pieces = {"\n调息吐纳中", "·", "·", "\n调息吐纳，运功突破小周天二境98层", "\n调息吐纳中",
+                                           "", "·", "a <b> & c", "\r", "\n", "\r\n", "尾", "\n"};
+  for (bool wrap : {true, false}) {
+    SCOPED_TRACE(wrap ? "wrapping" : "one line per paragraph");
+    TextField grown;
+    grown.setWidth(120);
+    grown.setWordWrap(wrap);
+    grown.setText("外练筋骨皮");
+    std::string all = grown.text();
+    for (int round = 0; round < 3; ++round)
+      for (const std::string& p : pieces) {
+        SCOPED_TRACE(round * 100 + static_cast<int>(&p - pieces.data()));
+        grown.lines();  // laid out, as a drawn field is, before the next piece comes
+        grown.appendText(p);
+        all += p;
+        TextField whole;
+        whole.setWidth(120);
+        whole.setWordWrap(wrap);
+        whole.setText(all);
+        same(grown, whole);
+      }
+  }
+}
+
 TEST_F(DisplayTree, TextScrollsByLinesWithinItsBox) {
   TextField tf;
   tf.setWidth(200);

@@ -1017,11 +1017,12 @@ const std::vector<ScreenEntry>& screenEntries() {
        },
        tapping("MPSZ_MC/close_bt")},
       {"MenPaiZJ",
-       [](ScreenDriver&) {
+       [](ScreenDriver& d) {
          MenPaiZJ::getInstance().show(top());
+         d.settle();  // the headquarters draws the sect's reply
          return &MenPaiZJ::getInstance();
        },
-       afterHelp(tapping("close_bt"))},
+       afterHelp(tapping("MPZJ_MC/back_bt"))},
       {"ShiJia",
        [](ScreenDriver&) {
          ShiJia::getInstance().show(top());

@@ -30,6 +30,9 @@
 #include "Item/SectApplyBox.h"
 #include "Item/SectApplyItem.h"
 #include "sects/MenPaiXT.h"
+#include "sects/MenPaiZJ.h"
+#include "Item/SectPeopBox.h"
+#include "Item/SectPeopItem.h"
 #include "sects/MenPaiXZ.h"
 #include "arenas/WaBao.h"
 #include "Item/ManorApplyBox.h"
@@ -261,6 +264,21 @@ MenPaiXT& sectHall(ScreenDriver& d, long long title) {
 void stepSeat(ScreenDriver& d, MenPaiXT& h, size_t i) {
   if (i < h.seatList().shownCount()) step(d, h.seatList().row(i)->button());
   boxes(d);
+}
+
+// The founded sect's headquarters over the sample tables, its help page put away; the
+// sample reply with `change` applied to its data.
+MenPaiZJ& headquarters(ScreenDriver& d, const std::function<void(Json&)>& change = {}) {
+  loadStandInTables({"sect_build", "base", "skill_up"});
+  Json reply = commandFile("SectBuildInfo");
+  if (change && reply.is_object() && reply["data"].is_object()) change(reply["data"]);
+  d.replyOf["SectBuildInfo"] = reply.dump();
+  MenPaiZJ& h = MenPaiZJ::getInstance();
+  h.show(top());
+  d.settle(700);
+  boxes(d);  // a failed opening's resend
+  step(d, GameGlobals::top.get(), "BZX_MC/close_mc");
+  return h;
 }
 
 // The sect choice over the sample sect table, opened.
@@ -1509,6 +1527,81 @@ const std::vector<SweepWalk>& sweepWalks() {
           return &m;
         }, nullptr},
        {"MineTaskCreate"}},
+      // The founded sect's headquarters: its header actions, the members hall, and the
+      // three working buildings with their upgrades.
+      {{"MenPaiZJ_Header",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          MenPaiZJ& h = headquarters(d);
+          for (const char* b : {"up_bt", "jx_bt", "manor_bt", "map_award_mc/back", "apply_list_bt"}) {
+            step(d, &h, std::string("MPZJ_MC/") + b);
+            boxes(d);
+          }
+          if (h.applyList().shownCount() > 0) step(d, h.applyList().row(0)->yesButton());
+          boxes(d);
+          step(d, &h, "MPZJ_MC/apply_mc/back");
+          step(d, &h, "MPZJ_MC/del_bt");
+          boxes(d);
+          return h.isOpen() ? static_cast<rt::DisplayObject*>(&h) : GameGlobals::top.get();
+        }, nullptr},
+       {"SectBuildUpLv", "SectBuildGive", "MapListSect", "SectBuildApplyList", "SectBuildApplyAct", "SectBuildOut"}},
+      {{"MenPaiZJ_Hall",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          MenPaiZJ& h = headquarters(d);
+          step(d, &h, "MPZJ_MC/build_1");
+          step(d, &h, "MPZJ_MC/sect_bulder_mc/sort_bt1");
+          if (h.members().shownCount() > 1) step(d, h.members().row(1));
+          step(d, &h, "MPZJ_MC/sect_bulder_mc/peop_info_mc/apply_bt3");
+          boxes(d);
+          if (h.members().shownCount() > 1) step(d, h.members().row(1));
+          step(d, &h, "MPZJ_MC/sect_bulder_mc/peop_info_mc/apply_out");
+          boxes(d);
+          return &h;
+        }, nullptr},
+       {"SectBuildMembers", "SectBuildAppoint", "SectBuildTout"}},
+      {{"MenPaiZJ_Guild",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          MenPaiZJ& h = headquarters(d, [](Json& data) { data["coin_data"] = Json::array(); });
+          step(d, &h, "MPZJ_MC/build_2");
+          step(d, &h, "MPZJ_MC/sect_bulder_mc/up_bt");
+          boxes(d);
+          step(d, &h, "MPZJ_MC/sect_bulder_mc/task_mc/task_bt2");
+          step(d, &h, "MPZJ_MC/sect_bulder_mc/sg_bt");
+          boxes(d);
+          return &h;
+        }, nullptr},
+       {"SectBuildUpBuild", "SectBuildInvest"}},
+      {{"MenPaiZJ_Practice",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          MenPaiZJ& h = headquarters(d, [](Json& data) { data["skill_sit_data"]["d_time"] = 3; });
+          step(d, &h, "MPZJ_MC/build_3");
+          d.settle(5000);  // the meditation ends and the headquarters is asked again
+          step(d, &h, "MPZJ_MC/sect_bulder_mc/sg_bt");
+          boxes(d);
+          return &h;
+        }, nullptr},
+       {"SectBuildPractice", "SectBuildInfo"}},
+      {{"MenPaiZJ_Pavilion",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          MenPaiZJ& h = headquarters(d);
+          step(d, &h, "MPZJ_MC/build_4");
+          step(d, &h, "MPZJ_MC/sect_bulder_mc/study_mc/sg_bt");
+          boxes(d);
+          step(d, &h, "MPZJ_MC/sect_bulder_mc/study_mc/hua_bt");
+          boxes(d);
+          return &h;
+        }, nullptr},
+       {"SectBuildSkillUp", "SectBuildSkillDown"}},
+      {{"MenPaiZJ_SkillCreate",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          MenPaiZJ& h = headquarters(d, [](Json& data) { data["sect"]["skill_type"] = 0; });
+          step(d, &h, "MPZJ_MC/build_4");
+          rt::child<rt::TextField>(h.page(), "creat_mc/skill_name")->setText("青萝剑意");
+          step(d, &h, "MPZJ_MC/sect_bulder_mc/creat_mc/xuan_1_3");
+          step(d, &h, "MPZJ_MC/sect_bulder_mc/creat_mc/sg_bt");
+          boxes(d);
+          return &h;
+        }, nullptr},
+       {"SectBuildSkillCreate"}},
       // The NPC sect hall: the daily duties at rank 0, the seats at rank 4, the master's
       // seats and retirement at rank 6, and leaving.
       {{"MenPaiXT_Spar",
