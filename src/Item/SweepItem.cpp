@@ -19,13 +19,19 @@ SweepItem::SweepItem() {
 
 void SweepItem::setSweepAward(int n, const rt::Json& entry) {
   txt_->setText("第" + GameGlobals::returnDX(static_cast<double>(n)) + "次扫荡");
-  const bool nothing = entry.is_array();
+  // An empty list is a sweep that found nothing; so is anything else that is no award.
+  const bool nothing = !entry.is_object();
   no_txt_->visible = nothing;
   award_mc_->visible = !nothing;
   if (!nothing) drawAward(*award_mc_, entry, true);
 }
 
 void SweepItem::drawAward(rt::DisplayObject& slot, const rt::Json& award, bool sweepRow) {
+  if (!award.is_object()) {
+    rt::child<rt::Sprite>(&slot, "mcc")->removeChildren();
+    rt::child<rt::TextField>(&slot, "txt")->setText("");
+    return;
+  }
   drawAward(slot, rt::jstr(award, "award"), rt::jstr(award, "id"), rt::jstr(award, "num"), sweepRow);
 }
 

@@ -11,11 +11,12 @@
 class SweepItem : public rt::Sprite {
  public:
   SweepItem();
-  // Row n (from 1); an entry that is a list found nothing.
+  // Row n (from 1); an entry that is no award (an empty list) found nothing.
   void setSweepAward(int n, const rt::Json& entry);
 
   // Fills a slot's icon holder `mcc` and text `txt` with one award. `sweepRow` adds the
   // kinds only the sweep rows speak of (`wexp`, `sw`); the kind "?" is the unknown icon.
+  // A value that is no award leaves the slot empty.
   static void drawAward(rt::DisplayObject& slot, const std::string& kind, const std::string& id, const std::string& count,
                         bool sweepRow = false);
   static void drawAward(rt::DisplayObject& slot, const rt::Json& award, bool sweepRow = false);

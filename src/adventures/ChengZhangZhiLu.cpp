@@ -563,7 +563,7 @@ void ChengZhangZhiLu::StoryPlunder(const Json& data) {
 void ChengZhangZhiLu::openAward(int frame, const Json& award) {
   award_mc_->gotoAndStop(frame);
   if (frame == 1) {
-    SweepItem::drawAward(*rt::child<rt::Sprite>(award_mc_, "award_mc"), award);
+    SweepItem::drawAward(*rt::child<rt::Sprite>(award_mc_, "award_mc"), award.is_array() ? rt::jat(award, 0) : award);
   } else {
     list_->ceartSweepList(award);
   }

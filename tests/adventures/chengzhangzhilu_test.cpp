@@ -112,6 +112,13 @@ class Story : public testing_support::ScreenTest {
     ASSERT_TRUE(tap("rw_mc" + std::to_string(i)));
     app.advance(600);
   }
+  // Card `slot` challenged and the fight's reply given.
+  void challenge(int slot, const Json& reply) {
+    card(slot);
+    ASSERT_TRUE(tap("rewu_mc/tz_bt"));
+    ASSERT_TRUE(app.http().ok("StoryPk", reply));
+  }
+  static Json won(const Json& self) { return {{"pk", fight("10001")}, {"win", true}, {"award", kCoin}, {"self", self}}; }
   void endReplay() {
     PiKi::getInstance().removeFromParent();
     GameEvent ev(GameEvent::CLOSE);
@@ -322,10 +329,7 @@ TEST_F(Story, TheAngerLineShowsAboveAnUnbeatenCardForEightSeconds) {
     SCOPED_TRACE(c.speakerStatus);
     open(3);
     enter(3, state(3, {2, 2, 2, 1, 0, c.speakerStatus, 0, 0, 0, 0}));
-    card(3);
-    ASSERT_TRUE(tap("rewu_mc/tz_bt"));
-    ASSERT_TRUE(app.http().ok("StoryPk", {{"pk", fight("10001")}, {"win", true}, {"award", kCoin},
-                                          {"self", state(3, {2, 2, 2, 2, 0, c.speakerStatus, 0, 0, 0, 0})}}));
+    challenge(3, won(state(3, {2, 2, 2, 2, 0, c.speakerStatus, 0, 0, 0, 0})));
     endReplay();
     EXPECT_FALSE(shown("rewu_mc"));
     EXPECT_EQ(frame("award_mc"), 1);
@@ -349,10 +353,7 @@ TEST_F(Story, TheAngerLineShowsAboveAnUnbeatenCardForEightSeconds) {
 TEST_F(Story, BackBeforeTheAngerLineEndsTakesItAway) {
   open(3);
   enter(3, state(3, {0, 0, 0, 1, 0, 0, 0, 0, 0, 0}));
-  card(3);
-  ASSERT_TRUE(tap("rewu_mc/tz_bt"));
-  ASSERT_TRUE(app.http().ok("StoryPk", {{"pk", fight("10001")}, {"win", true}, {"award", kCoin},
-                                        {"self", state(3, {0, 0, 0, 2, 0, 0, 0, 0, 0, 0})}}));
+  challenge(3, won(state(3, {0, 0, 0, 2, 0, 0, 0, 0, 0, 0})));
   endReplay();
   app.advance(400);
   ASSERT_TRUE(tap("award_mc/ok_bt"));
@@ -370,9 +371,7 @@ TEST_F(Story, BackBeforeTheAngerLineEndsTakesItAway) {
 TEST_F(Story, ALostFightSaysSoAndKeepsThePanel) {
   open(3);
   enter(3, state(3, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
-  card(0);
-  ASSERT_TRUE(tap("rewu_mc/tz_bt"));
-  ASSERT_TRUE(app.http().ok("StoryPk", {{"pk", fight("2")}, {"win", false}, {"self", state(3, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 19)}}));
+  challenge(0, {{"pk", fight("2")}, {"win", false}, {"self", state(3, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 19)}});
   endReplay();
   EXPECT_EQ(TiShi::getInstance().text(), "挑战失败，请再接再励哦");
   EXPECT_TRUE(shown("rewu_mc"));
@@ -382,11 +381,8 @@ TEST_F(Story, ALostFightSaysSoAndKeepsThePanel) {
 TEST_F(Story, ASweepAfterAClearingWinKeepsThePastChapterInView) {
   open(3);
   enter(3, state(3, {2, 2, 2, 2, 2, 2, 2, 2, 2, 1}));
-  card(9);
-  ASSERT_TRUE(tap("rewu_mc/tz_bt"));
   // The clearing win: the state already holds the next chapter, whose cards are unknown.
-  const Json next = state(4, std::vector<int>(10, 0), 18);
-  ASSERT_TRUE(app.http().ok("StoryPk", {{"pk", fight("10001")}, {"win", true}, {"award", kCoin}, {"self", next}}));
+  challenge(9, won(state(4, std::vector<int>(10, 0), 18)));
   EXPECT_EQ(frame("box"), 2);
   for (int i = 0; i < 10; ++i) {
     EXPECT_EQ(frame("rw_mc" + std::to_string(i)), 2) << i;
