@@ -907,11 +907,14 @@ const std::vector<ScreenEntry>& screenEntries() {
        },
        tapping("back_bt")},
       {"ChengZhangZhiLu",
-       [](ScreenDriver&) {
+       [](ScreenDriver& d) {
+         loadStoryTables();
          ChengZhangZhiLu::getInstance().show(top());
+         d.settle(700);
          return &ChengZhangZhiLu::getInstance();
        },
-       tapping("close_bt")},
+       // The map has no back of its own: the hub's tab bar and close take it out.
+       [](ScreenDriver&, rt::DisplayObject&) { ChengZhangZhiLu::getInstance().close(); }},
       {"SSFEL",
        [](ScreenDriver&) {
          loadStandInTables({"arrest_conf"});
@@ -1197,6 +1200,12 @@ void loadStandInTables(std::initializer_list<const char*> tables) {
     auto rows = rt::parseJson(readRepliesFile(std::string("config/") + table + ".json"));
     if (rows) GameGlobals::config[table] = *rows;
   }
+}
+
+void loadStoryTables() {
+  loadStandInTables({"battle", "battle_list", "base", "item", "inner_skill_fragment"});
+  GameGlobals::battle = GameGlobals::config["battle"];
+  GameGlobals::battle_list = GameGlobals::config["battle_list"];
 }
 
 }  // namespace testing_support

@@ -98,6 +98,9 @@ void wearSamplePieces();
 // Loads the stand-in server's configuration tables of these names (the registry's sign-in
 // loads none).
 void loadStandInTables(std::initializer_list<const char*> tables);
+// The story campaign's chapters and cards from the stand-in tables, where the
+// configuration loader keeps them, with the tables its cards and awards read.
+void loadStoryTables();
 
 // The first object named `name` in the tree under `root` (itself included).
 rt::DisplayObject* findNamed(rt::DisplayObject& root, const std::string& name);

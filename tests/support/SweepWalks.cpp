@@ -16,6 +16,7 @@
 #include "core/XiuGaiMingZi.h"
 #include "pets/ChongWu.h"
 #include "pets/ChongWuXinXi.h"
+#include "adventures/ChengZhangZhiLu.h"
 #include "adventures/SSFEL.h"
 #include "adventures/WaiChu.h"
 #include "Item/SectFightItem.h"
@@ -456,6 +457,18 @@ void pickPartner(ScreenDriver& d, ChongWuXinXi& x, const std::string& panel) {
   if (auto* r = pets.row<PetInfoItem>(1)) step(d, r->art());
 }
 
+// The story campaign over the stand-in tables, inside chapter `c` (1 is a past chapter,
+// 2 the one in progress, whose story text shows first).
+ChengZhangZhiLu* storyRoom(ScreenDriver& d, int c) {
+  loadStoryTables();
+  ChengZhangZhiLu& s = ChengZhangZhiLu::getInstance();
+  s.show(top());
+  d.settle(700);
+  step(d, &s, "CZZL_MC/map_mc/zhang_mc" + std::to_string(c));
+  if (c == 2) step(d, &s, "CZZL_MC/juQing_mc/back");
+  return &s;
+}
+
 const std::vector<SweepWalk>& sweepWalks() {
   static const std::vector<SweepWalk> walks = {
       // The entry road: a new role, the story after it, the newcomer's task tab.
@@ -821,6 +834,49 @@ const std::vector<SweepWalk>& sweepWalks() {
           return w;
         }, nullptr},
        {"TaskEntrust"}},
+          // The story campaign: a room, a scout, a fight, calming an angry card, a sweep, the chest.
+      {{"CZZL_Room", [](ScreenDriver& d) -> rt::DisplayObject* { return storyRoom(d, 2); }, nullptr},
+       {"StoryNow"}},
+      {{"CZZL_Scout",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          ChengZhangZhiLu* s = storyRoom(d, 2);
+          step(d, s, "CZZL_MC/rw_mc2");
+          step(d, s, "CZZL_MC/rewu_mc/zc_bt");
+          return s;
+        }, nullptr},
+       {"StoryLook"}},
+      {{"CZZL_Fight",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          ChengZhangZhiLu* s = storyRoom(d, 2);
+          step(d, s, "CZZL_MC/rw_mc1");
+          step(d, s, "CZZL_MC/rewu_mc/tz_bt");
+          return s;
+        }, nullptr},
+       {"StoryPk"}},
+      {{"CZZL_Calm",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          ChengZhangZhiLu* s = storyRoom(d, 2);
+          step(d, s, "CZZL_MC/rw_mc1");
+          step(d, s, "CZZL_MC/rewu_mc/delHuo_bt");
+          confirm(d);
+          return s;
+        }, nullptr},
+       {"StoryClearAnger"}},
+      {{"CZZL_Sweep",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          ChengZhangZhiLu* s = storyRoom(d, 1);
+          step(d, s, "CZZL_MC/rw_mc0");
+          step(d, s, "CZZL_MC/rewu_mc/sd_mc2");
+          return s;
+        }, nullptr},
+       {"StoryPlunder"}},
+      {{"CZZL_Chest",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          ChengZhangZhiLu* s = storyRoom(d, 1);
+          step(d, s, "CZZL_MC/box");
+          return s;
+        }, nullptr},
+       {"StoryMapAward"}},
       // The bounty hunt: a walk, a fate still to choose, the hire, the keeper's chat.
       {{"SSFEL_Walk",
         [](ScreenDriver& d) -> rt::DisplayObject* {
