@@ -668,12 +668,12 @@ const std::vector<SweepWalk>& sweepWalks() {
           step(d, card, "RWXX_MC/mcc/show_bt");
           confirm(d);
           step(d, card, "RWXX_MC/info_mc/l_teJi_bt");
-          for (int i = 0; i < 2; ++i) confirm(d);
+          for (int i = 0; i < 3; ++i) confirm(d);
           step(d, card, "RWXX_MC/info_mc/label_bt");
           if (auto* label = dynamic_cast<rt::TextField*>(rt::findByPath(card, "RWXX_MC/info_mc/labelMc/label_txt")))
             label->setText("侠肝义胆");
           step(d, card, "RWXX_MC/info_mc/labelMc/yes_bt");
-          confirm(d);
+          for (int i = 0; i < 2; ++i) confirm(d);
           step(d, card, "RWXX_MC/info_mc/teJi_bt");
           confirm(d);
           return card;
@@ -687,7 +687,7 @@ const std::vector<SweepWalk>& sweepWalks() {
           confirm(d);
           step(d, card, "RWXX_MC/mcc/add_bt1");
           step(d, card, "RWXX_MC/exchangeMc/yes_bt");
-          confirm(d);
+          for (int i = 0; i < 2; ++i) confirm(d);
           step(d, card, "RWXX_MC/mcc/modify_bt");
           XiuGaiMingZi& dialog = XiuGaiMingZi::getInstance();
           GameEvent named(GameEvent::MODIFY_NAME);
@@ -706,9 +706,9 @@ const std::vector<SweepWalk>& sweepWalks() {
           d.settle(700);
           ZhuangBan& z = ZhuangBan::getInstance();
           step(d, &z.dressCell(0).stateButton());
-          for (int i = 0; i < 2; ++i) confirm(d);
+          for (int i = 0; i < 3; ++i) confirm(d);
           step(d, &z.dressCell(2).refineButton());
-          for (int i = 0; i < 2; ++i) confirm(d);
+          for (int i = 0; i < 3; ++i) confirm(d);
           step(d, z.isOpen() ? &z.dressCell(4).stateButton() : nullptr);
           confirm(d);
           return screen;
@@ -722,9 +722,9 @@ const std::vector<SweepWalk>& sweepWalks() {
           ZhuangBan& z = ZhuangBan::getInstance();
           step(d, screen, "FZJM_MC/sj_bt");
           step(d, &z.faceCell(0).stateButton());
-          for (int i = 0; i < 2; ++i) confirm(d);
+          for (int i = 0; i < 3; ++i) confirm(d);
           step(d, &z.faceCell(1).stateButton());
-          confirm(d);
+          for (int i = 0; i < 2; ++i) confirm(d);
           return screen;
         },
         nullptr, false, 12},
