@@ -294,7 +294,7 @@ TEST_F(CharacterTest, ThePetButtonWantsADeployedPetWithARecord) {
       EXPECT_EQ(TiShi::getInstance().text(), c.message);
     }
     ok();
-    if (ChongWuXinXi::getInstance().isOpen()) ChongWuXinXi::getInstance().close();
+    if (ChongWuXinXi::getInstance().isOpen()) ChongWuXinXi::getInstance().clickBack();
     panel().clickBack();
   }
 }
