@@ -58,7 +58,9 @@
 #include "martial/NeiGong.h"
 #include "martial/WuGongMc.h"
 #include "pets/ChongWu.h"
+#include "pets/ChongWuXinXi.h"
 #include "pets/MengRuJiangHuCWRK.h"
+#include "sects/SectMembership.h"
 #include "platform/Platform.h"
 #include "platform/Runtime.h"
 #include "sects/ShiJia.h"
@@ -270,6 +272,13 @@ void QingLuo::installHooks() {
   dialog.pointExchange = [](const rt::Json& reply) { JiFenDuiHuan::getInstance().pointExchange(reply); };
   dialog.marketReShow = [] { ShiJi::getInstance().reShow(); };
   dialog.petsSetData = [] { ChongWu::getInstance().setData(); };
+  RenWuXinXi::Hooks& character = RenWuXinXi::hooks;
+  character.sectName = [](const rt::Json& baby) { return SectMembership::sectName(baby); };
+  character.campName = [](const rt::Json& baby) { return SectMembership::campName(baby); };
+  character.openSect = [](rt::DisplayObjectContainer& parent) { SectMembership::openSectScreen(parent); };
+  character.showPet = [](rt::DisplayObjectContainer& parent, const rt::Json& pet) {
+    ChongWuXinXi::getInstance().show(parent, pet);
+  };
   AdInterface::showRecharge = [] {
     if (GameGlobals::top) ChongZhi::getInstance().show(*GameGlobals::top);
   };
@@ -427,7 +436,7 @@ void QingLuoWays::showTechStudyCard(const rt::Json& result) {
 
 void QingLuoWays::closeCharacterInfo() {
   RenWuXinXi& card = RenWuXinXi::getInstance();
-  if (card.isOpen()) card.close();
+  if (card.isOpen()) card.clickBack();
 }
 
 void QingLuo::showFriendGarden(const std::string& key, const std::string& name) {

@@ -176,7 +176,7 @@ TEST_F(QingLuoTest, SnapshotIsCopiedIntoTheStore) {
   std::vector<long long> ids;
   for (auto& row : store()["items"]) ids.push_back(rt::jint(row, "id"));
   EXPECT_EQ(ids, (std::vector<long long>{1001, 1003, 2001, 2101, 3001, 4001, 5001, 5004, 5005, 5008, 5009, 5011, 5013, 5041, 5042,
-                                         6011, 7000, 7001, 7002, 7003, 7004, 7006, 8004, 9001}));
+                                         6011, 7000, 7001, 7002, 7003, 7004, 7006, 8004, 9001, 9002, 9003, 9004, 9005}));
   ids.clear();
   for (auto& row : store()["wuXue"]) ids.push_back(rt::jint(row, "id"));
   EXPECT_EQ(ids, (std::vector<long long>{101, 201, 302, 1022, 1101, 1102, 1201, 2101}));

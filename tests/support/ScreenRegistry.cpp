@@ -60,6 +60,7 @@
 #include "inventory/ChengJiu.h"
 #include "inventory/HuoDeWuPing.h"
 #include "inventory/RenWuXinXi.h"
+#include "inventory/ZhuangBan.h"
 #include "inventory/ShiYongDaoJu.h"
 #include "inventory/WuPingShuoMing.h"
 #include "inventory/ZhuangBei.h"
@@ -695,10 +696,23 @@ const std::vector<ScreenEntry>& screenEntries() {
        tapping("close_mc")},
       {"RenWuXinXi",
        [](ScreenDriver&) {
+         loadStandInTables({"sect_list", "soul_boss", "server_arena_conf", "special_skill", "break_body"});
          RenWuXinXi::getInstance().show(top());
          return &RenWuXinXi::getInstance();
        },
-       tapping("close_bt")},
+       tapping("close_mc")},
+      {"ZhuangBan",
+       [](ScreenDriver&) {
+         loadStandInTables({"emoji", "dress", "base"});
+         GameGlobals::dress = GameGlobals::config["dress"];
+         // As an account load leaves them: the child's sex and its looks beside the snapshot.
+         Json& d = QingLuo::data->data;
+         d["playerInfo"]["sex"] = rt::jint(rt::jget(rt::jget(d["info"], "babysInfo"), "1"), "sex");
+         d["babyFixInfo"] = rt::jget(d["info"], "babyFixInfo");
+         ZhuangBan::getInstance().show(top());
+         return &ZhuangBan::getInstance();
+       },
+       tapping("back")},
       {"WuPingShuoMing",
        [](ScreenDriver&) {
          WuPingShuoMing::getInstance().show(top(), {{"type", "item"}, {"id", 1101}});

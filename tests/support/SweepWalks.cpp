@@ -67,6 +67,10 @@
 #include "gevent/GameEvent.h"
 #include "inventory/CangKu.h"
 #include "inventory/CangKuBaoShi.h"
+#include "inventory/RenWuXinXi.h"
+#include "inventory/ZhuangBan.h"
+#include "Item/DressItem.h"
+#include "core/XiuGaiMingZi.h"
 #include "inventory/ShiYongDaoJu.h"
 #include "Item/ThingBox.h"
 #include "inventory/ZhuangBei.h"
@@ -721,6 +725,89 @@ const std::vector<SweepWalk>& sweepWalks() {
         },
         nullptr, false, 12},
        {"DoubleSkillForget"}},
+      {{"Character_Sheet",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          Json& baby = QingLuo::data->data["info"]["babysInfo"]["1"];
+          baby["sp_skill"] = 2;
+          baby["sp_skill_status"] = 0;
+          rt::DisplayObject* card = findScreenEntry("RenWuXinXi")->open(d);
+          d.settle(700);
+          step(d, card, "RWXX_MC/mcc/show_bt");
+          confirm(d);
+          step(d, card, "RWXX_MC/info_mc/l_teJi_bt");
+          for (int i = 0; i < 3; ++i) confirm(d);
+          step(d, card, "RWXX_MC/info_mc/label_bt");
+          if (auto* label = dynamic_cast<rt::TextField*>(rt::findByPath(card, "RWXX_MC/info_mc/labelMc/label_txt")))
+            label->setText("侠肝义胆");
+          step(d, card, "RWXX_MC/info_mc/labelMc/yes_bt");
+          for (int i = 0; i < 2; ++i) confirm(d);
+          step(d, card, "RWXX_MC/info_mc/teJi_bt");
+          confirm(d);
+          return card;
+        },
+        nullptr, false, 12},
+       {"AttrDetail", "UseSundries", "BabyLable", "BabySpskill"}},
+      {{"Character_Card",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          rt::DisplayObject* card = findScreenEntry("RenWuXinXi")->open(d);
+          d.settle(700);
+          confirm(d);
+          step(d, card, "RWXX_MC/mcc/add_bt1");
+          step(d, card, "RWXX_MC/exchangeMc/yes_bt");
+          for (int i = 0; i < 2; ++i) confirm(d);
+          step(d, card, "RWXX_MC/mcc/modify_bt");
+          XiuGaiMingZi& dialog = XiuGaiMingZi::getInstance();
+          GameEvent named(GameEvent::MODIFY_NAME);
+          named.data = "林小月";
+          dialog.dispatchEvent(named);
+          d.settle(700);
+          confirm(d);
+          return card;
+        },
+        nullptr, false, 12},
+       {"UserFiveAttr", "DayActExchange", "BabyName"}},
+      {{"Costumes_Make",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          rt::DisplayObject* screen = findScreenEntry("ZhuangBan")->open(d);
+          for (long long id = 9001; id <= 9005; ++id) CangKu::getInstance().changeItem(id, 10);
+          d.settle(700);
+          ZhuangBan& z = ZhuangBan::getInstance();
+          step(d, &z.dressCell(0).stateButton());
+          for (int i = 0; i < 3; ++i) confirm(d);
+          step(d, &z.dressCell(2).refineButton());
+          for (int i = 0; i < 3; ++i) confirm(d);
+          step(d, z.isOpen() ? &z.dressCell(4).stateButton() : nullptr);
+          confirm(d);
+          return screen;
+        },
+        nullptr, false, 12},
+       {"DressBuy", "DressAttr", "DressTakeOn"}},
+      {{"Costumes_Faces",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          rt::DisplayObject* screen = findScreenEntry("ZhuangBan")->open(d);
+          d.settle(700);
+          ZhuangBan& z = ZhuangBan::getInstance();
+          step(d, screen, "FZJM_MC/sj_bt");
+          step(d, &z.faceCell(0).stateButton());
+          for (int i = 0; i < 3; ++i) confirm(d);
+          step(d, &z.faceCell(1).stateButton());
+          for (int i = 0; i < 2; ++i) confirm(d);
+          return screen;
+        },
+        nullptr, false, 12},
+       {"EmojiBuy", "EmojiTakeOff"}},
+      {{"Costumes_WearFace",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          rt::DisplayObject* screen = findScreenEntry("ZhuangBan")->open(d);
+          d.settle(700);
+          ZhuangBan& z = ZhuangBan::getInstance();
+          step(d, screen, "FZJM_MC/sj_bt");
+          step(d, &z.faceCell(3).stateButton());
+          confirm(d);
+          return screen;
+        },
+        nullptr, false, 12},
+       {"EmojiTakeOn"}},
       {{"Masters_Aptitude",
         [](ScreenDriver& d) -> rt::DisplayObject* {
           rt::DisplayObject* bs = findScreenEntry("BaiShi")->open(d);
