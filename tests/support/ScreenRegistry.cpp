@@ -896,7 +896,7 @@ const std::vector<ScreenEntry>& screenEntries() {
          JiuGuan::getInstance().show(top());
          return &JiuGuan::getInstance();
        },
-       dropped},
+       tapping("back")},
       {"LiLian",
        [](ScreenDriver&) {
          LiLian::getInstance().show(top());
