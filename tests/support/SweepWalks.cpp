@@ -367,6 +367,7 @@ void outingTurn(ScreenDriver& d, WaiChu* w) {
 
 // The tomb scene on the middle layer, as the main class shows it, with its opening answered.
 rt::DisplayObject* tomb(ScreenDriver& d) {
+  QingLuo::data->data["isFirstExport"] = false;  // the introduction would cover the panels
   auto scene = GuMuTanXian::create();
   GameGlobals::middle->addChild(scene);
   scene->show();
@@ -800,6 +801,7 @@ const std::vector<SweepWalk>& sweepWalks() {
       // The tavern: a job started and given up; a mining task taken and escaped from.
       {{"JiuGuan_Work",
         [](ScreenDriver& d) -> rt::DisplayObject* {
+          QingLuo::data->data["isFirstPub"] = false;  // the first visit's dialogue would cover the rows
           JiuGuan& j = JiuGuan::getInstance();
           j.show(top());
           d.settle(700);
@@ -813,6 +815,7 @@ const std::vector<SweepWalk>& sweepWalks() {
        {"WorkList", "WorkStart", "WorkCancel"}},
       {{"JiuGuan_Mine",
         [](ScreenDriver& d) -> rt::DisplayObject* {
+          QingLuo::data->data["isFirstPub"] = false;  // the first visit's dialogue would cover the rows
           JiuGuan& j = JiuGuan::getInstance();
           j.show(top());
           d.settle(700);
