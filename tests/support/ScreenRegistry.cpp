@@ -892,8 +892,10 @@ const std::vector<ScreenEntry>& screenEntries() {
 
       // Adventures and arenas.
       {"JiuGuan",
-       [](ScreenDriver&) {
+       [](ScreenDriver& d) {
+         QingLuo::data->data["isFirstPub"] = false;  // the first visit's dialogue would cover the dialog
          JiuGuan::getInstance().show(top());
+         d.settle(700);
          return &JiuGuan::getInstance();
        },
        tapping("back")},

@@ -805,10 +805,13 @@ const std::vector<SweepWalk>& sweepWalks() {
           JiuGuan& j = JiuGuan::getInstance();
           j.show(top());
           d.settle(700);
+          confirm(d);  // the resend box of a failed opening
           step(d, &j, "JGJM_MC/pub/rw_bt1");
           step(d, &j, "JGJM_MC/pub/start_bt");
+          confirm(d);  // the resend, then the start's message
           confirm(d);
           step(d, &j, "JGJM_MC/pub/cancel_bt");
+          confirm(d);
           confirm(d);
           return &j;
         }, nullptr},
@@ -819,11 +822,15 @@ const std::vector<SweepWalk>& sweepWalks() {
           JiuGuan& j = JiuGuan::getInstance();
           j.show(top());
           d.settle(700);
+          confirm(d);
           step(d, &j, "JGJM_MC/bt_bg2");
+          confirm(d);
           step(d, &j, "JGJM_MC/mine/rw_1");
           step(d, &j, "JGJM_MC/mine/get_mine_mc/start_bt");
           confirm(d);
+          confirm(d);
           step(d, &j, "JGJM_MC/mine/show_mine_mc/cancel_bt");
+          confirm(d);
           confirm(d);
           return &j;
         }, nullptr},
