@@ -388,7 +388,8 @@ TEST_F(CourtyardTest, OutingShowsItsHelpOnlyTheFirstTime) {
 TEST_F(CourtyardTest, TavernOpensOnTheMiddleLayerAndTheDoorLeadsHome) {
   ASSERT_TRUE(tapIn(yard(), "pub_bt"));
   EXPECT_EQ(JiuGuan::getInstance().parent(), GameGlobals::middle.get());
-  JiuGuan::getInstance().removeFromParent();
+  ASSERT_TRUE(app.http().ok("WorkList"));  // the tavern's opening, which holds the request overlay
+  JiuGuan::getInstance().close();
   app.audio().log.clear();
   ASSERT_TRUE(tapIn(yard(), "room_bt"));
   EXPECT_EQ(GameGlobals::nowPage, "room");

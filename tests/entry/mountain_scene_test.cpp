@@ -40,6 +40,7 @@ TEST_F(MountainTest, TombGate) {
     ASSERT_TRUE(tapIn(mountain(), "export_bt"));
     if (!*c.box) {
       EXPECT_EQ(GameGlobals::nowPage, "export");
+      ASSERT_TRUE(app.http().ok("ExploreInfo"));  // the tomb's opening, which holds the request overlay
       continue;
     }
     EXPECT_EQ(GameGlobals::nowPage, "mountain");

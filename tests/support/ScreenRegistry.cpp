@@ -909,11 +909,13 @@ const std::vector<ScreenEntry>& screenEntries() {
 
       // Adventures and arenas.
       {"JiuGuan",
-       [](ScreenDriver&) {
+       [](ScreenDriver& d) {
+         QingLuo::data->data["isFirstPub"] = false;  // the first visit's dialogue would cover the dialog
          JiuGuan::getInstance().show(top());
+         d.settle(700);
          return &JiuGuan::getInstance();
        },
-       dropped},
+       tapping("back")},
       {"LiLian",
        [](ScreenDriver&) {
          LiLian::getInstance().show(top());

@@ -17,6 +17,8 @@
 #include "pets/ChongWu.h"
 #include "pets/ChongWuXinXi.h"
 #include "adventures/ChengZhangZhiLu.h"
+#include "adventures/GuMuTanXian.h"
+#include "adventures/JiuGuan.h"
 #include "adventures/SSFEL.h"
 #include "adventures/WaiChu.h"
 #include "Item/SectFightItem.h"
@@ -420,6 +422,16 @@ std::string outingInit(int pos, bool task) {
 void outingTurn(ScreenDriver& d, WaiChu* w) {
   step(d, w, "CMYW_MC/bottom_mc/shai_mc");
   d.settle(3000);
+}
+
+// The tomb scene on the middle layer, as the main class shows it, with its opening answered.
+rt::DisplayObject* tomb(ScreenDriver& d) {
+  QingLuo::data->data["isFirstExport"] = false;  // the introduction would cover the panels
+  auto scene = GuMuTanXian::create();
+  GameGlobals::middle->addChild(scene);
+  scene->show();
+  d.settle(700);
+  return scene.get();
 }
 
 // The bounty hunt over the stand-in tables, past its entry panel; `init` replaces the
@@ -964,6 +976,62 @@ const std::vector<SweepWalk>& sweepWalks() {
           return s;
         }, nullptr},
        {"StoryMapAward"}},
+      // The tomb: a run's first door, and the extra tries when none are left.
+      {{"GuMuTanXian_Run",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          rt::DisplayObject* t = tomb(d);
+          step(d, t, "HSTX_MC/startMc/start_bt");
+          step(d, t, "HSTX_MC/playExport/bt1");
+          return t;
+        }, nullptr},
+       {"ExploreInfo", "ExploreMove"}},
+      {{"GuMuTanXian_Tries",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          d.replyOf["ExploreInfo"] = R"({"code": 0, "msg": "", "data": {"ExploreInfo": {"no": 1, "max_no": 30,
+                                        "explore_max_no": 4, "left_step": 7, "life": 2, "num": 0}}})";
+          rt::DisplayObject* t = tomb(d);
+          step(d, t, "HSTX_MC/startMc/start_bt");
+          confirm(d);
+          return t;
+        }, nullptr},
+       {"UseSundries"}},
+      // The tavern: a job started and given up; a mining task taken and escaped from.
+      {{"JiuGuan_Work",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          QingLuo::data->data["isFirstPub"] = false;  // the first visit's dialogue would cover the rows
+          JiuGuan& j = JiuGuan::getInstance();
+          j.show(top());
+          d.settle(700);
+          confirm(d);  // the resend box of a failed opening
+          step(d, &j, "JGJM_MC/pub/rw_bt1");
+          step(d, &j, "JGJM_MC/pub/start_bt");
+          confirm(d);  // the resend, then the start's message
+          confirm(d);
+          step(d, &j, "JGJM_MC/pub/cancel_bt");
+          confirm(d);
+          confirm(d);
+          return &j;
+        }, nullptr},
+       {"WorkList", "WorkStart", "WorkCancel"}},
+      {{"JiuGuan_Mine",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          QingLuo::data->data["isFirstPub"] = false;  // the first visit's dialogue would cover the rows
+          JiuGuan& j = JiuGuan::getInstance();
+          j.show(top());
+          d.settle(700);
+          confirm(d);
+          step(d, &j, "JGJM_MC/bt_bg2");
+          confirm(d);
+          step(d, &j, "JGJM_MC/mine/rw_1");
+          step(d, &j, "JGJM_MC/mine/get_mine_mc/start_bt");
+          confirm(d);
+          confirm(d);
+          step(d, &j, "JGJM_MC/mine/show_mine_mc/cancel_bt");
+          confirm(d);
+          confirm(d);
+          return &j;
+        }, nullptr},
+       {"MineTaskList", "MineTaskAccept", "MineTaskCancel"}},
       // The bounty hunt: a walk, a fate still to choose, the hire, the keeper's chat.
       {{"SSFEL_Walk",
         [](ScreenDriver& d) -> rt::DisplayObject* {

@@ -37,8 +37,8 @@ TEST(SampleReplies, TheScanFindsTheCommandsScreensSend) {
   EXPECT_TRUE(sent.count("Event")) << "the path, not the constant's name (NewEvent)";
   // Named in a comment (HttpQQ.h) besides its one sender: the comment is no send.
   EXPECT_EQ(sent["EquipTakeOn"], (std::set<std::string>{"src/inventory/ZhuangBeiXinXi.cpp"}));
-  // Named only in a comparison (HttpQQ.cpp): no send.
-  EXPECT_FALSE(sent.count("ExploreMove"));
+  // Named in a comparison too (HttpQQ.cpp): that is no send.
+  EXPECT_EQ(sent["ExploreMove"], (std::set<std::string>{"src/adventures/GuMuTanXian.cpp"}));
 }
 
 TEST(SampleReplies, EveryCommandSentHasOne) {
