@@ -14,6 +14,7 @@
 #include "events/ZhangDouJiLu.h"
 #include "gdata/LocalData.h"
 #include "support/Files.h"
+#include "support/Replays.h"
 #include "support/ScreenRegistry.h"
 #include "support/Screens.h"
 #include "utils/GameGlobals.h"
@@ -60,15 +61,7 @@ class JingJiChangTest : public ::testing::Test {
     a().show(*GameGlobals::top, family);
     ASSERT_TRUE(app.http().ok(family ? "FamilyArenaInfo" : "ArenaInfo", d));
   }
-  void endReplay() {
-    for (int i = 0; i < 12 && PiKi::getInstance().isOpen(); ++i) {
-      app.advance(3000);
-      app.tap("top/PiKi/ZDCJ_MC/tiaoguo_mc");
-      app.advance(2700);
-      app.tap("top/PiKi/ZDCJ_MC/over_mc/back_bt");
-    }
-    ASSERT_FALSE(PiKi::getInstance().isOpen());
-  }
+  void endReplay() { testing_support::skipReplays(app); }
 
   TestApp app;
   testing_support::ScreenDriver driver;

@@ -11,6 +11,7 @@
 #include "core/TiShi.h"
 #include "events/PiKi.h"
 #include "support/Files.h"
+#include "support/Replays.h"
 #include "support/ScreenRegistry.h"
 #include "support/Screens.h"
 #include "utils/GameGlobals.h"
@@ -54,15 +55,7 @@ class XueZhanGMDTest : public ::testing::Test {
   std::string said() { return TiShi::getInstance().isOpen() ? TiShi::getInstance().text() : ""; }
   bool okBox() { return app.tap("YXTS_MC/mcc/yes_bt", GameGlobals::top.get()); }
   // Plays the replay through: each bout skipped, then the result panel's back.
-  void endReplay() {
-    for (int i = 0; i < 12 && PiKi::getInstance().isOpen(); ++i) {
-      app.advance(3000);
-      app.tap("top/PiKi/ZDCJ_MC/tiaoguo_mc");
-      app.advance(2700);
-      app.tap("top/PiKi/ZDCJ_MC/over_mc/back_bt");
-    }
-    ASSERT_FALSE(PiKi::getInstance().isOpen());
-  }
+  void endReplay() { testing_support::skipReplays(app); }
   Json fight(int win, const Json& award) {
     const Json pk =
         rt::parseJson(testing_support::readFile(std::string(QL_RESOURCE_DIR) + "/tools/replies/fights/team.json"))
