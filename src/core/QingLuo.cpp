@@ -10,6 +10,7 @@
 #include "adventures/SSFEL.h"
 #include "arenas/HuaShanLunJian.h"
 #include "arenas/HuoDong.h"
+#include "arenas/JingJiChang.h"
 #include "arenas/WuLinDaHui.h"
 #include "arenas/ZhenYingZhan.h"
 #include "core/AdInterface.h"
@@ -62,6 +63,7 @@
 #include "sects/SectMembership.h"
 #include "platform/Platform.h"
 #include "platform/Runtime.h"
+#include "sects/ShiJia.h"
 #include "social/ChongZhi.h"
 #include "social/JiFenDuiHuan.h"
 #include "social/JiangLi.h"
@@ -281,6 +283,10 @@ void QingLuo::installHooks() {
     if (GameGlobals::top) ChongZhi::getInstance().show(*GameGlobals::top);
   };
   MeiRiRenWu::showHint = [](const std::string& text, int entry) { TiShiGL::getInstance().show(text, entry); };
+  // The family home opens the family arena over itself and closes it first on back.
+  ShiJia::arena.show = [](rt::DisplayObjectContainer& parent) { JingJiChang::getInstance().show(parent, true); };
+  ShiJia::arena.shown = [] { return JingJiChang::isShow; };
+  ShiJia::arena.close = [] { JingJiChang::getInstance().clickBack(); };
   HuoDong::openBounty = [](rt::DisplayObjectContainer& parent) { SSFEL::getInstance().show(parent); };
   HuaShanLunJian::playFight = [](const rt::Json& holder) { PiKi::getInstance().show(*GameGlobals::top, holder); };
   WuLinDaHui::playSectFight = [](const rt::Json& fight) {
@@ -399,6 +405,12 @@ void QingLuo::showGuideBook() { JHGL::getInstance().show(*GameGlobals::top); }
 rt::EventDispatcher& QingLuo::showReplay(const rt::Json& fight) {
   PiKi& replay = PiKi::getInstance();
   replay.show(*GameGlobals::top, fight);
+  return replay;
+}
+
+rt::EventDispatcher& QingLuoWays::showTeamReplay(const rt::Json& fight) {
+  PiKi& replay = PiKi::getInstance();
+  replay.showTeamPK(*GameGlobals::top, rt::Json{{"info", fight}});
   return replay;
 }
 

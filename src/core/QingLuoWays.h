@@ -6,6 +6,7 @@
 // the other ways out (`QingLuo::showReplay`).
 #include <string>
 
+#include "platform/Events.h"
 #include "platform/Json.h"
 #include "utils/GameGlobals.h"
 
@@ -20,5 +21,8 @@ struct QingLuoWays {
   static void showTechStudyCard(const rt::Json& result);
   // A battle log in the viewer by its kind ("QDCJ" for robbing).
   static void showBattleLog(const rt::Json& rows, const std::string& kind);
+  // A team fight (`TeamBattleRecord`) replayed on the top layer; the replay, which
+  // dispatches GameEvent CLOSE when it ends, is returned.
+  static rt::EventDispatcher& showTeamReplay(const rt::Json& fight);
   static void closeCharacterInfo();
 };

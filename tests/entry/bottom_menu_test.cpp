@@ -84,6 +84,7 @@ TEST_F(MenuTest, GatesByChildrenAndLevel) {
       EXPECT_EQ(c.screen->parent(), GameGlobals::top.get());
       EXPECT_FALSE(boxOpen());
       c.screen->removeFromParent();
+      if (http().find("FamilyInit")) http().ok("FamilyInit", {{"familyName", "萧"}});
       for (const char* cmd : {"FriendList", "DayAct", "HangInit", "ChatReceive"})
         if (http().find(cmd)) http().ok(cmd);
     } else {

@@ -63,6 +63,7 @@ TEST_P(HistoryLifetimeTest, NothingOutlivesTheClose) {
          a.advance(700);
          a.tap(tishi("yes_bt"));
          a.advance(700);
+         a.http().ok("FamilyInit", {{"familyName", "林"}});
          ShiJia::getInstance().close();
        }},
       // Its rows are pooled and kept with their lists: the first filling makes them.

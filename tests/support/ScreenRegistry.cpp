@@ -85,7 +85,10 @@
 #include "sects/MenPaiXT.h"
 #include "sects/MenPaiXZ.h"
 #include "sects/MenPaiZJ.h"
+#include "sects/DongTianFuDi.h"
 #include "sects/ShiJia.h"
+#include "sects/ShiJiaKuangShan.h"
+#include "sects/ShiJiaLingDi.h"
 #include "social/AddHaoYou.h"
 #include "social/ChongZhi.h"
 #include "social/DaTi.h"
@@ -1044,7 +1047,31 @@ const std::vector<ScreenEntry>& screenEntries() {
          ShiJia::getInstance().show(top());
          return &ShiJia::getInstance();
        },
-       tapping("close_bt")},
+       tapping("SJJM_MC/back_bt")},
+      {"ShiJiaKuangShan",
+       [](ScreenDriver&) {
+         ShiJiaKuangShan::getInstance().show(top());
+         return &ShiJiaKuangShan::getInstance();
+       },
+       tapping("SJKS_MC/back_bt")},
+      {"DongTianFuDi",
+       [](ScreenDriver&) {
+         DongTianFuDi::getInstance().show(top());
+         return &DongTianFuDi::getInstance();
+       },
+       // The spot's panel, up once the opening reply names a held spot, covers the
+       // screen's own back: a player puts it away first.
+       [](ScreenDriver& d, rt::DisplayObject& root) {
+         if (rt::DisplayObject* start = rt::findByPath(&root, "DTFD_MC/startMc"); start && start->visible)
+           d.tapNamed(root, "DTFD_MC/startMc/back_bt");
+         d.tapNamed(root, "DTFD_MC/back_bt");
+       }},
+      {"ShiJiaLingDi",
+       [](ScreenDriver&) {
+         ShiJiaLingDi::getInstance().show(top());
+         return &ShiJiaLingDi::getInstance();
+       },
+       tapping("SJLD_MC/back_bt")},
 
       // Social screens and the shop.
       {"ChongZhi",
@@ -1184,7 +1211,6 @@ const std::map<std::string, std::string>& leftOutTypes() {
   static const std::map<std::string, std::string> types = {
       {"LoadSwf", "the symbol loader, made at start and never shown"},
       {"GamePlayerEvent", "applies poll replies to the store; has no view (the QingLuo entry drives it)"},
-      {"ShiJiaLingDi", "counts the manor list refreshes asked for; no view yet"},
       {"rt::SoundRegistry", "the runtime's table of playing sounds"},
       {"ShareWeChat", "the sharing bridge to the native extension; no view"},
   };

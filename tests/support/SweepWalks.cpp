@@ -38,6 +38,12 @@
 #include "Item/SectPeopItem.h"
 #include "sects/MenPaiXZ.h"
 #include "arenas/WaBao.h"
+#include "Item/ManorApplyBox.h"
+#include "Item/ManorApplyItem.h"
+#include "sects/DongTianFuDi.h"
+#include "sects/ShiJia.h"
+#include "sects/ShiJiaKuangShan.h"
+#include "sects/ShiJiaLingDi.h"
 #include "arenas/XueZhanGMD.h"
 #include "arenas/YaoShen.h"
 #include "core/QingLuo.h"
@@ -289,6 +295,37 @@ MenPaiXZ& sectChoice(ScreenDriver& d) {
   s.show(top());
   d.settle(700);
   return s;
+}
+
+
+// The manor cities with the family holding post `rid` (none for 0) in the sample's first city, that
+// city's panel opened with its lord's awards `awardStatus`.
+ShiJiaLingDi& manorCity(ScreenDriver& d, long long rid, long long awardStatus) {
+  loadStandInTables({"family_manor", "base"});
+  GameGlobals::family_manor = GameGlobals::config["family_manor"];  // the client keeps this table apart
+  ShiJia::manorObj = {{"addr_id", rid > 0 ? 1 : 0}, {"rid", rid}};
+  Json reply = commandFile("FamilyManorAddr");
+  if (reply.is_object() && reply["data"].is_object()) reply["data"]["boss"]["award_status"] = awardStatus;
+  d.replyOf["FamilyManorAddr"] = reply.dump();
+  ShiJiaLingDi& m = ShiJiaLingDi::getInstance();
+  m.show(top());
+  d.settle(700);
+  // Panels an earlier visit left open stay open and cover the cities: put them away.
+  for (const char* back : {"SJLD_MC/guaJi_mc/back_bt", "SJLD_MC/apply_mc/back", "SJLD_MC/city_mc/role_mc/back_bt",
+                           "SJLD_MC/city_mc/back_bt"})
+    if (rt::DisplayObject* b = rt::findByPath(&m, back); b && TestApp::shown(b)) step(d, b);
+  step(d, &m, "SJLD_MC/manor_mc/x0");
+  d.settle(700);
+  return m;
+}
+// The family mine with the given MineInit reply.
+ShiJiaKuangShan& familyMine(ScreenDriver& d, const std::string& init) {
+  loadStandInTables({"mine"});
+  d.replyOf["MineInit"] = R"({"code": 0, "msg": "", "data": )" + init + "}";
+  ShiJiaKuangShan& m = ShiJiaKuangShan::getInstance();
+  m.show(top());
+  d.settle(700);
+  return m;
 }
 
 // Taps the named control of row i of a list.
@@ -1626,6 +1663,102 @@ const std::vector<SweepWalk>& sweepWalks() {
           return &m;
         }, nullptr},
        {"SoulRank"}},
+      // The family: the manor city of a lord, of an officer, and the mine without a mine
+      // and with an idle one.
+      {{"ShiJiaLingDi_Lord",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          ShiJiaLingDi& m = manorCity(d, 1, 1);
+          step(d, &m, "SJLD_MC/city_mc/getPost");
+          boxes(d);  // a failed list's resend
+          if (m.applications().shownCount() > 0) step(d, m.applications().row(0)->highButton());
+          boxes(d);
+          step(d, &m, "SJLD_MC/apply_mc/back");
+          if (m.officers().shownCount() > 0) step(d, m.officers().row(0));
+          d.settle(700);
+          step(d, &m, "SJLD_MC/city_mc/role_mc/cancel_bt");
+          boxes(d);
+          // Last: the award window it opens covers the city.
+          step(d, &m, "SJLD_MC/city_mc/getDayAward");
+          return &m;
+        }, nullptr},
+       {"FamilyManorApplyList", "FamilyManorApplyAgree", "FamilyManorAward", "FamilyManorDelRole"}},
+      {{"ShiJiaLingDi_Spar",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          ShiJiaLingDi& m = manorCity(d, 1, 0);
+          if (m.officers().shownCount() > 0) step(d, m.officers().row(0));
+          d.settle(700);
+          step(d, &m, "SJLD_MC/city_mc/role_mc/pk_bt");
+          d.settle(700);
+          return &m;
+        }, nullptr},
+       {"FamilyCompare"}},
+      {{"ShiJiaLingDi_Officer",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          ShiJiaLingDi& m = manorCity(d, 3, 0);
+          step(d, &m, "SJLD_MC/city_mc/backPost");
+          boxes(d);
+          step(d, &m, "SJLD_MC/city_mc/pkBoss");
+          boxes(d);
+          d.settle(700);
+          return &m;
+        }, nullptr},
+       {"FamilyManorRoleCancel", "FamilyManorPk"}},
+      {{"ShiJiaLingDi_Task",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          // The bounty task running in this city, so that its panel opens.
+          Json list = commandFile("FamilyManorList");
+          if (list.is_object() && list["data"].is_object()) list["data"]["hang_addr_id"] = 1;
+          d.replyOf["FamilyManorList"] = list.dump();
+          ShiJiaLingDi& m = manorCity(d, 0, 0);
+          step(d, &m, "SJLD_MC/city_mc/getPost");
+          boxes(d);
+          step(d, &m, "SJLD_MC/city_mc/cityTask");
+          boxes(d);
+          step(d, &m, "SJLD_MC/guaJi_mc/x1");
+          step(d, &m, "SJLD_MC/guaJi_mc/sg_bt");
+          boxes(d);
+          return &m;
+        }, nullptr},
+       {"FamilyManorApply", "FamilyManorHang"}},
+      {{"DongTianFuDi_Fight",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          loadStandInTables({"blessed_spot"});
+          DongTianFuDi& b = DongTianFuDi::getInstance();
+          b.show(top());
+          d.settle(700);
+          step(d, &b, "DTFD_MC/startMc/zb_2");
+          d.settle(700);
+          step(d, &b, "DTFD_MC/startMc/caozuo_mc/zl_bt");
+          d.settle(700);
+          return &b;
+        }, nullptr},
+       {"BlessedSpotPk"}},
+      {{"ShiJiaKuangShan_Open",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          ShiJiaKuangShan& m = familyMine(d, R"({"mine": [], "num": 0})");
+          step(d, &m, "SJKS_MC/up_bt");
+          boxes(d);
+          return &m;
+        }, nullptr},
+       {"MineCreate"}},
+      {{"ShiJiaKuangShan_Post",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          ShiJiaKuangShan& m = familyMine(d, R"({"mine": {"lv": 1}, "num": 5, "s_left_time": 0, "s_members": []})");
+          step(d, &m, "SJKS_MC/task_mc/sg_bt");
+          boxes(d);
+          return &m;
+        }, nullptr},
+       {"MineTaskCreate"}},
+      {{"ShiJiaKuangShan_Punish",
+        [](ScreenDriver& d) -> rt::DisplayObject* {
+          // The sample's second worker was caught escaping.
+          ShiJiaKuangShan& m = familyMine(d, rt::jget(commandFile("MineInit"), "data").dump());
+          stepRow(d, m.workers(), 1, "use_bt");
+          step(d, &m, "SJKS_MC/action_mc/box/s_1");
+          boxes(d);
+          return &m;
+        }, nullptr},
+       {"MineTaskPunish"}},
       // The founded sect's headquarters: its header actions, the members hall, and the
       // three working buildings with their upgrades.
       {{"MenPaiZJ_Header",

@@ -1,0 +1,29 @@
+#pragma once
+// The applicants for posts in a manor city, drag-scrolled, rows 55 apart. A tap on a
+// row's hf_bt or gf_bt dispatches GameEvent CLICK_THIS with the family's `uidk` as `data`
+// and the post (3 or 2) as `dataI`; as the manor screen has it, a release that ends a
+// drag still counts as a tap.
+#include <set>
+
+#include "Item/Box.h"
+#include "platform/Json.h"
+
+class ManorApplyItem;
+
+class ManorApplyBox : public Box {
+ public:
+  static constexpr double kWidth = 560, kHeight = 520, kPitch = 55;
+
+  ManorApplyBox();
+  // One row per applicant, in reply order.
+  void ceartApplyBox(const rt::Json& applicants);
+
+  ManorApplyItem* row(size_t i) const;
+  size_t shownCount() const { return shown_; }
+
+ private:
+  void clickRow(ManorApplyItem& r, rt::MouseEvent& e);
+
+  std::set<const ManorApplyItem*> armed_;
+  size_t shown_ = 0;
+};
