@@ -10,8 +10,8 @@
 // sets it; the release is handled before the tap it ends, so row handlers simply
 // return while `isTuo` is true.
 //
-// A subclass that fills its own rows clears `content`, takes row i from `boxs` or
-// makes it and appends it, adds it to `content`, places and fills it.
+// A subclass that fills its own rows clears `content`, takes row i through `pooled`,
+// places and fills it.
 #include <memory>
 #include <vector>
 
@@ -39,6 +39,21 @@ class Box : public rt::Sprite {
   bool dragging() const { return dragging_; }
 
  protected:
+  // Row i of the pool, added to `content` (a refill clears `content` first, then takes
+  // the rows in order). Rows are made as `Row` when the pool first grows to them and are
+  // handed to `arm` then, so the listeners a pooled row is given are added once and
+  // belong to this box.
+  template <class Row, class Arm>
+  Row& pooled(size_t i, Arm&& arm) {
+    while (boxs.size() <= i) {
+      auto made = std::make_shared<Row>();
+      arm(*made);
+      boxs.push_back(std::move(made));
+    }
+    content->addChild(boxs[i]);
+    return static_cast<Row&>(*boxs[i]);
+  }
+
   double mask_width;
   double mask_height;
 

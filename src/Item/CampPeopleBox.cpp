@@ -13,16 +13,12 @@ void CampPeopleBox::ceartPeopleBox(std::shared_ptr<rt::Json> list, bool hideMyCa
     const rt::Json& e = (*list)[i];
     if (!e.is_object()) continue;
     if (hideMyCamp && rt::jstr(e, "camp") == myCamp) continue;
-    while (boxs.size() <= i) boxs.push_back(std::make_shared<CampPeopleItem>());
-    auto& row = static_cast<CampPeopleItem&>(*boxs[i]);
+    auto& row = pooled<CampPeopleItem>(i, [this](CampPeopleItem& row) {
+      row.pkButton().on<rt::MouseEvent>(rt::MouseEvent::CLICK, [this, &row](rt::MouseEvent&) { clickAttack(row); });
+    });
     row.x = 0;
     row.y = static_cast<double>(myboxs.size()) * kRowSpace;
-    content->addChild(boxs[i]);
     row.setEntry(list, i, myCamp);
-    if (armed_.insert(&row).second) {
-      // A pooled row belongs to this box, so its listener never outlives it.
-      row.pkButton().on<rt::MouseEvent>(rt::MouseEvent::CLICK, [this, &row](rt::MouseEvent&) { clickAttack(row); });
-    }
     myboxs.push_back(&row);
   }
 }

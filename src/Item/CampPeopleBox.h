@@ -4,7 +4,6 @@
 // reused on every rebuild; a tick touches only the rows shown. An attack asked on a row
 // reaches the owner as GameEvent CLICK_THIS with the entry's `uidkBaby` as `data`.
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -30,5 +29,4 @@ class CampPeopleBox : public Box {
  private:
   void clickAttack(CampPeopleItem& row);
 
-  std::set<const CampPeopleItem*> armed_;
 };

@@ -13,16 +13,12 @@ void ManorApplyBox::ceartApplyBox(const rt::Json& applicants) {
   content->removeChildren();
   size_t i = 0;
   for (const rt::Json& a : rt::jarr(applicants)) {
-    if (i >= boxs.size()) boxs.push_back(std::make_shared<ManorApplyItem>());
-    ManorApplyItem& r = *row(i);
-    content->addChild(boxs[i]);
+    ManorApplyItem& r = pooled<ManorApplyItem>(i, [this](ManorApplyItem& r) {
+      r.on<rt::MouseEvent>(rt::MouseEvent::CLICK, [this, &r](rt::MouseEvent& e) { clickRow(r, e); });
+    });
     r.x = 0;
     r.y = static_cast<double>(i) * kPitch;
     r.setThing(a);
-    if (armed_.insert(&r).second) {
-      // Pooled rows belong to this box: the listener never outlives it.
-      r.on<rt::MouseEvent>(rt::MouseEvent::CLICK, [this, &r](rt::MouseEvent& e) { clickRow(r, e); });
-    }
     ++i;
   }
   shown_ = i;

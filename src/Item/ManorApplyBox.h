@@ -3,7 +3,6 @@
 // row's hf_bt or gf_bt dispatches GameEvent CLICK_THIS with the family's `uidk` as `data`
 // and the post (3 or 2) as `dataI`; as the manor screen has it, a release that ends a
 // drag still counts as a tap.
-#include <set>
 
 #include "Item/Box.h"
 #include "platform/Json.h"
@@ -24,6 +23,5 @@ class ManorApplyBox : public Box {
  private:
   void clickRow(ManorApplyItem& r, rt::MouseEvent& e);
 
-  std::set<const ManorApplyItem*> armed_;
   size_t shown_ = 0;
 };

@@ -19,15 +19,11 @@ PeopleItem* PeopleBox::row(size_t i) const {
 }
 
 PeopleItem& PeopleBox::place(size_t i) {
-  if (i >= boxs.size()) boxs.push_back(std::make_shared<PeopleItem>());
-  PeopleItem& r = *row(i);
-  content->addChild(boxs[i]);
+  PeopleItem& r = pooled<PeopleItem>(i, [this](PeopleItem& r) {
+    r.on<rt::MouseEvent>(rt::MouseEvent::CLICK, [this, &r](rt::MouseEvent& e) { clickRow(r, e); });
+  });
   r.x = 0;
   r.y = static_cast<double>(i) * kPitch;
-  if (armed_.insert(&r).second) {
-    // Pooled rows belong to this box: the listener never outlives it.
-    r.on<rt::MouseEvent>(rt::MouseEvent::CLICK, [this, &r](rt::MouseEvent& e) { clickRow(r, e); });
-  }
   return r;
 }
 

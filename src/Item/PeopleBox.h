@@ -3,7 +3,6 @@
 // or the ten master seats, on the same rows. A tap (not the end of a drag) plays the
 // click sound; a tap on a row's button dispatches GameEvent CLICK_THIS with the row's
 // holder as `data` and the button's frame as `dataI`.
-#include <set>
 
 #include "Item/Box.h"
 #include "platform/Json.h"
@@ -31,6 +30,5 @@ class PeopleBox : public Box {
   PeopleItem& place(size_t i);
   void clickRow(PeopleItem& r, rt::MouseEvent& e);
 
-  std::set<const PeopleItem*> armed_;
   size_t shown_ = 0;
 };

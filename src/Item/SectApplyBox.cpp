@@ -14,16 +14,12 @@ void SectApplyBox::ceartApplyBox(const rt::Json& applicants) {
   size_t i = 0;
   if (applicants.is_structured())
     for (const rt::Json& a : applicants) {
-      if (i >= boxs.size()) boxs.push_back(std::make_shared<SectApplyItem>());
-      SectApplyItem& r = *row(i);
-      content->addChild(boxs[i]);
+      SectApplyItem& r = pooled<SectApplyItem>(i, [this](SectApplyItem& r) {
+        r.on<rt::MouseEvent>(rt::MouseEvent::CLICK, [this, &r](rt::MouseEvent& e) { clickRow(r, e); });
+      });
       r.x = 0;
       r.y = static_cast<double>(i) * kPitch;
       r.setThing(a);
-      if (armed_.insert(&r).second) {
-        // Pooled rows belong to this box: the listener never outlives it.
-        r.on<rt::MouseEvent>(rt::MouseEvent::CLICK, [this, &r](rt::MouseEvent& e) { clickRow(r, e); });
-      }
       ++i;
     }
   shown_ = i;

@@ -3,7 +3,6 @@
 // applicants for the master seats and the headquarters' join requests. A tap on a row's
 // accept or refuse button (not the end of a drag) dispatches GameEvent CLICK_THIS with
 // the applicant's `uidkBaby` as `data` and 1 or 0 as `dataI`.
-#include <set>
 
 #include "Item/Box.h"
 #include "platform/Json.h"
@@ -25,6 +24,5 @@ class SectApplyBox : public Box {
  private:
   void clickRow(SectApplyItem& r, rt::MouseEvent& e);
 
-  std::set<const SectApplyItem*> armed_;
   size_t shown_ = 0;
 };

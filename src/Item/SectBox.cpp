@@ -10,16 +10,12 @@ void SectRowsBox<Row>::ceartMapBox(const rt::Json& entries) {
   const rt::Json& list = rt::jarr(entries);
   content->removeChildren();
   for (size_t i = 0; i < list.size(); ++i) {
-    if (i >= boxs.size()) boxs.push_back(std::make_shared<Row>());
-    Row& r = *row(i);
-    content->addChild(boxs[i]);
+    Row& r = pooled<Row>(i, [this](Row& r) {
+      r.template on<rt::MouseEvent>(rt::MouseEvent::CLICK, [this, &r](rt::MouseEvent& e) { clickRow(r, e); });
+    });
     r.x = 0;
     r.y = static_cast<double>(i) * kPitch;
     r.setThing(list[i]);
-    if (armed_.insert(&r).second) {
-      // Pooled rows belong to this box: the listener never outlives it.
-      r.template on<rt::MouseEvent>(rt::MouseEvent::CLICK, [this, &r](rt::MouseEvent& e) { clickRow(r, e); });
-    }
   }
   shown_ = list.size();
   reY();

@@ -6,7 +6,6 @@
 // join button plays it in both lists and dispatches
 // GameEvent CLICK_THIS with the row's `obj`: the NPC sect's configuration row, or the
 // founded sect's id.
-#include <set>
 
 #include "Item/Box.h"
 #include "Item/ListRow.h"
@@ -30,7 +29,6 @@ class SectRowsBox : public Box {
  private:
   void clickRow(Row& r, rt::MouseEvent& e);
 
-  std::set<const Row*> armed_;
   size_t shown_ = 0;
 
  protected:

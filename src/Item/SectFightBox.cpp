@@ -26,16 +26,12 @@ void SectFightBox::ceartBox(const rt::Json& sects, long long round) {
                    [](const rt::Json& a, const rt::Json& b) { return rt::jint(a, "num") > rt::jint(b, "num"); });
   content->removeChildren();
   for (size_t i = 0; i < list.size(); ++i) {
-    if (i >= boxs.size()) boxs.push_back(std::make_shared<SectFightItem>());
-    SectFightItem& r = *row(i);
-    content->addChild(boxs[i]);
+    SectFightItem& r = pooled<SectFightItem>(i, [this](SectFightItem& r) {
+      r.on<rt::MouseEvent>(rt::MouseEvent::CLICK, [this, &r](rt::MouseEvent& e) { clickRow(r, e); });
+    });
     r.x = static_cast<double>(i % kPerLine) * kCellX;
     r.y = static_cast<double>(i / kPerLine) * kCellY;
     r.setSect(list[i], round);
-    if (armed_.insert(&r).second) {
-      // Pooled cells belong to this box: the listener never outlives it.
-      r.on<rt::MouseEvent>(rt::MouseEvent::CLICK, [this, &r](rt::MouseEvent& e) { clickRow(r, e); });
-    }
   }
   shown_ = list.size();
   content->y = 0;

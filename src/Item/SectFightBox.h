@@ -2,7 +2,6 @@
 // The sect tournament's list of signed sects, six cells to a line, the sects that came
 // furthest first. A tap on a cell (not the end of a drag) plays the click sound; a tap on
 // its replay button dispatches GameEvent CLICK_THIS with the cell's sect entry.
-#include <set>
 
 #include "Item/Box.h"
 #include "platform/Json.h"
@@ -28,6 +27,5 @@ class SectFightBox : public Box {
  private:
   void clickRow(SectFightItem& row, rt::MouseEvent& e);
 
-  std::set<const SectFightItem*> armed_;
   size_t shown_ = 0;
 };

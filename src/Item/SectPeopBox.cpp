@@ -36,16 +36,12 @@ void SectPeopBox::rebuild() {
   content->removeChildren();
   size_t i = 0;
   for (const rt::Json& m : list_) {
-    if (i >= boxs.size()) boxs.push_back(std::make_shared<SectPeopItem>());
-    SectPeopItem& r = *row(i);
-    content->addChild(boxs[i]);
+    SectPeopItem& r = pooled<SectPeopItem>(i, [this](SectPeopItem& r) {
+      r.on<rt::MouseEvent>(rt::MouseEvent::CLICK, [this, &r](rt::MouseEvent&) { clickRow(r); });
+    });
     r.x = 0;
     r.y = static_cast<double>(i) * kPitch;
     r.setThing(m, ownKey_);
-    if (armed_.insert(&r).second) {
-      // Pooled rows belong to this box: the listener never outlives it.
-      r.on<rt::MouseEvent>(rt::MouseEvent::CLICK, [this, &r](rt::MouseEvent&) { clickRow(r); });
-    }
     ++i;
   }
   shown_ = i;

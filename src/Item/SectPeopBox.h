@@ -2,7 +2,6 @@
 // The members hall's list of a founded sect, drag-scrolled, 600 x 600, rows 75 apart.
 // It keeps the member list it was given so that it can sort it; a tap on a row (not the
 // end of a drag) dispatches GameEvent CLICK_THIS with the member record as `data`.
-#include <set>
 #include <string>
 
 #include "Item/Box.h"
@@ -33,6 +32,5 @@ class SectPeopBox : public Box {
   rt::Json list_ = rt::Json::array();
   std::string ownKey_;
   bool hasList_ = false;
-  std::set<const SectPeopItem*> armed_;
   size_t shown_ = 0;
 };

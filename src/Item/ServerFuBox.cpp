@@ -13,14 +13,11 @@ void ServerFuBox::ceartServer(const rt::Json& rows) {
   content->removeChildren();
   const rt::Json& list = rt::jarr(rows);
   for (size_t i = 0; i < list.size(); ++i) {
-    if (i >= boxs.size()) boxs.push_back(std::make_shared<ServerFuItem>());
-    ServerFuItem& r = *row(i);
-    content->addChild(boxs[i]);
+    ServerFuItem& r = pooled<ServerFuItem>(i, [this](ServerFuItem& r) {
+      r.on<rt::MouseEvent>(rt::MouseEvent::MOUSE_UP, [this, &r](rt::MouseEvent&) { clickRow(r); });
+    });
     r.y = static_cast<double>(i) * kRowSpace;
     r.setServer(list[i]);
-    if (armed_.insert(&r).second) {
-      r.on<rt::MouseEvent>(rt::MouseEvent::MOUSE_UP, [this, &r](rt::MouseEvent&) { clickRow(r); });
-    }
   }
   shown_ = list.size();
   const double total = content->height();

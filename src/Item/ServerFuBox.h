@@ -4,7 +4,6 @@
 // show. A tap on a row dispatches GameEvent CLICK_THIS with the row's server id; rows
 // answer every release on them, also the one that ends a drag of the list.
 #include <memory>
-#include <set>
 
 #include "Item/Box.h"
 #include "platform/Json.h"
@@ -25,6 +24,5 @@ class ServerFuBox : public Box {
  private:
   void clickRow(ServerFuItem& row);
 
-  std::set<const ServerFuItem*> armed_;
   size_t shown_ = 0;
 };

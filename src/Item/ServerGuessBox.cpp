@@ -13,16 +13,12 @@ void ServerGuessBox::ceartBox(const rt::Json& servers, long long stake, bool ope
   const rt::Json& list = rt::jarr(servers);
   content->removeChildren();
   for (size_t i = 0; i < list.size(); ++i) {
-    if (i >= boxs.size()) boxs.push_back(std::make_shared<ServerGuessItem>());
-    ServerGuessItem& r = *row(i);
-    content->addChild(boxs[i]);
+    ServerGuessItem& r = pooled<ServerGuessItem>(i, [this](ServerGuessItem& r) {
+      r.on<rt::MouseEvent>(rt::MouseEvent::CLICK, [this, &r](rt::MouseEvent&) { clickRow(r); });
+    });
     r.y = static_cast<double>(i) * kRowSpace;
     r.setThing(list[i]);
     r.setSelect(stake != 0 && r.id() == stake);
-    if (armed_.insert(&r).second) {
-      // Pooled rows belong to this box: the listener never outlives it.
-      r.on<rt::MouseEvent>(rt::MouseEvent::CLICK, [this, &r](rt::MouseEvent&) { clickRow(r); });
-    }
   }
   shown_ = list.size();
   open_ = open;

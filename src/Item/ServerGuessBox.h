@@ -3,7 +3,6 @@
 // bracket's stake chosen. While open for choosing, a tap on a row (not the end of a drag)
 // makes it the only chosen row and dispatches GameEvent CLICK_THIS with its server id;
 // a closed list ignores taps.
-#include <set>
 
 #include "Item/Box.h"
 #include "platform/Json.h"
@@ -24,7 +23,6 @@ class ServerGuessBox : public Box {
  private:
   void clickRow(ServerGuessItem& row);
 
-  std::set<const ServerGuessItem*> armed_;
   size_t shown_ = 0;
   bool open_ = false;
 };

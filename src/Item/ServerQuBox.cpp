@@ -12,15 +12,11 @@ ServerQuItem* ServerQuBox::row(size_t i) const {
 void ServerQuBox::ceartServer(const std::vector<long long>& areas) {
   content->removeChildren();
   for (size_t i = 0; i < areas.size(); ++i) {
-    if (i >= boxs.size()) boxs.push_back(std::make_shared<ServerQuItem>());
-    ServerQuItem& r = *row(i);
-    content->addChild(boxs[i]);
+    ServerQuItem& r = pooled<ServerQuItem>(i, [this](ServerQuItem& r) {
+      r.on<rt::MouseEvent>(rt::MouseEvent::MOUSE_UP, [this, &r](rt::MouseEvent&) { clickRow(r); });
+    });
     r.y = static_cast<double>(i) * kRowSpace;
     r.setServer(areas[i], static_cast<int>(i), i == 0);
-    if (armed_.insert(&r).second) {
-      // Pooled rows belong to this box: the listener never outlives it.
-      r.on<rt::MouseEvent>(rt::MouseEvent::MOUSE_UP, [this, &r](rt::MouseEvent&) { clickRow(r); });
-    }
   }
   shown_ = areas.size();
   selected_ = 0;

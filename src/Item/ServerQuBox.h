@@ -4,7 +4,6 @@
 // GameEvent CLICK_THIS with the tab's index; a tap on the highlighted tab does nothing.
 // Tabs answer every release on them, also the one that ends a drag of the column.
 #include <memory>
-#include <set>
 #include <vector>
 
 #include "Item/Box.h"
@@ -25,7 +24,6 @@ class ServerQuBox : public Box {
  private:
   void clickRow(ServerQuItem& row);
 
-  std::set<const ServerQuItem*> armed_;
   size_t shown_ = 0;
   int selected_ = 0;
 };

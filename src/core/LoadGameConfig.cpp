@@ -251,6 +251,35 @@ void LoadGameConfig::applySpeakConfig(const rt::Json& rows) {
   GameGlobals::speak_label = std::move(labels);
 }
 
+rt::Json* LoadGameConfig::keptApart(const std::string& name) {
+  using G = GameGlobals;
+  static const std::pair<const char*, rt::Json*> kRouted[] = {
+      {"skill", &G::wuXue},
+      {"arena_rank_award", &G::arena_rank},
+      {"explore_rank_award", &G::explore_rank},
+      {"family_arena_rank_award", &G::family_arena_rank_award},
+      {"login_award", &G::login_award},
+      {"new_regist_award", &G::new_regist_award},
+      {"seven_award", &G::seven_award},
+      {"avt_list", &G::avt_list},
+      {"pay", &G::pay_list},
+      {"recharge", &G::recharge},
+      {"battle_list", &G::battle_list},
+      {"point_exchange", &G::point_exchange},
+      {"break_body", &G::breakBody},
+      {"blessed_spot", &G::blessedSpot},
+      {"special_skill", &G::specialSkill},
+      {"notice_info", &G::noticeInfo},
+      {"server_list", &G::serverList},
+      {"family_manor", &G::family_manor},
+      {"garden_drug", &G::garden_drug},
+      {"dress", &G::dress},
+  };
+  for (auto& [table, global] : kRouted)
+    if (name == table) return global;
+  return nullptr;
+}
+
 void LoadGameConfig::applyTable(const std::string& name, rt::Json&& rows) {
   if (!rows.is_array()) rows = rt::Json::array();
   using G = GameGlobals;
@@ -280,33 +309,9 @@ void LoadGameConfig::applyTable(const std::string& name, rt::Json&& rows) {
   }
   if (name == "speak_config") return applySpeakConfig(rows);
 
-  static const std::pair<const char*, rt::Json*> kRouted[] = {
-      {"skill", &G::wuXue},
-      {"arena_rank_award", &G::arena_rank},
-      {"explore_rank_award", &G::explore_rank},
-      {"family_arena_rank_award", &G::family_arena_rank_award},
-      {"login_award", &G::login_award},
-      {"new_regist_award", &G::new_regist_award},
-      {"seven_award", &G::seven_award},
-      {"avt_list", &G::avt_list},
-      {"pay", &G::pay_list},
-      {"recharge", &G::recharge},
-      {"battle_list", &G::battle_list},
-      {"point_exchange", &G::point_exchange},
-      {"break_body", &G::breakBody},
-      {"blessed_spot", &G::blessedSpot},
-      {"special_skill", &G::specialSkill},
-      {"notice_info", &G::noticeInfo},
-      {"server_list", &G::serverList},
-      {"family_manor", &G::family_manor},
-      {"garden_drug", &G::garden_drug},
-      {"dress", &G::dress},
-  };
-  for (auto& [table, global] : kRouted) {
-    if (name == table) {
-      *global = std::move(rows);
-      return;
-    }
+  if (rt::Json* global = keptApart(name)) {
+    *global = std::move(rows);
+    return;
   }
   if (!G::config.is_object()) G::config = rt::Json::object();
   G::config[name] = std::move(rows);

@@ -35,6 +35,9 @@ class LoadGameConfig : public rt::EventDispatcher {
   // Applies one table's rows to the registry as the routing of tables says. `rows` is
   // taken over (moved from).
   void applyTable(const std::string& name, rt::Json&& rows);
+  // The registry member that keeps table `name` apart from GameGlobals::config, or nullptr
+  // for a table kept there or given its own treatment.
+  static rt::Json* keptApart(const std::string& name);
   // The speaking lines: 3 actions x 5 labels x 5 pools, and every non-empty label.
   static void applySpeakConfig(const rt::Json& rows);
   // `skill_fav_point` "id_exp,id_exp" as [{id, exp}, ...], both texts.

@@ -86,7 +86,6 @@ ShiJiaLingDi::ShiJiaLingDi() {
   applyY_ = apply_mc_->y;
   guaJiY_ = guaJi_mc_->y;
 
-  buildLevels();
   heads_ = std::make_shared<ClickBox>("ManorHeadItem", 560, 300);
   rt::child<rt::Sprite>(city_mc_, "head_mc")->addChild(heads_);
   ranks_ = std::make_shared<ClickBox>("ManorRankItem", 560, 240);
@@ -125,8 +124,8 @@ void ShiJiaLingDi::buildLevels() {
 }
 
 void ShiJiaLingDi::show(rt::DisplayObjectContainer& parent) {
-  // A screen made before the manor table arrived builds its levels once the table is there.
-  if (std::all_of(std::begin(levels_), std::end(levels_), [](const auto& l) { return l.empty(); })) buildLevels();
+  // From the table as it is now: the screen may have been made before it arrived.
+  buildLevels();
   open_.clear();
   parent.addChild(ptr());
   ScreenKit::slideIn(open_, *this, 0);

@@ -93,7 +93,7 @@ class ShiJiaLingDi : public rt::Sprite {
   std::shared_ptr<ManorApplyBox> applies_;
   std::shared_ptr<ShiJiaLingDiGuaJi> guaJi_;
 
-  std::vector<rt::Json> levels_[kLevels];  // the cities of each level, in table order
+  std::vector<rt::Json> levels_[kLevels];  // the cities of each level, in table order, as last opened
   int lv_ = 0;                             // the shown level, 0 to 5
   std::vector<std::pair<long long, rt::Json>> entries_;  // city id and count, by id
   rt::Json city_ = rt::Json::object();                   // the clicked city

@@ -704,7 +704,6 @@ const std::vector<ScreenEntry>& screenEntries() {
       {"ZhuangBan",
        [](ScreenDriver&) {
          loadStandInTables({"emoji", "dress", "base"});
-         GameGlobals::dress = GameGlobals::config["dress"];
          // As an account load leaves them: the child's sex and its looks beside the snapshot.
          Json& d = QingLuo::data->data;
          d["playerInfo"]["sex"] = rt::jint(rt::jget(rt::jget(d["info"], "babysInfo"), "1"), "sex");
@@ -1220,14 +1219,16 @@ const std::map<std::string, std::string>& leftOutTypes() {
 void loadStandInTables(std::initializer_list<const char*> tables) {
   for (const char* table : tables) {
     auto rows = rt::parseJson(readRepliesFile(std::string("config/") + table + ".json"));
-    if (rows) GameGlobals::config[table] = *rows;
+    if (!rows) continue;
+    GameGlobals::config[table] = *rows;
+    // And where the client keeps it, for the tables it keeps apart.
+    if (rt::Json* global = LoadGameConfig::keptApart(table)) *global = *rows;
   }
 }
 
 void loadStoryTables() {
   loadStandInTables({"battle", "battle_list", "base", "item", "inner_skill_fragment"});
   GameGlobals::battle = GameGlobals::config["battle"];
-  GameGlobals::battle_list = GameGlobals::config["battle_list"];
 }
 
 }  // namespace testing_support

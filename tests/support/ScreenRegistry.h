@@ -95,8 +95,9 @@ struct ScreenEntry {
 // The sample snapshot's pieces, items and their templates put in the store and the
 // tables, as an account load leaves them (for the equipment screens).
 void wearSamplePieces();
-// Loads the stand-in server's configuration tables of these names (the registry's sign-in
-// loads none).
+// Loads the stand-in server's configuration tables of these names into the configuration,
+// and into their own members for the tables the client keeps apart (the registry's
+// sign-in loads none).
 void loadStandInTables(std::initializer_list<const char*> tables);
 // The story campaign's chapters and cards from the stand-in tables, where the
 // configuration loader keeps them, with the tables its cards and awards read.

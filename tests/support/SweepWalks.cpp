@@ -101,6 +101,15 @@ namespace {
 
 rt::DisplayObjectContainer& top() { return *GameGlobals::top; }
 
+// The screen shown on the top layer, then its answers let in for `ms`.
+template <class Screen>
+Screen& opened(ScreenDriver& d, double ms = 700) {
+  Screen& s = Screen::getInstance();
+  s.show(top());
+  d.settle(ms);
+  return s;
+}
+
 // Taps the control (a hit area drawn transparent too), then lets the answers come in.
 void step(ScreenDriver& d, rt::DisplayObject* obj) {
   if (obj) d.tryTap(obj, true);
@@ -261,9 +270,7 @@ MenPaiXT& sectHall(ScreenDriver& d, long long title) {
     reply["data"]["self"]["role"] = 1;
   }
   d.replyOf["SectInfo"] = reply.dump();
-  MenPaiXT& h = MenPaiXT::getInstance();
-  h.show(top());
-  d.settle(700);
+  MenPaiXT& h = opened<MenPaiXT>(d);
   boxes(d);  // a failed opening's resend
   return h;
 }
@@ -280,9 +287,7 @@ MenPaiZJ& headquarters(ScreenDriver& d, const std::function<void(Json&)>& change
   Json reply = commandFile("SectBuildInfo");
   if (change && reply.is_object() && reply["data"].is_object()) change(reply["data"]);
   d.replyOf["SectBuildInfo"] = reply.dump();
-  MenPaiZJ& h = MenPaiZJ::getInstance();
-  h.show(top());
-  d.settle(700);
+  MenPaiZJ& h = opened<MenPaiZJ>(d);
   boxes(d);  // a failed opening's resend
   step(d, GameGlobals::top.get(), "BZX_MC/close_mc");
   return h;
@@ -291,9 +296,7 @@ MenPaiZJ& headquarters(ScreenDriver& d, const std::function<void(Json&)>& change
 // The sect choice over the sample sect table, opened.
 MenPaiXZ& sectChoice(ScreenDriver& d) {
   loadStandInTables({"sect_list", "base"});
-  MenPaiXZ& s = MenPaiXZ::getInstance();
-  s.show(top());
-  d.settle(700);
+  MenPaiXZ& s = opened<MenPaiXZ>(d);
   return s;
 }
 
@@ -302,14 +305,11 @@ MenPaiXZ& sectChoice(ScreenDriver& d) {
 // city's panel opened with its lord's awards `awardStatus`.
 ShiJiaLingDi& manorCity(ScreenDriver& d, long long rid, long long awardStatus) {
   loadStandInTables({"family_manor", "base"});
-  GameGlobals::family_manor = GameGlobals::config["family_manor"];  // the client keeps this table apart
   ShiJia::manorObj = {{"addr_id", rid > 0 ? 1 : 0}, {"rid", rid}};
   Json reply = commandFile("FamilyManorAddr");
   if (reply.is_object() && reply["data"].is_object()) reply["data"]["boss"]["award_status"] = awardStatus;
   d.replyOf["FamilyManorAddr"] = reply.dump();
-  ShiJiaLingDi& m = ShiJiaLingDi::getInstance();
-  m.show(top());
-  d.settle(700);
+  ShiJiaLingDi& m = opened<ShiJiaLingDi>(d);
   // Panels an earlier visit left open stay open and cover the cities: put them away.
   for (const char* back : {"SJLD_MC/guaJi_mc/back_bt", "SJLD_MC/apply_mc/back", "SJLD_MC/city_mc/role_mc/back_bt",
                            "SJLD_MC/city_mc/back_bt"})
@@ -322,9 +322,7 @@ ShiJiaLingDi& manorCity(ScreenDriver& d, long long rid, long long awardStatus) {
 ShiJiaKuangShan& familyMine(ScreenDriver& d, const std::string& init) {
   loadStandInTables({"mine"});
   d.replyOf["MineInit"] = R"({"code": 0, "msg": "", "data": )" + init + "}";
-  ShiJiaKuangShan& m = ShiJiaKuangShan::getInstance();
-  m.show(top());
-  d.settle(700);
+  ShiJiaKuangShan& m = opened<ShiJiaKuangShan>(d);
   return m;
 }
 
@@ -409,9 +407,7 @@ WaiChu* outing(ScreenDriver& d, const std::string& init, const std::string& walk
   loadStandInTables({"task", "walk_map", "walk_map_conf", "base", "item"});
   d.replyOf["MapInit"] = R"({"code": 0, "msg": "", "data": )" + init + "}";
   if (!walk.empty()) d.replyOf["MapWalk"] = R"({"code": 0, "msg": "", "data": )" + walk + "}";
-  WaiChu& w = WaiChu::getInstance();
-  w.show(top());
-  d.settle(700);
+  WaiChu& w = opened<WaiChu>(d);
   return &w;
 }
 // A map record on `pos` with stamina left.
@@ -444,9 +440,7 @@ rt::DisplayObject* tomb(ScreenDriver& d) {
 SSFEL* bounty(ScreenDriver& d, const std::string& init = "") {
   loadStandInTables({"arrest_conf"});
   if (!init.empty()) d.replyOf["MapArrestInit"] = R"({"code": 0, "msg": "", "data": )" + init + "}";
-  SSFEL& b = SSFEL::getInstance();
-  b.show(top());
-  d.settle(700);
+  SSFEL& b = opened<SSFEL>(d);
   step(d, &b, "SSFEL_MC/join_mc/join_bt");
   return &b;
 }
@@ -457,9 +451,7 @@ void petTables() {
 }
 ChongWu& petScreen(ScreenDriver& d, int tab) {
   petTables();
-  ChongWu& c = ChongWu::getInstance();
-  c.show(top());
-  d.settle(700);
+  ChongWu& c = opened<ChongWu>(d);
   if (c.tab() != tab) step(d, &c, "CWJM_MC/s_" + std::to_string(tab));
   return c;
 }
@@ -482,9 +474,7 @@ void pickPartner(ScreenDriver& d, ChongWuXinXi& x, const std::string& panel) {
 // 2 the one in progress, whose story text shows first).
 ChengZhangZhiLu* storyRoom(ScreenDriver& d, int c) {
   loadStoryTables();
-  ChengZhangZhiLu& s = ChengZhangZhiLu::getInstance();
-  s.show(top());
-  d.settle(700);
+  ChengZhangZhiLu& s = opened<ChengZhangZhiLu>(d);
   step(d, &s, "CZZL_MC/map_mc/zhang_mc" + std::to_string(c));
   if (c == 2) step(d, &s, "CZZL_MC/juQing_mc/back");
   return &s;
@@ -1004,9 +994,7 @@ const std::vector<SweepWalk>& sweepWalks() {
       {{"JiuGuan_Work",
         [](ScreenDriver& d) -> rt::DisplayObject* {
           QingLuo::data->data["isFirstPub"] = false;  // the first visit's dialogue would cover the rows
-          JiuGuan& j = JiuGuan::getInstance();
-          j.show(top());
-          d.settle(700);
+          JiuGuan& j = opened<JiuGuan>(d);
           confirm(d);  // the resend box of a failed opening
           step(d, &j, "JGJM_MC/pub/rw_bt1");
           step(d, &j, "JGJM_MC/pub/start_bt");
@@ -1021,9 +1009,7 @@ const std::vector<SweepWalk>& sweepWalks() {
       {{"JiuGuan_Mine",
         [](ScreenDriver& d) -> rt::DisplayObject* {
           QingLuo::data->data["isFirstPub"] = false;  // the first visit's dialogue would cover the rows
-          JiuGuan& j = JiuGuan::getInstance();
-          j.show(top());
-          d.settle(700);
+          JiuGuan& j = opened<JiuGuan>(d);
           confirm(d);
           step(d, &j, "JGJM_MC/bt_bg2");
           confirm(d);
@@ -1172,9 +1158,7 @@ const std::vector<SweepWalk>& sweepWalks() {
           wearSamplePieces();  // the goods and the prices the market is made with
           bagFromSnapshot();
           QingLuo::data->data["playerInfo"]["coin"] = 1000000;
-          ShiJi& m = ShiJi::getInstance();
-          m.show(top());
-          d.settle(600);
+          ShiJi& m = opened<ShiJi>(d, 600);
           if (!m.cells().empty()) step(d, m.cells()[0].get());
           step(d, &m, "JSJM_MC/shiji_mc/show_mc/buy_bt");
           return &m;
@@ -1185,9 +1169,7 @@ const std::vector<SweepWalk>& sweepWalks() {
         [](ScreenDriver& d) -> rt::DisplayObject* {
           wearSamplePieces();
           bagFromSnapshot();
-          ShiJi& m = ShiJi::getInstance();
-          m.show(top());
-          d.settle(600);
+          ShiJi& m = opened<ShiJi>(d, 600);
           step(d, &m, "JSJM_MC/taobao_bt");
           step(d, &m, "JSJM_MC/taobao_mc/book_bt");
           CangKu::getInstance().dispatchEvent(GameEvent(GameEvent::SELECT_BOOK, Json{{"id", 1002}, {"name", "中级易筋经"}, {"lv", 2}}));
@@ -1201,9 +1183,7 @@ const std::vector<SweepWalk>& sweepWalks() {
         [](ScreenDriver& d) -> rt::DisplayObject* {
           wearSamplePieces();
           bagFromSnapshot();
-          ShiJi& m = ShiJi::getInstance();
-          m.show(top());
-          d.settle(600);
+          ShiJi& m = opened<ShiJi>(d, 600);
           step(d, &m, "JSJM_MC/taobao_bt");
           step(d, &m, "JSJM_MC/taobao_mc/jingMai_bt");
           step(d, &m, "JSJM_MC/taobao_mc/book_bt");
@@ -1217,9 +1197,7 @@ const std::vector<SweepWalk>& sweepWalks() {
       {{"ShiJi_Combine",
         [](ScreenDriver& d) -> rt::DisplayObject* {
           wearSamplePieces();
-          ShiJi& m = ShiJi::getInstance();
-          m.show(top());
-          d.settle(600);
+          ShiJi& m = opened<ShiJi>(d, 600);
           step(d, &m, "JSJM_MC/baBao_bt");
           step(d, &m, "JSJM_MC/baBao_mc/hc_mc/bt_1");
           step(d, &m, "JSJM_MC/baBao_mc/hc_mc/hc_bt");
@@ -1232,9 +1210,7 @@ const std::vector<SweepWalk>& sweepWalks() {
         [](ScreenDriver& d) -> rt::DisplayObject* {
           wearSamplePieces();
           bagFromSnapshot();
-          ShiJi& m = ShiJi::getInstance();
-          m.show(top());
-          d.settle(600);
+          ShiJi& m = opened<ShiJi>(d, 600);
           step(d, &m, "JSJM_MC/baBao_bt");
           step(d, &m, "JSJM_MC/baBao_mc/rongLian_bt");
           step(d, &m, "JSJM_MC/baBao_mc/rl_mc/hc_bt");
@@ -1250,9 +1226,7 @@ const std::vector<SweepWalk>& sweepWalks() {
         [](ScreenDriver& d) -> rt::DisplayObject* {
           GameGlobals::config["base"] = configTable("base");
           GameGlobals::point_exchange = configTable("point_exchange");
-          JiFenDuiHuan& p = JiFenDuiHuan::getInstance();
-          p.show(top());
-          d.settle(600);
+          JiFenDuiHuan& p = opened<JiFenDuiHuan>(d, 600);
           step(d, &p, "JFDH_MC/x3");
           step(d, &p, "JFDH_MC/sx_mc/sx_bt");
           confirm(d);
@@ -1265,9 +1239,7 @@ const std::vector<SweepWalk>& sweepWalks() {
       {{"TravelBag_Packed",
         [](ScreenDriver& d) -> rt::DisplayObject* {
           bagFromSnapshot();
-          ZhunBeiBaoGuo& bag = ZhunBeiBaoGuo::getInstance();
-          bag.show(top());
-          d.settle(600);
+          ZhunBeiBaoGuo& bag = opened<ZhunBeiBaoGuo>(d, 600);
           step(d, &bag, "ZBBG_MC/set_all_low");
           step(d, &bag, "ZBBG_MC/close_bt");
           return GameGlobals::top.get();
@@ -1277,9 +1249,7 @@ const std::vector<SweepWalk>& sweepWalks() {
         [](ScreenDriver& d) -> rt::DisplayObject* {
           GameGlobals::month_card = {{"status", 1}, {"surplus_day", 20}};
           bagFromSnapshot();
-          ChaoJiJiaSu& m = ChaoJiJiaSu::getInstance();
-          m.show(top());
-          d.settle(600);
+          ChaoJiJiaSu& m = opened<ChaoJiJiaSu>(d, 600);
           step(d, &m, "CJJS_MC/set_mc1");
           pickRow(d, 0);
           step(d, &m, "CJJS_MC/set_mc2");
@@ -1447,9 +1417,7 @@ const std::vector<SweepWalk>& sweepWalks() {
       {{"TopUp_Pack",
         [](ScreenDriver& d) -> rt::DisplayObject* {
           GameGlobals::recharge = configTable("recharge");
-          ChongZhi& screen = ChongZhi::getInstance();
-          screen.show(top());
-          d.settle(600);
+          ChongZhi& screen = opened<ChongZhi>(d, 600);
           stepRow(d, screen.list(), 1, "use_bt");
           return &screen;
         },
@@ -1594,9 +1562,7 @@ const std::vector<SweepWalk>& sweepWalks() {
       {{"WaBao_Shop",
         [](ScreenDriver& d) -> rt::DisplayObject* {
           loadStandInTables({"dig_conf", "item"});
-          WaBao& w = WaBao::getInstance();
-          w.show(top());
-          d.settle();
+          WaBao& w = opened<WaBao>(d);
           step(d, GameGlobals::top.get(), "BZX_MC/close_mc");
           step(d, &w, "WBYX_MC/top_mc/open_bt1");
           step(d, &w, "WBYX_MC/buy_mc/buy_wb_bt1");
@@ -1608,9 +1574,7 @@ const std::vector<SweepWalk>& sweepWalks() {
        {"DigBuy", "DigBuyRefresh"}},
       {{"XueZhanGMD_Points",
         [](ScreenDriver& d) -> rt::DisplayObject* {
-          XueZhanGMD& x = XueZhanGMD::getInstance();
-          x.show(top());
-          d.settle();
+          XueZhanGMD& x = opened<XueZhanGMD>(d);
           step(d, &x, "XZGMD_MC/join_mc/join_bt");
           step(d, &x, "XZGMD_MC/game_mc/gq_mc1/add_bt");
           confirm(d);  // a failed request's resend
@@ -1624,9 +1588,7 @@ const std::vector<SweepWalk>& sweepWalks() {
       {{"YaoShen_Claim",
         [](ScreenDriver& d) -> rt::DisplayObject* {
           GameGlobals::config["medicine_conf"] = configTable("medicine_conf");
-          YaoShen& y = YaoShen::getInstance();
-          y.show(top());
-          d.settle();
+          YaoShen& y = opened<YaoShen>(d);
           step(d, &y, "YS_MC/join_mc/join_bt");
           step(d, &y, "YS_MC/award_bt");
           if (y.awardList().shownCount() > 0) step(d, y.awardList().row(0));
@@ -1637,9 +1599,7 @@ const std::vector<SweepWalk>& sweepWalks() {
       // The world boss signed up for, then a guardian's duel: a reroll and the attack.
       {{"MoTongJiangShi_Duel",
         [](ScreenDriver& d) -> rt::DisplayObject* {
-          MoTongJiangShi& m = MoTongJiangShi::getInstance();
-          m.show(top());
-          d.settle();
+          MoTongJiangShi& m = opened<MoTongJiangShi>(d);
           step(d, &m, "WHZ_MC/shuoMing_mc/jinRu_mc");
           confirm(d);
           confirm(d);  // the sign-up's message
@@ -1656,9 +1616,7 @@ const std::vector<SweepWalk>& sweepWalks() {
       // the ranking.
       {{"MoTongJiangShi_Rank",
         [](ScreenDriver& d) -> rt::DisplayObject* {
-          MoTongJiangShi& m = MoTongJiangShi::getInstance();
-          m.show(top());
-          d.settle(45000);
+          MoTongJiangShi& m = opened<MoTongJiangShi>(d, 45000);
           step(d, &m, "WHZ_MC/fight_mc/rank_bt");
           return &m;
         }, nullptr},
@@ -1723,9 +1681,7 @@ const std::vector<SweepWalk>& sweepWalks() {
       {{"DongTianFuDi_Fight",
         [](ScreenDriver& d) -> rt::DisplayObject* {
           loadStandInTables({"blessed_spot"});
-          DongTianFuDi& b = DongTianFuDi::getInstance();
-          b.show(top());
-          d.settle(700);
+          DongTianFuDi& b = opened<DongTianFuDi>(d);
           step(d, &b, "DTFD_MC/startMc/zb_2");
           d.settle(700);
           step(d, &b, "DTFD_MC/startMc/caozuo_mc/zl_bt");
