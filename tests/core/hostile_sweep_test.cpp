@@ -29,7 +29,7 @@ using rt::Json;
 namespace {
 
 // Commands from the code that the sweep does not reach from a screen, with the reason.
-// Each goes once a screen of the table or a walk (support/SweepWalks.cpp) leads there.
+// Each goes once a screen of the table or a walk (support/walks/) leads there.
 const std::map<std::string, std::string> kNotReached = {
     {"Incentive", "nothing starts it yet: QingLuo::startIncentive has no caller"},
 };

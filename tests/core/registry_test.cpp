@@ -1,5 +1,5 @@
 // Every type the client makes through rt::instanceOf is either a screen of the table in
-// support/ScreenRegistry.cpp or left out there with a reason; every screen of the table
+// support/screens/ or left out in support/ScreenRegistry.cpp with a reason; every screen of the table
 // opens and closes by its own control at a tall, a standard and a tablet screen and
 // leaves nothing behind: no listener, timer, tween or display object.
 #include "platform/SourceTree.h"
@@ -26,7 +26,7 @@ TEST(ScreenRegistry, EveryTypeMadeThroughInstanceOfIsCoveredOrLeftOut) {
   for (const std::string& type : types) {
     EXPECT_TRUE(findScreenEntry(type) || leftOutTypes().count(type))
         << type << " is made through rt::instanceOf but is neither in the screen table of "
-        << "tests/support/ScreenRegistry.cpp nor left out there with a reason";
+        << "tests/support/screens/ nor left out in tests/support/ScreenRegistry.cpp with a reason";
     EXPECT_FALSE(findScreenEntry(type) && leftOutTypes().count(type)) << type << " is both covered and left out";
   }
   for (auto& [type, why] : leftOutTypes()) EXPECT_TRUE(types.count(type)) << type << " is left out but no longer made";

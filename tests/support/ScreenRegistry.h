@@ -5,7 +5,8 @@
 // rt::instanceOf that is neither in the table nor left out with a reason; the
 // hostile-reply sweep opens each entry, taps every button and answers every request.
 //
-// A new screen joins with one line in the table of ScreenRegistry.cpp.
+// The table is kept per subsystem: a new screen joins with one entry in its subsystem's
+// file, support/screens/<Subsystem>.cpp (screenEntries() joins them).
 #include <initializer_list>
 #include <functional>
 #include <map>

@@ -5,7 +5,8 @@
 // panorama, a choice made in another screen first). Each walk is there for the
 // commands it names: the sweep answers only those hostilely, the rest as the samples.
 //
-// A command that no walk reaches is listed in the sweep's kNotReached with the reason.
+// The walks are kept per subsystem, in support/walks/<Subsystem>.cpp (sweepWalks() joins
+// them). A command that no walk reaches is listed in the sweep's kNotReached with the reason.
 #include <set>
 #include <string>
 #include <vector>
