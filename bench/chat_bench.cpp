@@ -1,6 +1,11 @@
 // The chat's busiest moment: a batch of 20 messages appended to a world list that
 // already holds its 50 rows (20 old rows leave for the pool, 20 are filled from it), then
 // one offscreen frame of the signed-in client with the chat open. Target: 4 ms.
+// The fills, whose cost per message should not grow with their length (to 5 000):
+//  - BM_ChatFillWorldList/n: the world list built again from a first batch of n messages
+//    (its rows back to the pools, then taken from them);
+//  - BM_ChatAppendLongBatch/n: a batch of n messages appended to a list of 50 rows, of
+//    which 50 stay.
 #include "platform/SourceTree.h"
 #include <benchmark/benchmark.h>
 
@@ -62,5 +67,43 @@ void BM_ChatAppend20OnAFullWorldList(benchmark::State& state) {
   state.counters["rows"] = static_cast<double>(list.rowCount());
 }
 BENCHMARK(BM_ChatAppend20OnAFullWorldList)->Unit(benchmark::kMicrosecond);
+
+struct OpenChat {
+  bool fontsOpen = (fonts(), true);
+  SignedIn client;
+  LiaoTianBox* list = nullptr;
+  OpenChat() {
+    LiaoTian& chat = LiaoTian::getInstance();
+    chat.show(*GameGlobals::top);
+    client.http->answer("ChatReceive",
+                        Json{{"code", 0}, {"msg", ""}, {"data", {{"info", {{"world", world(50, 0)}, {"last", "50"}}}}}}.dump());
+    rt::Runtime::get().advance(600);
+    list = &chat.list(0);
+  }
+};
+
+void BM_ChatFillWorldList(benchmark::State& state) {
+  OpenChat chat;
+  const int n = static_cast<int>(state.range(0));
+  const Json batches[2] = {world(n, 0), world(n, n)};
+  chat.list->ceartTalk(batches[1]);
+  int k = 0;
+  for (auto _ : state) chat.list->ceartTalk(batches[k++ & 1]);
+  state.counters["us_per_message"] =
+      benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["rows"] = static_cast<double>(chat.list->rowCount());
+}
+BENCHMARK(BM_ChatFillWorldList)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+void BM_ChatAppendLongBatch(benchmark::State& state) {
+  OpenChat chat;
+  const int n = static_cast<int>(state.range(0));
+  const Json batch = world(n, 50);
+  for (auto _ : state) chat.list->addTalk(batch);
+  state.counters["us_per_message"] =
+      benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["rows"] = static_cast<double>(chat.list->rowCount());
+}
+BENCHMARK(BM_ChatAppendLongBatch)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

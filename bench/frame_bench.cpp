@@ -3,14 +3,12 @@
 //    as the stand-in server's recorded trip home leaves them), drawn whole, and a steady
 //    frame of it in which only a countdown's text changes;
 //  - a list of 10 000 pooled rows (17 in view), drawn whole, and a frame scrolled by a pixel;
-//  - a refill of 100, 1 000 and 10 000 pooled rows (the growth should be linear);
-//  - the real client at rest on its first scene, headless and in a window, as a share of
-//    one core over ten seconds of the app's own frame loop.
+//  - a refill of 100, 1 000 and 10 000 pooled rows (the growth should be linear).
+// The client at rest is measured on the real process (process_bench.cpp).
 // Frames go to a 640 x 960 offscreen surface through SDL's software renderer. Where the
 // renderer can draw only what changed (QL_RENDERER_DRAWS_CHANGES), the steady frames do.
 #include "platform/SourceTree.h"
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -23,7 +21,6 @@
 #include "Item/SelectBtItem.h"
 #include "core/LoadSwf.h"
 #include "gdata/LocalData.h"
-#include "platform/App.h"
 #include "platform/Platform.h"
 #include "platform/Runtime.h"
 #include "platform/sdl/Renderer.h"
@@ -33,22 +30,13 @@
 
 using bench_support::fonts;
 using bench_support::SignedIn;
+using bench_support::steadyFrame;
 
 namespace {
 
 std::shared_ptr<rt::sdl::PictureCache> pictures() {
   static auto p = std::make_shared<rt::sdl::PictureCache>(QL_RESOURCE_DIR);
   return p;
-}
-
-// One steady frame: only what changed where the renderer can, else the whole stage.
-void steadyFrame(rt::sdl::Offscreen& off, rt::Stage& stage) {
-#ifdef QL_RENDERER_DRAWS_CHANGES
-  off.renderer().drawStageChanges(stage);
-#else
-  off.renderer().drawStage(stage);
-#endif
-  off.finish();
 }
 
 // The topmost text on the screen that shows digits: the one a countdown would change.
@@ -177,63 +165,5 @@ void BM_RefillPooledRows(benchmark::State& state) {
 BENCHMARK(BM_RefillPooledRows)
     ->ArgsProduct({{100, 1000, 10000}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
-
-double threadCpuMs() {
-  rusage u{};
-  getrusage(RUSAGE_THREAD, &u);
-  return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1000.0 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1000.0;
-}
-
-}  // namespace
-
-namespace bench_support {
-// A device that has signed in before, its backends installed on a fresh runtime and
-// the stand-in server running (startup_bench.cpp); `makeMain` creates the client.
-void installWarmDevice();
-void makeMain();
-void forgetMain();
-}  // namespace bench_support
-
-namespace {
-
-// The app's own loop for 13 s; the share of a core its thread takes over the last 10 s,
-// once the first scene is up. Second argument 0: the room as a new day leaves it, its cat
-// playing until the day's riddle is answered; 1: the riddle answered, nothing moves.
-void BM_IdleClient(benchmark::State& state) {
-  const bool window = state.range(0) == 1;
-  const bool riddleAnswered = state.range(1) == 1;
-  if (window && !std::getenv("DISPLAY")) {
-    state.SkipWithError("no DISPLAY: run under xvfb-run for the window figure");
-    return;
-  }
-  for (auto _ : state) {
-    rt::AppOptions o;
-    o.headless = !window;
-    o.screenW = 640;
-    o.screenH = 960;
-    o.quitAfter = 13;
-    o.resourceDir = QL_RESOURCE_DIR;
-    double cpuAt3 = 0;
-    bench_support::installWarmDevice();
-    rt::runLoop(o, [&] {
-      if (riddleAnswered) {
-        auto record = rt::SharedObject::getLocal(LocalData::kName);
-        record->data["ankIsOk"] = true;
-        record->flush();
-      }
-      bench_support::makeMain();
-      rt::Runtime::get().schedule(3000, [&] { cpuAt3 = threadCpuMs(); });
-    });
-    double cpuEnd = threadCpuMs();
-    bool onScene = !GameGlobals::nowPage.empty();
-    bench_support::forgetMain();
-    if (!onScene) {
-      state.SkipWithError("the client did not reach its first scene");
-      return;
-    }
-    state.counters["core_percent"] = (cpuEnd - cpuAt3) / 10000.0 * 100;
-  }
-}
-BENCHMARK(BM_IdleClient)->ArgsProduct({{0, 1}, {0, 1}})->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace

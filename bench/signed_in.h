@@ -20,6 +20,8 @@
 #include "platform/LocalBackends.h"
 #include "platform/Runtime.h"
 #include "platform/sdl/Fonts.h"
+#include "platform/sdl/Renderer.h"
+#include "platform/sdl/Snapshot.h"
 #include "utils/GameGlobals.h"
 
 namespace bench_support {
@@ -53,6 +55,16 @@ inline std::string readText(const fs::path& p) {
   std::stringstream ss;
   ss << in.rdbuf();
   return ss.str();
+}
+
+// One steady frame: only what changed where the renderer can, else the whole stage.
+inline void steadyFrame(rt::sdl::Offscreen& off, rt::Stage& stage) {
+#ifdef QL_RENDERER_DRAWS_CHANGES
+  off.renderer().drawStageChanges(stage);
+#else
+  off.renderer().drawStage(stage);
+#endif
+  off.finish();
 }
 
 inline std::shared_ptr<rt::sdl::FontSet>& fonts() {

@@ -128,6 +128,8 @@ std::shared_ptr<QingLuo>& heldMain() {
 
 namespace bench_support {
 
+fs::path warmDataFolder() { return warmFolder(); }
+
 void installWarmDevice() {
   fs::path warm = warmFolder();
   fs::path dataDir = server().dir / "resting";
