@@ -1038,6 +1038,7 @@ void MovieClip::childRemovedByCode(DisplayObject* child) {
 void MovieClip::applyFrame() {
   // Timeline children sit below children that code added, in timeline order.
   size_t insertAt = 0;
+  bool changed = false;
   for (auto& e : timeline_) {
     bool want = currentFrame_ >= e.from && currentFrame_ <= e.to;
     int idx = getChildIndex(e.obj.get());
@@ -1046,15 +1047,33 @@ void MovieClip::applyFrame() {
       insertChildRaw(e.obj, static_cast<int>(std::min(insertAt, children_.size())));
       if (onStage()) dispatchStageChange(e.obj.get(), Event::ADDED_TO_STAGE);
       ++insertAt;
+      changed = true;
     } else if (!want && idx >= 0) {
       if (onStage()) dispatchStageChange(e.obj.get(), Event::REMOVED_FROM_STAGE);
       int now = getChildIndex(e.obj.get());
       if (now >= 0) eraseChildRaw(now);
+      changed = true;
     } else if (want) {
       insertAt = static_cast<size_t>(idx) + 1;
     }
   }
-  touchContent();
+  // A frame that shows what the last one showed changes nothing to draw.
+  if (changed) touchContent();
+}
+
+int MovieClip::framesToNextChange(bool seen) const {
+  if (!playing_ || totalFrames_ <= 1) return 0;
+  auto shows = [](const TimelineEntry& e, int f) { return f >= e.from && f <= e.to; };
+  int f = currentFrame_;
+  for (int k = 1; k <= totalFrames_; ++k) {
+    f = f < totalFrames_ ? f + 1 : 1;
+    if (scripts_.count(f)) return k;
+    if (seen)
+      for (const auto& e : timeline_)
+        if (shows(e, f) != shows(e, currentFrame_)) return k;
+    if (std::find(stopFrames_.begin(), stopFrames_.end(), f) != stopFrames_.end()) return 0;
+  }
+  return 0;
 }
 
 void MovieClip::enterFrame(int frame, bool fromPlayback) {

@@ -508,6 +508,11 @@ class MovieClip : public Sprite {
 
   // Advance one frame if playing (the runtime calls this once per frame tick).
   void tickFrame();
+  // How many frame ticks from now the playhead enters a frame where something happens:
+  // a frame script runs or, when `seen`, a timeline child comes or goes. 0 when nothing
+  // ever does (a clip that does not play, stops first, or whose frames all look alike):
+  // the app's loop then need not wake for it, and its frames are stepped when it wakes.
+  int framesToNextChange(bool seen) const;
 
  protected:
   void childRemovedByCode(DisplayObject* child) override;

@@ -1,5 +1,7 @@
 #include "platform/LocalBackends.h"
 
+#include <cmath>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -128,6 +130,13 @@ std::vector<std::uint64_t> SilentAudio::finished() {
     }
   }
   return out;
+}
+
+double SilentAudio::nextEndAt() {
+  double at = INFINITY;
+  for (const auto& [h, p] : plays)
+    if (!p.stopped) at = std::min(at, p.startedAt + lengthMs(p.name) - p.from);
+  return at;
 }
 
 }  // namespace rt

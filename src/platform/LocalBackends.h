@@ -59,6 +59,7 @@ class SilentAudio : public AudioBackend {
   double position(std::uint64_t h) override;
   void setVolume(std::uint64_t h, double volume) override;
   std::vector<std::uint64_t> finished() override;
+  double nextEndAt() override;
 
   std::map<std::string, double> lengths;  // known sounds and their lengths in ms
   struct Play {

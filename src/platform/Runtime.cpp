@@ -162,14 +162,38 @@ void Runtime::advanceTo(double t) {
   if (stepped && onDraw) onDraw();
 }
 
+namespace {
+// Shown on the stage: visible itself and all the way up.
+bool seenOn(const DisplayObject& o, const Stage* stage) {
+  for (const DisplayObject* p = &o; p; p = p->parent()) {
+    if (!p->visible) return false;
+    if (p == stage) return true;
+  }
+  return false;
+}
+}  // namespace
+
 double Runtime::nextWakeAt() const {
-  bool frames = !tweens_.all.empty() || !playing_.empty() || !posted_.empty() || !input_.empty() || !drag_.expired();
+  bool frames = !tweens_.all.empty() || !posted_.empty() || !input_.empty() || !drag_.expired();
   for (size_t i = 0; !frames && i < frameListeners_.size(); ++i) {
     auto sp = frameListeners_[i].lock();
     frames = sp && sp->hasEventListener(Event::ENTER_FRAME);
   }
+  const double interval = 1000.0 / std::max(1.0, stage_->frameRate);
   double wake = queue_.empty() ? INFINITY : queue_.begin()->at;
-  if (frames) wake = std::min(wake, static_cast<double>(frames_ + 1) * 1000.0 / std::max(1.0, stage_->frameRate));
+  if (frames) return std::min(wake, static_cast<double>(frames_ + 1) * interval);
+  // A playing clip wakes the loop only for the frames where something is seen or runs:
+  // its other frames are stepped, in order, when the loop next wakes.
+  int soonest = 0;
+  for (const auto& w : playing_) {
+    auto sp = w.lock();
+    if (!sp) continue;
+    const auto* clip = static_cast<const MovieClip*>(static_cast<const DisplayObject*>(sp.get()));
+    int k = clip->framesToNextChange(seenOn(*clip, stage_.get()));
+    if (k > 0 && (soonest == 0 || k < soonest)) soonest = k;
+    if (soonest == 1) break;
+  }
+  if (soonest > 0) wake = std::min(wake, static_cast<double>(frames_ + static_cast<std::uint64_t>(soonest)) * interval);
   return wake;
 }
 

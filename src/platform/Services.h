@@ -1,6 +1,7 @@
 #pragma once
 // The platform's services behind small interfaces. The app installs the real
 // backends (SDL2, libcurl, asio, files); tests install scripted ones.
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -80,15 +81,25 @@ class SocketFactory {
 };
 
 // ---------- Persistent store ----------
-enum class FlushResult { Flushed, Failed };
+// Flushed: on the device. Queued: taken, to be written off the caller's thread.
+enum class FlushResult { Flushed, Queued, Failed };
 
 class StoreBackend {
  public:
   virtual ~StoreBackend() = default;
   // The stored record, or nullopt for none (a file that does not parse is moved aside
-  // by the backend and reads as none).
+  // by the backend and reads as none). A record queued by writeSoon is written first.
   virtual std::optional<Json> read(const std::string& name) = 0;
+  // Writes the record; it is on the device when this returns Flushed.
   virtual FlushResult write(const std::string& name, const Json& record) = 0;
+  // Takes the record as it is now and writes it without making the caller wait for the
+  // device: Queued, or Failed when refused at once. A record of the same name queued
+  // earlier and not yet begun is replaced. Without a writer of its own a backend
+  // writes at once.
+  virtual FlushResult writeSoon(const std::string& name, const Json& record) { return write(name, record); }
+  // Waits until every queued record is on the device; false when a write queued since
+  // the last settle failed (each failure is also reported on stderr when it happens).
+  virtual bool settle() { return true; }
 };
 
 // ---------- App-private files ----------
@@ -132,6 +143,11 @@ class AudioBackend {
   virtual void setVolume(std::uint64_t handle, double volume) = 0;
   // Handles whose sound reached its end since the last call.
   virtual std::vector<std::uint64_t> finished() = 0;
+  // When, on the runtime's clock, finished() may next have something to tell: the end of
+  // the first sound to end (a time already past while the device has not yet told it),
+  // INFINITY when nothing plays, NAN when the player cannot tell (it is then looked at
+  // now and then).
+  virtual double nextEndAt() { return NAN; }
 };
 
 // ---------- Native extensions (publisher SDK, WeChat) ----------

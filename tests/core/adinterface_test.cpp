@@ -310,10 +310,14 @@ TEST_F(DesktopSdkTest, SplashShowsItsPictureUntilItFinishes) {
   rt::Rect covered = sdk.splash()->getBounds(nullptr);
   EXPECT_TRUE(covered.contains(0, -480) && covered.contains(640, 1440));
   EXPECT_GT(testing_support::TestApp::texts(sdk.splash()).size(), 0u);
+  EXPECT_TRUE(app.stage().hasEventListener(rt::Event::ENTER_FRAME));
   app.advance(100);
   ASSERT_EQ(heard.size(), 1u);
   EXPECT_EQ(heard[0].first, "finishSplash");
   EXPECT_EQ(sdk.splash(), nullptr);
+  // Gone with its picture: nothing of the splash wakes the app at every frame.
+  EXPECT_FALSE(app.stage().hasEventListener(rt::Event::ENTER_FRAME));
+  EXPECT_GT(app.rt().nextWakeAt(), app.rt().now() + 1000);
 }
 
 TEST_F(DesktopSdkTest, SignInCarriesAKeptDeviceUserFirst) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "platform/Platform.h"
@@ -238,6 +239,54 @@ TEST_F(Clips, CodeChildrenStayAboveTheTimeline) {
   mc->gotoAndStop(1);
   mc->gotoAndStop(2);
   EXPECT_EQ(mc->getChildByName("a"), nullptr);
+}
+
+// A playing clip wakes the app's loop only for the frames where something is seen or a
+// frame script runs; the frames between are stepped all the same when the loop wakes.
+TEST_F(Clips, APlayingClipWakesTheLoopOnlyWhereSomethingHappens) {
+  struct Case {
+    const char* name;
+    std::function<void(MovieClip&, Sprite& holder)> make;
+    int framesAhead;  // frame ticks from where the clip stands; 0: no wake at all
+  };
+  auto pose = [](MovieClip& mc, int from, int to) { mc.addTimelineChild(std::make_shared<Sprite>(), from, to); };
+  const Case cases[] = {
+      {"ten frames that all look alike", [](MovieClip&, Sprite&) {}, 0},
+      {"a new pose every third frame", [&](MovieClip& mc, Sprite&) { pose(mc, 1, 3), pose(mc, 4, 6), pose(mc, 7, 10); }, 3},
+      {"a pose that comes back after the loop", [&](MovieClip& mc, Sprite&) { pose(mc, 1, 10); }, 0},
+      {"poses of a clip nobody sees", [&](MovieClip& mc, Sprite& holder) { pose(mc, 1, 1), holder.visible = false; }, 0},
+      {"a frame script, seen or not", [](MovieClip& mc, Sprite& holder) {
+         mc.addFrameScript(6, [] {});
+         holder.visible = false;
+       }, 5},
+      {"a stop before the next pose", [&](MovieClip& mc, Sprite&) { mc.addStopFrame(4), pose(mc, 6, 10); }, 0},
+      {"the first frame again, where a pose shows", [&](MovieClip& mc, Sprite&) { mc.gotoAndStop(2), pose(mc, 1, 1); }, 9},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::TestApp fresh;
+    auto holder = std::make_shared<Sprite>();
+    fresh.stage().addChild(holder);
+    auto mc = std::make_shared<MovieClip>();
+    mc->setTotalFrames(10);
+    holder->addChild(mc);
+    c.make(*mc, *holder);
+    mc->play();
+    const double frame = 1000.0 / fresh.stage().frameRate;
+    const int start = mc->currentFrame();
+    if (c.framesAhead == 0) {
+      EXPECT_EQ(fresh.rt().nextWakeAt(), INFINITY);
+    } else {
+      EXPECT_NEAR(fresh.rt().nextWakeAt(), static_cast<double>(fresh.rt().frameCount() + c.framesAhead) * frame, 1e-6);
+    }
+    // However long the loop slept, the playhead stands where it would have.
+    const std::uint64_t frames = fresh.rt().frameCount();
+    fresh.advance(1000);
+    const int stepped = static_cast<int>(fresh.rt().frameCount() - frames);
+    if (mc->isPlaying()) {
+      EXPECT_EQ(mc->currentFrame(), (start - 1 + stepped) % 10 + 1);
+    }
+  }
 }
 
 using Scopes = HarnessTest;

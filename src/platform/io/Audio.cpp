@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -61,6 +62,8 @@ std::unique_ptr<SilentAudio> makeSilentAudio(const std::string& soundDir) {
 namespace {
 
 constexpr int kChannels = 16;
+// How often a sound whose end is due is looked at until the device tells it.
+constexpr double kLateEndMs = 10;
 
 // SDL_mixer's end-of-channel callback is one global function, called from the audio
 // thread (or inside Mix_HaltChannel); it only records the channel for the frame loop.
@@ -201,6 +204,17 @@ class MixerAudio : public AudioBackend {
     drain();
     prune();
     return std::exchange(ended_, {});
+  }
+
+  double nextEndAt() override {
+    drain();
+    if (!ended_.empty()) return Runtime::get().now();
+    double at = INFINITY;
+    for (const auto& [h, p] : plays_)
+      if (!p.stopped) at = std::min(at, p.startedAt + lengthMs(p.name) - p.from);
+    // The device tells an end once its buffers have played out: look again shortly.
+    if (std::isfinite(at)) at = std::max(at, Runtime::get().now() + kLateEndMs);
+    return at;
   }
 
   size_t held() const { return plays_.size(); }

@@ -127,9 +127,14 @@ void DesktopPublisherSdk::showSplash() {
     title->setTextColor(0x4A2C10);
     title->setText("青萝");
     splash_->addChild(title);
-    // Whatever the app adds to the stage meanwhile stays under the splash.
+  }
+  Stage& stage = Runtime::get().stage();
+  stage.addChild(splash_);
+  // Whatever the app adds to the stage meanwhile stays under the splash. Only while it
+  // shows: a frame listener left on the stage would wake the app every frame for good.
+  if (!splashFront_) {
     std::weak_ptr<Sprite> weak = splash_;
-    Runtime::get().stage().addEventListener(
+    splashFront_ = stage.addEventListener(
         Event::ENTER_FRAME,
         [weak](Event&) {
           auto s = weak.lock();
@@ -139,7 +144,12 @@ void DesktopPublisherSdk::showSplash() {
         },
         splash_);
   }
-  Runtime::get().stage().addChild(splash_);
+}
+
+void DesktopPublisherSdk::hideSplash() {
+  if (splashFront_) Runtime::get().stage().removeEventListener(splashFront_);
+  splashFront_ = 0;
+  if (splash_) splash_->removeFromParent();
 }
 
 void DesktopPublisherSdk::record(const std::string& code, const std::vector<NativeArg>& args) {
@@ -185,7 +195,7 @@ Json DesktopPublisherSdk::call(const std::string& function, const std::vector<Na
   if (code == "showSplash") {
     showSplash();
     later(settings_.splashMs, [this] {
-      if (splash_) splash_->removeFromParent();
+      hideSplash();
       notify("finishSplash", "");
     });
   } else if (code == "InitPay" || code == "onlyLogin") {

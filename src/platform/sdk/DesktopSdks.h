@@ -61,6 +61,7 @@ class DesktopPublisherSdk : public NativeExtension {
 
  private:
   void showSplash();
+  void hideSplash();
   void signIn();
   // The payment screen: the app leaves the foreground, the order is paid (or not) and
   // the app comes back, as after a phone's payment screen. Nothing is reported to the
@@ -75,6 +76,7 @@ class DesktopPublisherSdk : public NativeExtension {
   int signIns_ = 0;
   std::vector<std::string> paid_;
   std::shared_ptr<Sprite> splash_;
+  ListenerId splashFront_ = 0;  // keeps the splash front-most while it shows
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

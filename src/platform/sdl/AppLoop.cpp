@@ -9,8 +9,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <thread>
+#include <vector>
+
+#include <time.h>
 
 #include "platform/App.h"
 #include "platform/LocalBackends.h"
@@ -292,6 +296,41 @@ class InputPump {
   SDL_FingerID fingerId_ = 0;
 };
 
+// Whether the machine has a graphics processor the window could draw through: a render
+// node of the kernel's display drivers, or the proprietary driver's device. Without one,
+// a GL renderer would be a driver drawing on the CPU itself, behind a texture upload and
+// a whole-window copy for every change.
+bool gpuPresent() {
+  const char* video = SDL_GetCurrentVideoDriver();
+  if (video && std::strcmp(video, "dummy") == 0) return false;
+  std::error_code ec;
+  if (std::filesystem::exists("/dev/nvidiactl", ec)) return true;
+  for (std::filesystem::directory_iterator it("/dev/dri", ec), end; !ec && it != end; it.increment(ec))
+    if (it->path().filename().string().rfind("renderD", 0) == 0) return true;
+  return false;
+}
+
+// Without a window only a signal (Ctrl-C, a stop asked for) arrives as an event: sleep
+// until the time, or until a signal cuts the sleep short, then look for the event. A
+// second at most, should a signal come just before the sleep began.
+bool sleepUntilSignal(double ms) {
+  ms = std::min(ms, 1000.0);
+  timespec t{static_cast<time_t>(ms / 1000), static_cast<long>(std::fmod(ms, 1000.0) * 1e6)};
+  ::nanosleep(&t, nullptr);
+  SDL_PumpEvents();
+  return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+}
+
+// When the loop must look at the sounds next: the expected end of the first to end,
+// or INFINITY when none plays.
+double nextSoundEndAt() {
+  Runtime& rt = Runtime::get();
+  if (!soundsPlaying() || !rt.audio) return INFINITY;
+  double at = rt.audio->nextEndAt();
+  // A player that cannot tell is looked at now and then.
+  return std::isnan(at) ? rt.now() + 50 : std::max(at, rt.now());
+}
+
 }  // namespace
 
 int runLoop(const AppOptions& o, const std::function<void()>& start) {
@@ -323,8 +362,19 @@ int runLoop(const AppOptions& o, const std::function<void()>& start) {
   stage.setScreenSize(o.screenW, o.screenH);
 
   SDL_Window* window = nullptr;
-  std::unique_ptr<sdl::Renderer> renderer;
-  std::unique_ptr<sdl::Offscreen> offscreen;
+  std::unique_ptr<sdl::Renderer> renderer;  // a GPU renderer drawing into the window
+  std::unique_ptr<sdl::Offscreen> offscreen;  // headless, or the window's pixels without a GPU
+  // Without a GPU the stage is drawn on the CPU, as headless, and only the rectangles that
+  // changed are copied to the window's own surface and handed to the window system.
+  bool surfaceWindow = false;
+  auto fitOffscreen = [&] {
+    SDL_Surface* ws = SDL_GetWindowSurface(window);
+    if (!ws) return false;
+    if (!offscreen || offscreen->surface()->w != ws->w || offscreen->surface()->h != ws->h)
+      offscreen = std::make_unique<sdl::Offscreen>(ws->w, ws->h, fonts, pictures);
+    offscreen->renderer().invalidate();
+    return offscreen->ok();
+  };
   if (!o.headless) {
     int maxW = 1600, maxH = 900;
     SDL_Rect usable;
@@ -339,17 +389,25 @@ int runLoop(const AppOptions& o, const std::function<void()>& start) {
       SDL_QuitSubSystem(subsystems);
       return 1;
     }
-    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!r) {
-      std::fprintf(stderr, "qingluo: cannot draw into the window: %s\n", SDL_GetError());
-      SDL_DestroyWindow(window);
-      SDL_QuitSubSystem(subsystems);
-      return 1;
+    if (!gpuPresent()) {
+      // The window system's own buffer, not a texture through a software GL driver.
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      surfaceWindow = fitOffscreen();
     }
-    renderer = std::make_unique<sdl::Renderer>(r, fonts, pictures, true);
-    // A window's back buffer does not keep its pixels from one present to the next.
-    renderer->keepCanvas(true);
+    if (!surfaceWindow) {
+      offscreen.reset();
+      SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+      if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+      if (!r) {
+        std::fprintf(stderr, "qingluo: cannot draw into the window: %s\n", SDL_GetError());
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(subsystems);
+        return 1;
+      }
+      renderer = std::make_unique<sdl::Renderer>(r, fonts, pictures, true);
+      // A window's back buffer does not keep its pixels from one present to the next.
+      renderer->keepCanvas(true);
+    }
   } else {
     offscreen = std::make_unique<sdl::Offscreen>(o.screenW, o.screenH, fonts, pictures);
   }
@@ -373,13 +431,25 @@ int runLoop(const AppOptions& o, const std::function<void()>& start) {
   };
 
   // Only what changed is drawn, and nothing is presented when nothing did.
+  std::vector<SDL_Rect> changed;
   rt.onDraw = [&] {
     placeIme();
-    if (window) {
-      if (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
+    if (window && (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN))) return;
+    if (renderer) {
       if (renderer->drawStageChanges(stage)) SDL_RenderPresent(renderer->sdl());
     } else if (offscreen && offscreen->ok()) {
-      if (offscreen->renderer().drawStageChanges(stage)) offscreen->finish();
+      if (!offscreen->renderer().drawStageChanges(stage)) return;
+      offscreen->finish();
+      if (!surfaceWindow) return;
+      SDL_Surface* ws = SDL_GetWindowSurface(window);
+      if (!ws) return;
+      changed.clear();
+      for (const sdl::PixRect& d : offscreen->renderer().lastDamage()) {
+        SDL_Rect r{d.x0, d.y0, d.x1 - d.x0, d.y1 - d.y0};
+        SDL_Rect to = r;
+        if (SDL_BlitSurface(offscreen->surface(), &r, ws, &to) == 0) changed.push_back(r);
+      }
+      if (!changed.empty()) SDL_UpdateWindowSurfaceRects(window, changed.data(), static_cast<int>(changed.size()));
     }
   };
 
@@ -391,6 +461,7 @@ int runLoop(const AppOptions& o, const std::function<void()>& start) {
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   const double limitMs = o.quitAfter > 0 ? o.quitAfter * 1000.0 : INFINITY;
   bool running = true;
+  bool soundDue = false;  // a sound's end is due: its notice is delivered after the clock moves
   auto clock = [&] { return (SDL_GetPerformanceCounter() - t0) * 1000.0 / freq; };
   while (running) {
     SDL_Event e;
@@ -403,9 +474,11 @@ int runLoop(const AppOptions& o, const std::function<void()>& start) {
       break;
     }
     rt.advanceTo(base + elapsed);
-    if (input.exposed && renderer) {
+    if (input.exposed && window) {
       input.exposed = false;
-      renderer->invalidate();
+      // The window system's buffer may be new (a resize) or lost: draw it again whole.
+      if (renderer) renderer->invalidate();
+      else if (surfaceWindow) fitOffscreen();
       if (rt.onDraw) rt.onDraw();
     }
     if (!running) {
@@ -414,11 +487,16 @@ int runLoop(const AppOptions& o, const std::function<void()>& start) {
       rt.setActive(false);
       break;
     }
-    // Sleep until the next frame while something moves, else until the next timer or
-    // input. Replies and socket data are polled for every 2 ms while any are awaited
-    // (they are delivered between frames, as soon as they are in), sound ends every 50.
+    // Sleep until the next frame while something moves, else until the next timer, input
+    // or the end of a sound. Replies and socket data are polled for every 2 ms while any
+    // are awaited (they are delivered between frames, as soon as they are in).
     const double interval = 1000.0 / std::max(1.0, stage.frameRate);
     bool delivered = false;  // what pumpIo delivered is drawn at the next frame
+    if (soundDue) {
+      rt.pumpIo();
+      soundDue = false;
+      delivered = true;
+    }
     for (;;) {
       // A step that is ready follows the one before at once (a file read, then the next).
       for (int i = 0; i < 16 && rt.hasReadyWork(); ++i) {
@@ -427,23 +505,27 @@ int runLoop(const AppOptions& o, const std::function<void()>& start) {
       }
       double now = clock();
       double until = std::min(rt.nextWakeAt() - base, limitMs);
-      double poll = rt.backendsBusy() ? 2.0 : soundsPlaying() ? 50.0 : INFINITY;
-      if (std::isfinite(poll) || delivered)
-        until = std::min(until, (std::floor((rt.now() - base) / interval) + 1) * interval);
+      if (delivered) until = std::min(until, (std::floor((rt.now() - base) / interval) + 1) * interval);
       if (until - now <= 0) break;
+      const double soundEnd = nextSoundEndAt() - base;
+      if (soundEnd <= now) {
+        soundDue = true;  // told once the clock has moved to it
+        break;
+      }
+      const bool busy = rt.backendsBusy();
+      double wakeAt = std::min(until, soundEnd);
+      if (busy) wakeAt = std::min(wakeAt, now + 2.0);
       // Woken a little late rather than early: waking early would spin until the time.
-      double wait = std::min({until - now, poll, 250.0});
+      double wait = std::max(0.0, wakeAt - now);
       bool event = false;
       if (window) {
-        event = SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(std::ceil(wait)))) == 1;
+        // SDL counts its wait in whole milliseconds, in an int.
+        event = SDL_WaitEventTimeout(nullptr, static_cast<int>(std::clamp(std::ceil(wait), 1.0, 3.6e6))) == 1;
       } else {
-        // Without a window only a signal arrives as an event: look now and then.
-        std::this_thread::sleep_for(std::chrono::microseconds(static_cast<long long>(std::ceil(wait * 1000))));
-        SDL_PumpEvents();
-        event = SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        event = sleepUntilSignal(wait);
       }
       if (event) break;
-      if (std::isfinite(poll)) {
+      if (busy) {
         rt.pumpIo();
         delivered = true;
       }
