@@ -98,7 +98,8 @@ void AdInterface::buy(const std::string& buyInt, const std::string& money, const
   store.data[kOrders] = std::move(kept);
   store.data["orderID"] = orderId;
   store.data["buyInt"] = buyInt;
-  store.saveData();
+  // On the device before the payment screen, which may see the app killed.
+  store.saveDataAndWait();
   bridge->callJavaTest("pay", money, orderId, sid, serverName, uid, nickname, propsName, lv);
 }
 

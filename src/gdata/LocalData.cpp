@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "platform/Runtime.h"
+
 namespace {
 // Flags are client code's own small indices; a larger one is a mistake, not a flag.
 constexpr int kMaxFlagIndex = 4096;
@@ -61,8 +63,16 @@ LocalData::LocalData() : so_(rt::SharedObject::getLocal(kName)), data(so_->data)
 }
 
 bool LocalData::saveData() {
-  if (so_->flush() == rt::FlushResult::Flushed) return true;
+  if (so_->flush() != rt::FlushResult::Failed) return true;
   std::cerr << "LocalData: the store refused the write of \"" << kName << "\"\n";
+  return false;
+}
+
+bool LocalData::saveDataAndWait() {
+  if (!saveData()) return false;
+  auto* backend = rt::Runtime::get().store.get();
+  if (!backend || backend->settle()) return true;
+  std::cerr << "LocalData: the write of \"" << kName << "\" failed\n";
   return false;
 }
 

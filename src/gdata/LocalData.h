@@ -30,8 +30,12 @@ class LocalData {
   // The live record: changes take effect at once and reach the device with the next flush.
   rt::Json& data;
 
-  // Writes the whole record to the device; false when the store refused it.
+  // Writes the whole record to the device, beside the frame loop; false when the store
+  // refused it.
   bool saveData();
+  // The same, returning once the record is on the device: for what must survive the app
+  // being killed at once (an order handed to the payment screen).
+  bool saveDataAndWait();
 
   // Each of these flushes.
   void setUser(const std::string& user, const std::string& sid);  // also `first` = false

@@ -19,7 +19,8 @@ FlushResult SharedObject::flush() {
   ++flushes_;
   auto* b = Runtime::get().store.get();
   if (!b) return FlushResult::Failed;
-  return b->write(name_, data);
+  // A frame never waits for the device: the record is written beside the loop.
+  return b->writeSoon(name_, data);
 }
 
 // ---------- files ----------

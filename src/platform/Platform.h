@@ -14,6 +14,8 @@
 namespace rt {
 
 // A named persistent record of nested values, written to the device only on flush().
+// A flush takes the record as it stands and returns; the device is written off the
+// frame loop (Queued), in flush order, and a later read waits for it.
 class SharedObject {
  public:
   // Reads the stored record (an unreadable one opens empty; the backend keeps the bad file aside).

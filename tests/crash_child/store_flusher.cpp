@@ -3,8 +3,9 @@
 //
 //   ql_store_flusher DIR atomic|inplace FIRST_NUMBER SEED
 //
-// "atomic" flushes through the store; "inplace" rewrites the file where it is, as a
-// store without the atomic replace would (the control run, which must be caught).
+// "atomic" flushes through the store, as the client does; "inplace" rewrites the file
+// where it is, as a store without the atomic replace would (the control run, which must
+// be caught).
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -46,7 +47,9 @@ int main(int argc, char** argv) {
     size_t len = sizes(rng);
     rt::Json record = {{"number", number}, {"len", len}, {"pad", std::string(len, static_cast<char>('a' + number % 26))}};
     if (atomic) {
-      if (store->write("rec", record) != rt::FlushResult::Flushed) return 1;
+      // As the client flushes: the record handed to the store's writer, which writes it
+      // beside the caller; it is finished once the writer has it on disk.
+      if (store->writeSoon("rec", record) == rt::FlushResult::Failed || !store->settle()) return 1;
     } else {
       std::string text;
       rt::io::appendJson(text, record);

@@ -101,6 +101,8 @@ class FirstLoginE2E : public ::testing::Test {
     return nullptr;
   }
   Json storedRecord() {
+    // Flushes are written beside the frame loop: what was flushed is on disk once settled.
+    rt::Runtime::get().store->settle();
     auto j = rt::parseJson(readFile(dataDir / "ShiLuQingLuo.json"));
     return j ? *j : Json();
   }

@@ -161,6 +161,7 @@ TEST_F(PurchaseE2E, PaidOrdersAreConfirmedOnceAndAnUnpaidOneWaitsForItsPayment) 
   EXPECT_EQ(std::count(asked.begin(), asked.end(), cancelled), 3);
   EXPECT_EQ(asked.size(), 5u);
   // The flushed store keeps no order, and the server's next snapshot has the currency.
+  ASSERT_TRUE(rt::Runtime::get().store->settle());
   auto stored = rt::parseJson(readFile(dataDir / "ShiLuQingLuo.json"));
   ASSERT_TRUE(stored);
   EXPECT_EQ(rt::jstr(*stored, "orderID"), "");

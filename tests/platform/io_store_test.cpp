@@ -91,7 +91,7 @@ TEST_F(FileStoreTest, HandSeededFileOpensThroughSharedObject) {
   auto so = rt::SharedObject::getLocal("ShiLuQingLuo");
   EXPECT_EQ(rt::jstr(so->data, "sid"), "12");
   so->data["nickname"] = "李四";
-  EXPECT_EQ(so->flush(), FlushResult::Flushed);
+  EXPECT_EQ(so->flush(), FlushResult::Queued);
   EXPECT_EQ(rt::jstr(rt::SharedObject::getLocal("ShiLuQingLuo")->data, "nickname"), "李四");
   rt::Runtime::reset();
 }
@@ -160,6 +160,40 @@ TEST_F(FileStoreTest, FailedFlushKeepsThePreviousRecordAndSaysSo) {
   fs::create_directory(dir.path() / "Other.json");
   EXPECT_EQ(store->write("Other", kRecord), FlushResult::Failed);
   EXPECT_TRUE(fs::is_directory(dir.path() / "Other.json"));
+}
+
+// The client's flushes are written beside the frame loop: the record as it stood when
+// handed over, the last of several, and a failure still told and the old record kept.
+TEST_F(FileStoreTest, QueuedRecordsAreWrittenAsHandedOverAndInOrder) {
+  Json rec = kRecord;
+  ASSERT_EQ(store->writeSoon("ShiLuQingLuo", rec), FlushResult::Queued);
+  rec["user"] = "changed after the flush";  // not what the flush wrote
+  EXPECT_EQ(store->read("ShiLuQingLuo").value_or(Json()), kRecord) << "a read waits for the writer";
+
+  for (int i = 0; i < 50; ++i) {
+    rec["n"] = i;
+    ASSERT_EQ(store->writeSoon("ShiLuQingLuo", rec), FlushResult::Queued);
+  }
+  EXPECT_TRUE(store->settle());
+  EXPECT_EQ(rt::jint(Json::parse(slurp(dir.path() / "ShiLuQingLuo.json")), "n"), 49);
+  EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"ShiLuQingLuo.json"});
+
+  // A write the disk refuses: the next settle says so, and the record on disk stays.
+  fs::create_directory(dir.path() / "ShiLuQingLuo.json.tmp");
+  Json next = kRecord;
+  next["user"] = "not written";
+  ASSERT_EQ(store->writeSoon("ShiLuQingLuo", next), FlushResult::Queued);
+  EXPECT_FALSE(store->settle());
+  EXPECT_TRUE(store->settle()) << "told once";
+  fs::remove(dir.path() / "ShiLuQingLuo.json.tmp");
+  EXPECT_EQ(rt::jint(store->read("ShiLuQingLuo").value_or(Json()), "n"), 49);
+
+  // What is queued when the store goes is written before it goes.
+  next["user"] = "last";
+  ASSERT_EQ(store->writeSoon("ShiLuQingLuo", next), FlushResult::Queued);
+  store.reset();
+  EXPECT_EQ(rt::jstr(Json::parse(slurp(dir.path() / "ShiLuQingLuo.json")), "user"), "last");
+  EXPECT_EQ(rt::makeFileStore(dir.path().string())->writeSoon("a/b", kRecord), FlushResult::Failed);
 }
 
 TEST_F(FileStoreTest, DataFolderIsCreatedOnFirstFlush) {

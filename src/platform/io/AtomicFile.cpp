@@ -35,14 +35,6 @@ bool writeAll(int fd, std::string_view bytes) {
   return true;
 }
 
-// A rename is only durable once the folder's entry list is on disk too.
-void syncDir(const fs::path& dir) {
-  int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
 }  // namespace
 
 // A file on its way into place: bytes go to a temporary file beside the target; commit()
@@ -57,7 +49,7 @@ class AtomicFileWriter {
   bool ok() const { return failure_.empty(); }
   // False once anything failed; later calls then do nothing.
   bool append(std::string_view bytes);
-  // fsync, rename over the target, fsync the folder. On failure `why` says what went wrong.
+  // fsync, then rename over the target. On failure `why` says what went wrong.
   bool commit(std::string* why = nullptr);
 
  private:
@@ -112,11 +104,13 @@ bool AtomicFileWriter::commit(std::string* why) {
     int rc = ::close(fd_);
     fd_ = -1;
     if (rc != 0) fail(errnoText("close failed"));
+    // The bytes are on the disk before the name points at them, so the name never points
+    // at a file that a crash left short. The folder is not synced after the rename: that
+    // would cost a second journal commit, and until the rename reaches the disk (with the
+    // next commit, at the latest the next flush's fsync) a crash of the machine leaves the
+    // previous record, whole. A crash of the app alone loses nothing once rename returns.
     if (ok() && ::rename(tmp_.c_str(), target_.c_str()) != 0) fail(errnoText("rename failed"));
-    if (ok()) {
-      committed_ = true;
-      syncDir(target_.parent_path());
-    }
+    if (ok()) committed_ = true;
   }
   if (!committed_) setWhy(why, failure_.empty() ? "already committed" : failure_);
   return committed_;

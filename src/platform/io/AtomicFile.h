@@ -9,7 +9,7 @@
 
 namespace rt::io {
 
-// Writes `bytes` to `path` atomically (temp + fsync + rename + directory fsync).
+// Writes `bytes` to `path` atomically (temp + fsync + rename).
 // Creates missing parent folders. On failure the old file is untouched, the temporary
 // file is removed, and `why` (when given) says what went wrong.
 bool atomicWrite(const std::filesystem::path& path, std::string_view bytes, std::string* why = nullptr);

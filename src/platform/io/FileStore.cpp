@@ -1,7 +1,13 @@
 // The persistent store and the app-private files, both kept under the app's data folder.
+#include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <deque>
 #include <filesystem>
+#include <mutex>
+#include <thread>
+#include <utility>
 
 #include "platform/Backends.h"
 #include "platform/io/AtomicFile.h"
@@ -18,15 +24,30 @@ bool isRecordName(const std::string& name) {
   return isSafeRelativePath(name) && name.find('/') == std::string::npos;
 }
 
+// Records are written whole and replaced atomically (io::atomicWrite). writeSoon turns
+// the record into text on the caller's thread, so later changes to it are not written,
+// and hands the text to one writer thread, which writes records in the order given; a
+// record whose earlier text is still waiting replaces it. read, write and settle wait
+// for the writer first, so a record always reads back as last given.
 class FileStore : public StoreBackend {
  public:
   explicit FileStore(std::string dir) : dir_(std::move(dir)) {}
+  ~FileStore() override {
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_all();
+    // What was queued is written before the store goes.
+    if (writer_.joinable()) writer_.join();
+  }
 
   std::optional<Json> read(const std::string& name) override {
     if (!isRecordName(name)) {
       std::fprintf(stderr, "store: refused record name\n");
       return std::nullopt;
     }
+    waitForWriter();
     fs::path file = fileOf(name);
     std::error_code ec;
     if (!fs::exists(file, ec)) return std::nullopt;
@@ -49,25 +70,94 @@ class FileStore : public StoreBackend {
       std::fprintf(stderr, "store: refused record name\n");
       return FlushResult::Failed;
     }
-    // One buffer, reused: a large record is turned into text in a single pass and written
-    // with one call (measured faster than writing it piece by piece as it is produced).
-    text_.clear();
-    io::appendJson(text_, record);
-    text_ += '\n';
-    std::string why;
-    bool ok = io::atomicWrite(fileOf(name), text_, &why);
-    if (text_.capacity() > kKeepBuffer) std::string().swap(text_);
-    if (!ok) {
-      // The record itself is never printed: it holds the player's session.
-      std::fprintf(stderr, "store: flush of \"%s\" failed (%s); the previous record is kept\n", name.c_str(),
-                   why.c_str());
+    waitForWriter();
+    std::string text = takeBuffer();
+    toText(text, record);
+    bool ok = writeText(name, text);
+    giveBuffer(std::move(text));
+    return ok ? FlushResult::Flushed : FlushResult::Failed;
+  }
+
+  FlushResult writeSoon(const std::string& name, const Json& record) override {
+    if (!isRecordName(name)) {
+      std::fprintf(stderr, "store: refused record name\n");
       return FlushResult::Failed;
     }
-    return FlushResult::Flushed;
+    std::string text = takeBuffer();
+    toText(text, record);
+    {
+      std::lock_guard lock(mutex_);
+      auto waiting = std::find_if(queue_.begin(), queue_.end(), [&](const auto& q) { return q.first == name; });
+      if (waiting != queue_.end()) {
+        std::swap(waiting->second, text);
+        if (spare_.empty()) spare_ = std::move(text);  // the replaced text's buffer
+      } else {
+        queue_.emplace_back(name, std::move(text));
+      }
+      if (!writer_.joinable()) writer_ = std::thread([this] { writeQueued(); });
+    }
+    wake_.notify_one();
+    return FlushResult::Queued;
+  }
+
+  bool settle() override {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return queue_.empty() && !writing_; });
+    return !std::exchange(failedSince_, false);
   }
 
  private:
+  void waitForWriter() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return queue_.empty() && !writing_; });
+  }
+
   fs::path fileOf(const std::string& name) const { return fs::path(dir_) / (name + ".json"); }
+
+  static void toText(std::string& out, const Json& record) {
+    out.clear();
+    io::appendJson(out, record);
+    out += '\n';
+  }
+
+  bool writeText(const std::string& name, const std::string& text) {
+    std::string why;
+    if (io::atomicWrite(fileOf(name), text, &why)) return true;
+    // The record itself is never printed: it holds the player's session.
+    std::fprintf(stderr, "store: flush of \"%s\" failed (%s); the previous record is kept\n", name.c_str(),
+                 why.c_str());
+    return false;
+  }
+
+  // One text buffer is kept between flushes, so that a large record is not allocated anew
+  // each time; larger ones are let go after use.
+  std::string takeBuffer() {
+    std::lock_guard lock(mutex_);
+    return std::exchange(spare_, std::string());
+  }
+  void giveBuffer(std::string text) {
+    if (text.capacity() > kKeepBuffer) return;
+    std::lock_guard lock(mutex_);
+    if (spare_.capacity() < text.capacity()) spare_ = std::move(text);
+  }
+
+  void writeQueued() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+      if (queue_.empty()) return;  // stopping, and everything written
+      auto [name, text] = std::move(queue_.front());
+      queue_.pop_front();
+      writing_ = true;
+      lock.unlock();
+      bool ok = writeText(name, text);
+      giveBuffer(std::move(text));
+      lock.lock();
+      writing_ = false;
+      if (!ok) failedSince_ = true;
+      if (queue_.empty()) idle_.notify_all();
+    }
+  }
 
   // A damaged record is kept for inspection (it may be the only copy of the player's
   // settings); the store then opens empty.
@@ -91,8 +181,13 @@ class FileStore : public StoreBackend {
   }
 
   std::string dir_;
-  static constexpr size_t kKeepBuffer = 4u << 20;  // larger buffers are released after use
-  std::string text_;
+  static constexpr size_t kKeepBuffer = 4u << 20;
+  std::mutex mutex_;  // guards everything below
+  std::condition_variable wake_, idle_;
+  std::deque<std::pair<std::string, std::string>> queue_;  // record name, text
+  std::string spare_;
+  bool writing_ = false, stopping_ = false, failedSince_ = false;
+  std::thread writer_;
 };
 
 class DirFiles : public FileBackend {

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace rt::io {
@@ -53,6 +54,38 @@ class Out {
   size_t n_;
 };
 
+// Whether any of the eight bytes needs a look: a control character, a quote, a backslash
+// or a byte of a multi-byte character.
+inline bool anySpecial(std::uint64_t w) {
+  constexpr std::uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+  auto zeroByte = [&](std::uint64_t v) { return (v - ones) & ~v & highs; };
+  return ((w | zeroByte(w ^ (ones * '"')) | zeroByte(w ^ (ones * '\\')) | ((w - ones * 0x20) & ~w)) & highs) != 0;
+}
+
+// The end of the run from `i` on that is written as it stands: plain ASCII and well-formed
+// UTF-8, eight bytes at a time where it can.
+size_t plainRun(const unsigned char* p, size_t i, size_t n) {
+  while (i < n) {
+    while (i + 8 <= n) {
+      std::uint64_t w;
+      std::memcpy(&w, p + i, 8);
+      if (anySpecial(w)) break;
+      i += 8;
+    }
+    if (i >= n) break;
+    unsigned char c = p[i];
+    if (c < 0x80) {
+      if (kSpecial[c]) return i;
+      ++i;
+      continue;
+    }
+    size_t len = utf8Length(p, i, n);
+    if (!len) return i;
+    i += len;
+  }
+  return n;
+}
+
 void appendString(Out& out, const std::string& s) {
   static const char* hex = "0123456789abcdef";
   const auto* p = reinterpret_cast<const unsigned char*>(s.data());
@@ -60,21 +93,14 @@ void appendString(Out& out, const std::string& s) {
   out.put('"');
   size_t i = 0;
   while (i < n) {
-    size_t run = i;
-    while (run < n && !kSpecial[p[run]]) ++run;
+    size_t run = plainRun(p, i, n);
     out.put(s.data() + i, run - i);
     i = run;
     if (i >= n) break;
     unsigned char c = p[i];
-    if (c >= 0x80) {
-      size_t len = utf8Length(p, i, n);
-      if (len) {
-        out.put(s.data() + i, len);
-        i += len;
-      } else {
-        out.put("\xEF\xBF\xBD");
-        ++i;
-      }
+    if (c >= 0x80) {  // not well-formed UTF-8
+      out.put("\xEF\xBF\xBD");
+      ++i;
       continue;
     }
     switch (c) {
