@@ -22,6 +22,7 @@ int LiaoTianBox::kindOf(const Json& msg) {
 
 std::shared_ptr<LT_item> LiaoTianBox::takeRow(int kind) {
   auto& pool = kind == 1 ? boxs1 : boxs2;
+  // The front row is of that kind, unless the pool also served another kind of list.
   for (auto it = pool.begin(); it != pool.end(); ++it) {
     if ((*it)->kind() != kind) continue;
     auto row = *it;
@@ -83,19 +84,30 @@ void LiaoTianBox::ceartTalk(const Json& messages) {
 }
 
 void LiaoTianBox::addTalk(const Json& messages) {
-  for (const Json& msg : rt::jarr(messages)) {
-    auto row = takeRow(kindOf(msg));
+  const Json& list = rt::jarr(messages);
+  const size_t had = boxs.size(), count = list.size();
+  // Message i takes its row, then (once the list holds more than 50) the oldest row
+  // leaves for its pool: the rows that were there first, then the first messages of a
+  // batch too long to stay. The pools see every take and return in that order; only the
+  // rows that stay are filled and shown.
+  const size_t firstPush = had >= kMaxRows ? 0 : kMaxRows - had;
+  std::vector<std::shared_ptr<LT_item>> taken;
+  taken.reserve(count);
+  size_t oldGone = 0, newGone = 0;
+  for (size_t i = 0; i < count; ++i) {
+    taken.push_back(takeRow(kindOf(list[i])));
+    if (i < firstPush) continue;
+    if (oldGone < had) giveBack(std::static_pointer_cast<LT_item>(boxs[oldGone++]));
+    else giveBack(taken[newGone++]);
+  }
+  boxs.erase(boxs.begin(), boxs.begin() + static_cast<std::ptrdiff_t>(oldGone));
+  for (size_t i = newGone; i < count; ++i) {
     double y = 0;
     if (!boxs.empty()) {
       const auto& last = *boxs.back();
       y = last.y + last.height() + kAppendGap;
     }
-    if (boxs.size() + 1 > kMaxRows) {
-      auto oldest = std::static_pointer_cast<LT_item>(boxs.front());
-      boxs.erase(boxs.begin());
-      giveBack(oldest);
-    }
-    addRow(row, msg, y);
+    addRow(taken[i], list[i], y);
   }
   // The view stays where it is: new rows appear below what the player is reading.
   if (content->height() > mask_height) layOut();

@@ -6,6 +6,7 @@
 // list, sid), GET_HONGBAO / GET_HONGBAO2 / GET_HONGBAO3 (a grab of a card of type 1 / 2 /
 // 3: the card's key) and MOVE_THING (a drag that moved the rows more than 20, once per
 // drag). Taps that end a drag are ignored.
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -34,8 +35,10 @@ class LiaoTianBox : public Box {
   bool isCeart = false;
   size_t rowCount() const { return boxs.size(); }
   LT_item& rowAt(size_t i) const { return static_cast<LT_item&>(*boxs[i]); }
-  // The pools: own-message rows, and all others (notice rows in the notice list).
-  std::vector<std::shared_ptr<LT_item>> boxs1, boxs2;
+  // The pools: own-message rows, and all others (notice rows in the notice list). A row
+  // given back joins the end and rows are taken from the front, so a list built again
+  // from the same messages gets each row back for the message it showed.
+  std::deque<std::shared_ptr<LT_item>> boxs1, boxs2;
 
  private:
   // The kind of row a message takes: a card or another player's message 2, own 1.

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "Item/LiaoTianBox.h"
+#include "core/HttpQQ.h"
 #include "gevent/GameEvent.h"
 #include "social/LiaoTian.h"
 #include "social/chat_fixture.h"
@@ -186,6 +187,54 @@ TEST_F(ChatTest, AppendingKeepsFiftyRowsAndAFirstBatchWhole) {
     EXPECT_EQ(rt::child<rt::TextField>(list->rowAt(0).art(), "talk_txt")->text(), c.oldest);
     // A row that left is kept, and the next message of its kind takes it again.
     EXPECT_EQ(list->boxs2.size(), static_cast<size_t>(c.first + c.later) > c.rows ? 1u : 0u);
+  }
+}
+
+// Only the rows that stay are filled, yet the list, its places and its pools end as they
+// would with the same messages appended one at a time.
+TEST_F(ChatTest, ALongBatchEndsAsItsMessagesAppendedOneByOne) {
+  auto batchOf = [](int n, int from) {
+    Json out = Json::array();
+    for (int i = from; i < from + n; ++i) {
+      Json m = message(20000 + i, "第" + std::to_string(i) + "句", i);
+      if (i % 7 == 0) m["type"] = 1;                  // a red packet
+      if (i % 5 == 0) m["uid"] = HttpQQ::uid;         // the player's own
+      out.push_back(m);
+    }
+    return out;
+  };
+  auto shown = [](LiaoTianBox& list, size_t i) {
+    auto* talk = dynamic_cast<rt::TextField*>(rt::findByPath(list.rowAt(i).art(), "talk_txt"));
+    auto* name = dynamic_cast<rt::TextField*>(rt::findByPath(list.rowAt(i).art(), "name_txt"));
+    return std::to_string(list.rowAt(i).kind()) + (talk ? talk->text() : "") + "|" + (name ? name->text() : "");
+  };
+  struct Case {
+    const char* name;
+    int first, later;
+  };
+  const Case cases[] = {
+      {"a full list and a batch of 120", 50, 120},
+      {"a first batch of 80 and 200 more", 80, 200},
+      {"ten, then a hundred", 10, 100},
+      {"an empty list and sixty", 0, 60},
+      {"ten, then thirty", 10, 30},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto whole = std::make_shared<LiaoTianBox>(460, 600), single = std::make_shared<LiaoTianBox>(460, 600);
+    whole->ceartTalk(batchOf(c.first, 0));
+    single->ceartTalk(batchOf(c.first, 0));
+    const Json later = batchOf(c.later, c.first);
+    whole->addTalk(later);
+    for (const Json& m : later) single->addTalk(Json::array({m}));
+    ASSERT_EQ(whole->rowCount(), single->rowCount());
+    EXPECT_EQ(whole->content->numChildren(), static_cast<int>(whole->rowCount()));
+    for (size_t i = 0; i < whole->rowCount(); ++i) {
+      EXPECT_EQ(shown(*whole, i), shown(*single, i)) << "row " << i;
+      EXPECT_DOUBLE_EQ(whole->rowAt(i).y, single->rowAt(i).y) << "row " << i;
+    }
+    EXPECT_EQ(whole->boxs1.size(), single->boxs1.size());
+    EXPECT_EQ(whole->boxs2.size(), single->boxs2.size());
   }
 }
 
