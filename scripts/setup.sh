@@ -5,7 +5,7 @@ set -euo pipefail
 pkgs=(
   build-essential cmake ninja-build ccache pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-  fonts-wqy-microhei fontconfig libfontconfig-dev libicu-dev
+  fonts-wqy-microhei fontconfig libfontconfig-dev libfreetype-dev libicu-dev
   libcurl4-openssl-dev nlohmann-json3-dev libpugixml-dev libasio-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev xdg-utils
   xvfb xauth

@@ -54,6 +54,25 @@ TEST_F(SdlText, ChineseTextHasWidthAndDrawsInItsBand) {
   EXPECT_NEAR(last, 2 + w, 4) << "drawn width strays from the measured width";
 }
 
+// Layout reads advances without loading glyphs; they must be those of the glyphs drawn,
+// or lines would be laid out wider or narrower than they show.
+TEST_F(SdlText, MeasuredAdvancesAreThoseOfTheDrawnGlyphs) {
+  auto& fonts = *sharedFonts();
+  std::u32string chars = U"青萝游戏已有更新，建议您及时体验新版本哦（）“”《》…！？：；、。铜钱元宝侠客第句服境";
+  for (char32_t c = 0x20; c < 0x7F; ++c) chars += c;
+  int checked = 0;
+  for (int px : {12, 16, 18, 20, 22, 24, 26, 28, 30, 36, 48, 56}) {
+    for (bool bold : {false, true}) {
+      for (char32_t c : chars) {
+        ASSERT_EQ(fonts.advance(c, px, bold), fonts.glyphAdvance(c, px, bold))
+            << "U+" << std::hex << static_cast<unsigned>(c) << std::dec << " at " << px << (bold ? " bold" : "");
+        ++checked;
+      }
+    }
+  }
+  EXPECT_GT(checked, 2000);
+}
+
 TEST_F(SdlText, ColourSizeAndBoldAreHonoured) {
   auto red = drawOf(*field("红色", 30, 0xFF0000), 300, 60);
   int reddish = 0;

@@ -2,13 +2,19 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include FT_FREETYPE_H
+#include FT_ADVANCES_H
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <utility>
@@ -16,6 +22,64 @@
 #include "platform/Utf8.h"
 
 namespace rt::sdl {
+
+namespace detail {
+
+// The font file mapped read-only for the whole run (its pages are read as they are
+// touched, and never through a stream of seeks and reads), with FreeType's own face on
+// it for advances: one size object per pixel size, and for each size and style whether
+// the advance read from the metrics table is what SDL_ttf's glyph metrics give.
+struct FontFile {
+  const unsigned char* bytes = nullptr;
+  size_t size = 0;
+  FT_Library library = nullptr;
+  FT_Face face = nullptr;
+  std::map<int, FT_Size> sizes;
+  std::map<int, bool> tableAgrees;  // key: px * 2 + bold
+
+  ~FontFile() {
+    if (face) FT_Done_Face(face);  // its sizes go with it
+    if (library) FT_Done_FreeType(library);
+    if (bytes) ::munmap(const_cast<unsigned char*>(bytes), size);
+  }
+
+  bool map(const std::string& path, long faceIndex) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+      void* at = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+      if (at != MAP_FAILED) {
+        bytes = static_cast<const unsigned char*>(at);
+        size = static_cast<size_t>(st.st_size);
+      }
+    }
+    ::close(fd);
+    if (!bytes) return false;
+    if (FT_Init_FreeType(&library) != 0) library = nullptr;
+    if (library && FT_New_Memory_Face(library, bytes, static_cast<FT_Long>(size), faceIndex, &face) != 0) face = nullptr;
+    return true;
+  }
+
+  // The advance in whole pixels from the metrics table, as hinting rounds it; -1 when it
+  // cannot be read.
+  int tableAdvance(char32_t c, int px) {
+    if (!face) return -1;
+    FT_Size& sz = sizes[px];
+    if (!sz) {
+      if (FT_New_Size(face, &sz) != 0) return sz = nullptr, -1;
+      FT_Activate_Size(sz);
+      if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(px)) != 0) return -1;
+    }
+    if (face->size != sz) FT_Activate_Size(sz);
+    FT_UInt glyph = FT_Get_Char_Index(face, static_cast<FT_ULong>(c));
+    FT_Fixed adv = 0;  // 16.16 pixels
+    if (FT_Get_Advance(face, glyph, FT_LOAD_TARGET_LIGHT, &adv) != 0) return -1;
+    return static_cast<int>(((adv >> 10) + 32) >> 6);
+  }
+};
+
+}  // namespace detail
 
 namespace {
 bool ensureTtf(std::string& error) {
@@ -59,18 +123,27 @@ FontLocation findFontPath() {
 std::shared_ptr<FontSet> FontSet::open(const FontLocation& where, std::string& error) {
   auto set = std::shared_ptr<FontSet>(new FontSet());
   set->where_ = where;
-  static std::map<std::pair<std::string, long>, std::shared_ptr<std::unordered_map<std::uint64_t, float>>> byFace;
+  struct Shared {
+    std::shared_ptr<std::unordered_map<std::uint64_t, float>> advances;
+    std::shared_ptr<detail::FontFile> file;
+  };
+  static std::map<std::pair<std::string, long>, Shared> byFace;
   auto& shared = byFace[{where.path, where.faceIndex}];
-  if (!shared) shared = std::make_shared<std::unordered_map<std::uint64_t, float>>();
-  set->advances_ = shared;
+  if (!shared.advances) shared.advances = std::make_shared<std::unordered_map<std::uint64_t, float>>();
+  set->advances_ = shared.advances;
   if (where.path.empty()) {
     error = "no font found: install fonts-wqy-microhei or set QL_FONT to a .ttf/.ttc file";
     return set;
   }
-  if (!std::ifstream(where.path, std::ios::binary).good()) {
-    error = "font file \"" + where.path + "\" cannot be read";
-    return set;
+  if (!shared.file) {
+    auto file = std::make_shared<detail::FontFile>();
+    if (!file->map(where.path, where.faceIndex)) {
+      error = "font file \"" + where.path + "\" cannot be read";
+      return set;
+    }
+    shared.file = file;
   }
+  set->file_ = shared.file;
   if (!ensureTtf(error)) return set;
   set->usable_ = true;
   // Opening a face proves the file is a font, not just a readable file.
@@ -104,7 +177,8 @@ TTF_Font* FontSet::face(int px, bool bold) {
     for (auto& [k, f] : faces_) TTF_CloseFont(f);
     faces_.clear();
   }
-  TTF_Font* f = TTF_OpenFontIndex(where_.path.c_str(), px, where_.faceIndex);
+  SDL_RWops* rw = SDL_RWFromConstMem(file_->bytes, static_cast<int>(std::min<size_t>(file_->size, INT32_MAX)));
+  TTF_Font* f = rw ? TTF_OpenFontIndexRW(rw, 1, px, where_.faceIndex) : nullptr;
   if (!f) return nullptr;
   ++facesOpened_;
   TTF_SetFontKerning(f, 0);
@@ -120,15 +194,32 @@ double FontSet::advance(char32_t c, int px, bool bold) {
   auto& advances = *advances_;
   auto it = advances.find(key);
   if (it != advances.end()) return it->second;
-  TTF_Font* f = face(px, bold);
+  if (!usable_) return advances[key] = 0;
+  px = std::clamp(px, 1, 400);
   float adv = 0;
-  if (f) {
-    int minx, maxx, miny, maxy, a = 0;
-    if (TTF_GlyphMetrics32(f, static_cast<Uint32>(c), &minx, &maxx, &miny, &maxy, &a) == 0)
-      adv = static_cast<float>(a);
-  }
+  if (tableServes(px, bold)) adv = static_cast<float>(std::max(0, file_->tableAdvance(c, px)));
+  else adv = static_cast<float>(glyphAdvance(c, px, bold));
   advances[key] = adv;
   return adv;
+}
+
+int FontSet::glyphAdvance(char32_t c, int px, bool bold) {
+  TTF_Font* f = face(px, bold);
+  int minx, maxx, miny, maxy, a = 0;
+  if (f && TTF_GlyphMetrics32(f, static_cast<Uint32>(c), &minx, &maxx, &miny, &maxy, &a) == 0) return a;
+  return 0;
+}
+
+bool FontSet::tableServes(int px, bool bold) {
+  auto [at, fresh] = file_->tableAgrees.try_emplace(px * 2 + (bold ? 1 : 0), false);
+  if (fresh) {
+    // Checked once per size and style against the glyph itself: a Latin letter, a digit,
+    // an ideograph and a full-width comma, whose advances differ in kind.
+    bool same = true;
+    for (char32_t c : {U'W', U'7', U'国', U'，'}) same = same && file_->tableAdvance(c, px) == glyphAdvance(c, px, bold);
+    at->second = same;
+  }
+  return at->second;
 }
 
 double FontSet::lineSkip(int px) {

@@ -1,7 +1,10 @@
 #pragma once
 // The CJK font through SDL_ttf: one face opened at each pixel size in use, glyph
 // advances cached, and a text measurer over the same metrics so that layout and
-// drawing agree. Layout measures one character at a time, so kerning is off.
+// drawing agree. Layout measures one character at a time, so kerning is off. The font
+// file is mapped into memory once for the run and every face reads it there; an
+// advance is read from the font's metrics table (FreeType's advance without loading the
+// glyph), where that gives what SDL_ttf's glyph metrics give.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -11,6 +14,10 @@
 #include "platform/Display.h"
 
 typedef struct _TTF_Font TTF_Font;
+
+namespace rt::sdl::detail {
+struct FontFile;
+}
 
 namespace rt::sdl {
 
@@ -44,15 +51,21 @@ class FontSet {
 
   // How many faces were opened (the benchmark shows that sizes are reused).
   int facesOpened() const { return facesOpened_; }
+  // The advance as SDL_ttf measures the glyph (loading it): what advance() matches.
+  int glyphAdvance(char32_t c, int px, bool bold);
 
  private:
   FontSet() = default;
+  // Whether advances at this size and style may be read from the metrics table.
+  bool tableServes(int px, bool bold);
   FontLocation where_;
   bool usable_ = false;
   std::map<int, TTF_Font*> faces_;  // key: px * 2 + bold
   // Shared by every set opened on the same face for the whole run: a new set (a new
   // window, a new start) measures without reading the font file again.
   std::shared_ptr<std::unordered_map<std::uint64_t, float>> advances_;
+  // The mapped file and its advances table, shared like the advances.
+  std::shared_ptr<detail::FontFile> file_;
   int facesOpened_ = 0;
 };
 
