@@ -308,6 +308,64 @@ TEST_F(SdlAppLoop, HeadlessRunSavesTheStageAsAPicture) {
   EXPECT_GT(textMeasurer().width("截图", 20, false), 0);
 }
 
+// Without a GPU (here SDL's dummy display) a window's own buffer gets only the changed
+// rectangles; after changes it must still show what a whole drawing of the stage shows.
+TEST_F(SdlAppLoop, AWindowWithoutAGpuShowsTheStageAfterChanges) {
+  AppOptions o;
+  o.headless = false;
+  o.quitAfter = 1.2;
+  o.screenW = 640;
+  o.screenH = 960;
+  std::shared_ptr<Shape> box;
+  std::shared_ptr<TextField> label;
+  std::vector<std::string> faults;
+  int compared = 0;
+  auto compare = [&] {
+    SDL_Window* window = nullptr;
+    for (Uint32 id = 1; id < 64 && !window; ++id) window = SDL_GetWindowFromID(id);
+    SDL_Surface* shown = window ? SDL_GetWindowSurface(window) : nullptr;
+    if (!shown) return faults.push_back("no window surface");
+    sdl::Offscreen whole(shown->w, shown->h, sdl_support::sharedFonts(), std::make_shared<sdl::PictureCache>(QL_RESOURCE_DIR));
+    whole.renderer().drawStage(app.stage());
+    whole.finish();
+    SDL_LockSurface(shown);
+    int wrong = 0;
+    for (int y = 0; y < shown->h; ++y)
+      for (int x = 0; x < shown->w; ++x) {
+        Uint8 r, g, b;
+        SDL_GetRGB(*reinterpret_cast<const Uint32*>(static_cast<const char*>(shown->pixels) + y * shown->pitch + x * 4),
+                   shown->format, &r, &g, &b);
+        wrong += ((Uint32{r} << 16) | (Uint32{g} << 8) | b) != (whole.pixel(x, y) & 0xFFFFFF);
+      }
+    SDL_UnlockSurface(shown);
+    if (wrong) faults.push_back(std::to_string(wrong) + " pixels differ after step " + std::to_string(compared));
+    ++compared;
+  };
+  int code = runLoop(o, [&] {
+    auto bg = std::make_shared<Shape>();
+    bg->graphics.beginFill(0x2266AA);
+    bg->graphics.drawRect(0, 0, 640, 960);
+    app.stage().addChild(bg);
+    box = std::make_shared<Shape>();
+    box->graphics.beginFill(0xFFCC00);
+    box->graphics.drawRect(0, 0, 90, 90);
+    app.stage().addChild(box);
+    label = std::make_shared<TextField>();
+    label->setAutoSize("left");
+    label->y = 500;
+    label->setText("青萝 0");
+    app.stage().addChild(label);
+    app.rt().schedule(200, compare);
+    app.rt().schedule(300, [&] { box->x = 300, box->y = 200; });
+    app.rt().schedule(500, compare);
+    app.rt().schedule(600, [&] { label->setText("青萝 12"), box->visible = false; });
+    app.rt().schedule(800, compare);
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(compared, 3);
+  EXPECT_TRUE(faults.empty()) << faults.front();
+}
+
 TEST_F(SdlAppLoop, UnwritableScreenshotIsReportedInTheExitCode) {
   AppOptions o;
   o.headless = true;
