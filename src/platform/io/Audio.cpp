@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <atomic>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <type_traits>
 #include <vector>
 
 #include "platform/Backends.h"
@@ -61,6 +63,61 @@ std::unique_ptr<SilentAudio> makeSilentAudio(const std::string& soundDir) {
 
 namespace {
 
+// SDL_mixer and the codec libraries it brings (some thirty) are loaded only when a sound
+// device is to be opened, not by every start of the app: a headless run, or a machine
+// without sound, never loads them.
+struct Mixer {
+  int (*OpenAudio)(int, Uint16, int, int) = nullptr;
+  int (*QuerySpec)(int*, Uint16*, int*) = nullptr;
+  int (*AllocateChannels)(int) = nullptr;
+  void (*ChannelFinished)(void (*)(int)) = nullptr;
+  int (*HaltChannel)(int) = nullptr;
+  void (*FreeChunk)(Mix_Chunk*) = nullptr;
+  void (*CloseAudio)() = nullptr;
+  Mix_Chunk* (*QuickLoad_RAW)(Uint8*, Uint32) = nullptr;
+  int (*PlayChannelTimed)(int, Mix_Chunk*, int, int) = nullptr;
+  int (*Volume)(int, int) = nullptr;
+  Mix_Chunk* (*LoadWAV_RW)(SDL_RWops*, int) = nullptr;
+  int (*Playing)(int) = nullptr;
+
+  // The library's functions, or nullptr (with `why` set) when it is not there.
+  static const Mixer* get(std::string& why) {
+    static std::string failure;
+    static const Mixer* loaded = [] () -> const Mixer* {
+      void* lib = ::dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+      if (!lib) {
+        const char* e = ::dlerror();
+        failure = e ? e : "libSDL2_mixer-2.0.so.0 not found";
+        return nullptr;
+      }
+      static Mixer m;
+      bool all = true;
+      auto take = [&](auto& fn, const char* name) {
+        fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(::dlsym(lib, name));
+        all = all && fn;
+      };
+      take(m.OpenAudio, "Mix_OpenAudio");
+      take(m.QuerySpec, "Mix_QuerySpec");
+      take(m.AllocateChannels, "Mix_AllocateChannels");
+      take(m.ChannelFinished, "Mix_ChannelFinished");
+      take(m.HaltChannel, "Mix_HaltChannel");
+      take(m.FreeChunk, "Mix_FreeChunk");
+      take(m.CloseAudio, "Mix_CloseAudio");
+      take(m.QuickLoad_RAW, "Mix_QuickLoad_RAW");
+      take(m.PlayChannelTimed, "Mix_PlayChannelTimed");
+      take(m.Volume, "Mix_Volume");
+      take(m.LoadWAV_RW, "Mix_LoadWAV_RW");
+      take(m.Playing, "Mix_Playing");
+      if (!all) failure = "libSDL2_mixer-2.0.so.0 lacks a function the player needs";
+      return all ? &m : nullptr;
+    }();
+    why = failure;
+    return loaded;
+  }
+};
+
+const Mixer* g_mix = nullptr;  // set once a device opened; the library stays loaded
+
 constexpr int kChannels = 16;
 // How often a sound whose end is due is looked at until the device tells it.
 constexpr double kLateEndMs = 10;
@@ -85,38 +142,46 @@ class MixerAudio : public AudioBackend {
   bool open() {
     // The mixer is one per process and its callback global: a second player stays silent.
     if (g_deviceTaken.exchange(true)) return false;
+    std::string why;
+    const Mixer* mix = Mixer::get(why);
+    if (!mix) {
+      std::fprintf(stderr, "sound: no mixer (%s); playing silently\n", why.c_str());
+      g_deviceTaken = false;
+      return false;
+    }
+    g_mix = mix;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       std::fprintf(stderr, "sound: no audio (%s); playing silently\n", SDL_GetError());
       g_deviceTaken = false;
       return false;
     }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-      std::fprintf(stderr, "sound: cannot open the audio device (%s); playing silently\n", Mix_GetError());
+    if (g_mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+      std::fprintf(stderr, "sound: cannot open the audio device (%s); playing silently\n", SDL_GetError());
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
       g_deviceTaken = false;
       return false;
     }
     Uint16 format = 0;
-    Mix_QuerySpec(&freq_, &format, &outChannels_);
+    g_mix->QuerySpec(&freq_, &format, &outChannels_);
     frameBytes_ = outChannels_ * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
-    Mix_AllocateChannels(kChannels);
+    g_mix->AllocateChannels(kChannels);
     {
       std::lock_guard lock(g_doneMutex);
       g_done.clear();
     }
-    Mix_ChannelFinished(&onChannelDone);
+    g_mix->ChannelFinished(&onChannelDone);
     open_ = true;
     return true;
   }
 
   ~MixerAudio() override {
     if (!open_) return;
-    Mix_ChannelFinished(nullptr);
-    Mix_HaltChannel(-1);
+    g_mix->ChannelFinished(nullptr);
+    g_mix->HaltChannel(-1);
     for (auto& [h, p] : plays_) freePart(p);
     for (auto& [name, c] : chunks_)
-      if (c) Mix_FreeChunk(c);
-    Mix_CloseAudio();
+      if (c) g_mix->FreeChunk(c);
+    g_mix->CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     {
       std::lock_guard lock(g_doneMutex);
@@ -155,16 +220,16 @@ class MixerAudio : public AudioBackend {
     }
     Mix_Chunk* play = chunk;
     if (offset > 0) {
-      p.part = Mix_QuickLoad_RAW(chunk->abuf + offset, chunk->alen - offset);
+      p.part = g_mix->QuickLoad_RAW(chunk->abuf + offset, chunk->alen - offset);
       if (!p.part) return 0;
       play = p.part;
     }
-    int got = Mix_PlayChannel(channel, play, 0);
+    int got = g_mix->PlayChannelTimed(channel, play, 0, -1);
     if (got < 0) {
       freePart(p);
       return 0;
     }
-    Mix_Volume(got, toMixVolume(volume));
+    g_mix->Volume(got, toMixVolume(volume));
     p.channel = got;
     owner_[got] = h;
     plays_[h] = p;
@@ -179,7 +244,7 @@ class MixerAudio : public AudioBackend {
     p.from = position(h);
     p.stopped = true;
     if (p.channel >= 0 && owner_[p.channel] == h) {
-      Mix_HaltChannel(p.channel);  // its end notice is recognised as a stop in drain()
+      g_mix->HaltChannel(p.channel);  // its end notice is recognised as a stop in drain()
       drain();
     }
   }
@@ -197,7 +262,7 @@ class MixerAudio : public AudioBackend {
     if (it == plays_.end()) return;
     it->second.volume = volume;
     if (!it->second.stopped && it->second.channel >= 0 && owner_[it->second.channel] == h)
-      Mix_Volume(it->second.channel, toMixVolume(volume));
+      g_mix->Volume(it->second.channel, toMixVolume(volume));
   }
 
   std::vector<std::uint64_t> finished() override {
@@ -233,7 +298,7 @@ class MixerAudio : public AudioBackend {
   }
 
   static void freePart(Play& p) {
-    if (p.part) Mix_FreeChunk(p.part);
+    if (p.part) g_mix->FreeChunk(p.part);
     p.part = nullptr;
   }
 
@@ -241,8 +306,8 @@ class MixerAudio : public AudioBackend {
     auto it = chunks_.find(name);
     if (it != chunks_.end()) return it->second;
     std::string path = (fs::path(dir_) / (name + ".wav")).string();
-    Mix_Chunk* c = Mix_LoadWAV(path.c_str());
-    if (!c) std::fprintf(stderr, "sound: cannot load %s: %s\n", path.c_str(), Mix_GetError());
+    Mix_Chunk* c = g_mix->LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
+    if (!c) std::fprintf(stderr, "sound: cannot load %s: %s\n", path.c_str(), SDL_GetError());
     chunks_[name] = c;
     return c;
   }
@@ -251,7 +316,7 @@ class MixerAudio : public AudioBackend {
   // late notice can never be mistaken for the new play's end.
   int freeChannel() const {
     for (int c = 0; c < kChannels; ++c)
-      if (owner_[c] == 0 && !Mix_Playing(c)) return c;
+      if (owner_[c] == 0 && !g_mix->Playing(c)) return c;
     return -1;
   }
 
