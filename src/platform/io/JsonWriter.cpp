@@ -34,24 +34,38 @@ size_t utf8Length(const unsigned char* s, size_t i, size_t n) {
   return 0;
 }
 
-// Writes straight into the string's storage; the string is trimmed to size at the end.
-// Growing by doubling keeps a 1 MB record to a handful of reallocations.
+// Writes straight into the string's storage, the whole of its capacity in use from the
+// start; the string is trimmed to what was written at the end. Growing by doubling keeps a
+// 1 MB record to a handful of reallocations, and a buffer reused from the last flush to
+// none. Only growing leaves the inlined path.
 class Out {
  public:
-  explicit Out(std::string& s) : s_(s), n_(s.size()) {}
-  ~Out() { s_.resize(n_); }
-  char* room(size_t k) {
-    if (n_ + k > s_.size()) s_.resize(std::max(s_.size() * 2, n_ + k + 4096));
-    return s_.data() + n_;
+  explicit Out(std::string& s) : s_(s) {
+    size_t at = s_.size();
+    s_.resize(std::max(s_.capacity(), at + 4096));
+    p_ = s_.data() + at;
+    end_ = s_.data() + s_.size();
   }
-  void put(char c) { *room(1) = c, ++n_; }
-  void put(const char* p, size_t k) { std::memcpy(room(k), p, k), n_ += k; }
+  ~Out() { s_.resize(static_cast<size_t>(p_ - s_.data())); }
+  char* room(size_t k) {
+    if (static_cast<size_t>(end_ - p_) < k) grow(k);
+    return p_;
+  }
+  void put(char c) { *room(1) = c, ++p_; }
+  void put(const char* q, size_t k) { std::memcpy(room(k), q, k), p_ += k; }
   void put(std::string_view v) { put(v.data(), v.size()); }
-  void advance(size_t k) { n_ += k; }
+  void advance(size_t k) { p_ += k; }
 
  private:
+  [[gnu::noinline]] void grow(size_t k) {
+    size_t at = static_cast<size_t>(p_ - s_.data());
+    s_.resize(std::max(s_.size() * 2, at + k + 4096));
+    p_ = s_.data() + at;
+    end_ = s_.data() + s_.size();
+  }
   std::string& s_;
-  size_t n_;
+  char* p_;
+  char* end_;
 };
 
 // Whether any of the eight bytes needs a look: a control character, a quote, a backslash
@@ -90,8 +104,16 @@ void appendString(Out& out, const std::string& s) {
   static const char* hex = "0123456789abcdef";
   const auto* p = reinterpret_cast<const unsigned char*>(s.data());
   const size_t n = s.size();
+  size_t i = plainRun(p, 0, n);
+  if (i == n) {  // the common case: the text as it stands, between quotes
+    char* o = out.room(n + 2);
+    o[0] = '"';
+    std::memcpy(o + 1, s.data(), n);
+    o[n + 1] = '"';
+    return out.advance(n + 2);
+  }
   out.put('"');
-  size_t i = 0;
+  out.put(s.data(), i);
   while (i < n) {
     size_t run = plainRun(p, i, n);
     out.put(s.data() + i, run - i);
