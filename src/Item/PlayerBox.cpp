@@ -27,8 +27,15 @@ rt::Json PlayerBox::entries(const rt::Json& uids, const std::string& ownKey) {
 PlayerItem* PlayerBox::row(size_t i) const { return i < boxs.size() ? static_cast<PlayerItem*>(boxs[i].get()) : nullptr; }
 
 void PlayerBox::ceartPlayerBox(const rt::Json& uids, const std::string& ownKey) {
-  content->removeChildren();
   const rt::Json list = entries(uids, ownKey);
+  // Every heartbeat fills the list again: the rows of the last fill stay in place while the
+  // content holds just them, in order; only the surplus goes and only new rows come.
+  size_t kept = 0;
+  if (static_cast<size_t>(content->numChildren()) == shown_ && shown_ <= boxs.size())
+    while (kept < shown_ && content->getChildAt(static_cast<int>(kept)) == boxs[kept].get()) ++kept;
+  if (kept < shown_) kept = 0;
+  if (kept == 0) content->removeChildren();
+  while (kept > list.size()) content->removeChildAt(static_cast<int>(--kept));
   for (size_t i = 0; i < list.size(); ++i) {
     if (i >= boxs.size()) {
       auto r = std::make_shared<PlayerItem>();
@@ -38,7 +45,7 @@ void PlayerBox::ceartPlayerBox(const rt::Json& uids, const std::string& ownKey) 
       boxs.push_back(r);
     }
     PlayerItem& r = *row(i);
-    content->addChild(boxs[i]);
+    if (i >= kept) content->addChild(boxs[i]);
     r.y = static_cast<double>(i) * kRowSpace;
     r.setThing(list[i]);
   }
