@@ -123,15 +123,14 @@ struct ClientRun {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
       std::string kv = *e;
-      if (kv.rfind("QL_", 0) == 0 || kv.rfind("SDL_AUDIODRIVER=", 0) == 0) continue;
-      if (!window && kv.rfind("SDL_VIDEODRIVER=", 0) == 0) continue;
+      // Headless chooses its own driver; a window is a real one on the display.
+      if (kv.rfind("QL_", 0) == 0 || kv.rfind("SDL_AUDIODRIVER=", 0) == 0 || kv.rfind("SDL_VIDEODRIVER=", 0) == 0)
+        continue;
       env.push_back(kv);
     }
     // The publisher SDK's stand-in: the account stored in the folder, no splash.
     env.push_back("QL_SDK_USER=benchuser");
     env.push_back("QL_SPLASH_MS=0");
-    // No sound device on this machine: the silent player, as a phone without sound.
-    env.push_back("SDL_AUDIODRIVER=dummy");
     std::vector<char*> argv, envp;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

@@ -370,10 +370,13 @@ int runLoop(const AppOptions& o, const std::function<void()>& start) {
   auto fitOffscreen = [&] {
     SDL_Surface* ws = SDL_GetWindowSurface(window);
     if (!ws) return false;
-    if (!offscreen || offscreen->surface()->w != ws->w || offscreen->surface()->h != ws->h)
+    if (!offscreen || !offscreen->ok() || offscreen->surface()->w != ws->w || offscreen->surface()->h != ws->h)
       offscreen = std::make_unique<sdl::Offscreen>(ws->w, ws->h, fonts, pictures);
+    if (!offscreen->ok()) return false;
+    // Copied as it is, never blended over what the window showed before.
+    SDL_SetSurfaceBlendMode(offscreen->surface(), SDL_BLENDMODE_NONE);
     offscreen->renderer().invalidate();
-    return offscreen->ok();
+    return true;
   };
   if (!o.headless) {
     int maxW = 1600, maxH = 900;
