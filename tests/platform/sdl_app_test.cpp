@@ -343,12 +343,15 @@ TEST_F(SdlAppLoop, AWindowWithoutAGpuShowsTheStageAfterChanges) {
   };
   int code = runLoop(o, [&] {
     auto bg = std::make_shared<Shape>();
+    // A backdrop over the top half only: below it the stage is bare, and a box leaving
+    // there must leave nothing behind.
     bg->graphics.beginFill(0x2266AA);
-    bg->graphics.drawRect(0, 0, 640, 960);
+    bg->graphics.drawRect(0, 0, 640, 400);
     app.stage().addChild(bg);
     box = std::make_shared<Shape>();
     box->graphics.beginFill(0xFFCC00);
     box->graphics.drawRect(0, 0, 90, 90);
+    box->y = 600;
     app.stage().addChild(box);
     label = std::make_shared<TextField>();
     label->setAutoSize("left");
