@@ -109,11 +109,9 @@ void BM_PollFrameDuringAnimation(benchmark::State& state) {
     r.advance(frame);
     steadyFrame(off, r.stage());
   }
-  state.PauseTiming();
   r.store.reset();
   std::error_code ec;
   fs::remove_all(dir, ec);
-  state.ResumeTiming();
 }
 BENCHMARK(BM_PollFrameDuringAnimation)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
