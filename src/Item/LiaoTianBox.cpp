@@ -54,9 +54,11 @@ void LiaoTianBox::giveBack(const std::shared_ptr<LT_item>& row) {
 }
 
 void LiaoTianBox::returnAll() {
+  // The content holds only the rows: emptied at once, rather than row by row from the
+  // front, which would move all the rows after each one.
+  content->removeChildren();
   for (auto& o : boxs) giveBack(std::static_pointer_cast<LT_item>(o));
   boxs.clear();
-  content->removeChildren();
 }
 
 void LiaoTianBox::addRow(const std::shared_ptr<LT_item>& row, const Json& msg, double y) {
