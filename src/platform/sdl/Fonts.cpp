@@ -198,7 +198,7 @@ double FontSet::advance(char32_t c, int px, bool bold) {
   if (!usable_) return advances[key] = 0;
   px = std::clamp(px, 1, 400);
   float adv = 0;
-  if (tableServes(px, bold)) adv = static_cast<float>(std::max(0, file_->tableAdvance(c, px)));
+  if (tableServes(c, px, bold)) adv = static_cast<float>(std::max(0, file_->tableAdvance(c, px)));
   else adv = static_cast<float>(glyphAdvance(c, px, bold));
   advances[key] = adv;
   return adv;
@@ -211,13 +211,18 @@ int FontSet::glyphAdvance(char32_t c, int px, bool bold) {
   return 0;
 }
 
-bool FontSet::tableServes(int px, bool bold) {
+bool FontSet::tableServes(char32_t c, int px, bool bold) {
+  // Hinting leaves the advances of the full-width (CJK) characters as the table has them;
+  // those of Latin letters it may round otherwise, so they are measured on the glyph.
+  const bool fullWidth = (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
+                         (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
+                         (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6);
+  if (!fullWidth) return false;
   auto [at, fresh] = file_->tableAgrees.try_emplace(px * 2 + (bold ? 1 : 0), false);
   if (fresh) {
-    // Checked once per size and style against the glyph itself: a Latin letter, a digit,
-    // an ideograph and a full-width comma, whose advances differ in kind.
+    // Checked once per size and style against the glyphs themselves.
     bool same = true;
-    for (char32_t c : {U'W', U'7', U'国', U'，'}) same = same && file_->tableAdvance(c, px) == glyphAdvance(c, px, bold);
+    for (char32_t k : {U'国', U'，', U'。', U'（'}) same = same && file_->tableAdvance(k, px) == glyphAdvance(k, px, bold);
     at->second = same;
   }
   return at->second;

@@ -3,8 +3,9 @@
 // advances cached, and a text measurer over the same metrics so that layout and
 // drawing agree. Layout measures one character at a time, so kerning is off. The font
 // file is mapped into memory once for the run and every face reads it there; an
-// advance is read from the font's metrics table (FreeType's advance without loading the
-// glyph), where that gives what SDL_ttf's glyph metrics give.
+// advance of a full-width (CJK) character is read from the font's metrics table
+// (FreeType's advance without loading the glyph), where that gives what SDL_ttf's glyph
+// metrics give.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -56,8 +57,8 @@ class FontSet {
 
  private:
   FontSet() = default;
-  // Whether advances at this size and style may be read from the metrics table.
-  bool tableServes(int px, bool bold);
+  // Whether the advance of `c` at this size and style may be read from the metrics table.
+  bool tableServes(char32_t c, int px, bool bold);
   FontLocation where_;
   bool usable_ = false;
   std::map<int, TTF_Font*> faces_;  // key: px * 2 + bold
