@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "devserver/DevServer.h"
+#include "platform/Backends.h"
 #include "platform/Json.h"
 
 extern char** environ;
@@ -111,10 +112,10 @@ struct ClientRun {
     fs::remove_all(dataDir);
     fs::copy(bench_support::warmDataFolder(), dataDir, fs::copy_options::recursive);
     if (riddleAnswered) {
-      fs::path store = dataDir / "ShiLuQingLuo.json";
-      if (auto record = rt::parseJson(slurp(store))) {
+      auto store = rt::makeFileStore(dataDir.string());
+      if (auto record = store->read("ShiLuQingLuo")) {
         (*record)["ankIsOk"] = true;
-        spit(store, record->dump());
+        store->write("ShiLuQingLuo", *record);
       }
     }
     std::vector<std::string> args = {QL_CLIENT_BIN, "--server", server().base, "--data-dir", dataDir.string(),

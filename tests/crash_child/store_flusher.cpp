@@ -3,9 +3,9 @@
 //
 //   ql_store_flusher DIR atomic|inplace FIRST_NUMBER SEED
 //
-// "atomic" flushes through the store, as the client does; "inplace" rewrites the file
-// where it is, as a store without the atomic replace would (the control run, which must
-// be caught).
+// "atomic" flushes through the store, as the client does; "inplace" rewrites one file
+// where it is, as a store without a second copy to fall back on would (the control run,
+// which must be caught).
 #include <fcntl.h>
 #include <unistd.h>
 

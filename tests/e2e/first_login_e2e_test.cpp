@@ -103,8 +103,7 @@ class FirstLoginE2E : public ::testing::Test {
   Json storedRecord() {
     // Flushes are written beside the frame loop: what was flushed is on disk once settled.
     rt::Runtime::get().store->settle();
-    auto j = rt::parseJson(readFile(dataDir / "ShiLuQingLuo.json"));
-    return j ? *j : Json();
+    return rt::makeFileStore(dataDir.string())->read("ShiLuQingLuo").value_or(Json());
   }
 
   // The story from its first clip to its close: taps at each waiting frame, heirloom 3,

@@ -20,7 +20,6 @@
 #include "platform/Backends.h"
 #include "platform/sdk/DesktopSdks.h"
 #include "social/ChongZhi.h"
-#include "support/Files.h"
 #include "support/Harness.h"
 #include "support/Loopback.h"
 #include "utils/GameGlobals.h"
@@ -33,7 +32,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using rt::Json;
-using testing_support::readFile;
 using testing_support::TestApp;
 
 class PurchaseE2E : public ::testing::Test {
@@ -162,7 +160,7 @@ TEST_F(PurchaseE2E, PaidOrdersAreConfirmedOnceAndAnUnpaidOneWaitsForItsPayment) 
   EXPECT_EQ(asked.size(), 5u);
   // The flushed store keeps no order, and the server's next snapshot has the currency.
   ASSERT_TRUE(rt::Runtime::get().store->settle());
-  auto stored = rt::parseJson(readFile(dataDir / "ShiLuQingLuo.json"));
+  auto stored = rt::makeFileStore(dataDir.string())->read("ShiLuQingLuo");
   ASSERT_TRUE(stored);
   EXPECT_EQ(rt::jstr(*stored, "orderID"), "");
   EXPECT_TRUE(rt::jarr(*stored, AdInterface::kOrders).empty());

@@ -22,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/Backends.h"
 #include "platform/Json.h"
 #include "support/Files.h"
 
@@ -189,10 +190,8 @@ class StartupE2E : public ::testing::Test {
     }
     return out;
   }
-  Json store() {
-    auto j = rt::parseJson(readFile(dataDir / "ShiLuQingLuo.json"));
-    return j ? *j : Json();
-  }
+  // The record as the device holds it, read while the client may be writing it.
+  Json store() { return rt::makeFileStore(dataDir.string())->read("ShiLuQingLuo").value_or(Json()); }
 
   fs::path dir, dataDir, logFile;
   std::string port;
@@ -243,7 +242,7 @@ TEST_F(StartupE2E, FreshFolderStopsAtTheFirstLoginThenAStoredAccountSignsInAndPo
   first["first"] = false;
   first["user"] = deviceUser;
   first["sid"] = "1";
-  std::ofstream(dataDir / "ShiLuQingLuo.json", std::ios::trunc) << first.dump();
+  ASSERT_EQ(rt::makeFileStore(dataDir.string())->write("ShiLuQingLuo", first), rt::FlushResult::Flushed);
   runClientUntil(
       [&] {
         return logged("/Event") && rt::jstr(store(), "nickname") == "萧青萝" &&

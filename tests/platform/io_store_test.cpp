@@ -58,6 +58,25 @@ std::vector<std::string> namesIn(const fs::path& dir) {
 const Json kRecord = Json::parse(R"({"first":false,"user":"张三","lvs":[0,1,1,1,1,1],
   "versions":{"item":"3a9f00c1","skill":7},"isSound":true,"nested":{"a":{"b":[{"c":null}]}}})");
 
+// Files of this process cannot grow past 64 bytes while it lives: a disk that fills up.
+class DiskFull {
+ public:
+  DiskFull() : oldHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    struct rlimit tiny = old_;
+    tiny.rlim_cur = 64;
+    setrlimit(RLIMIT_FSIZE, &tiny);
+  }
+  ~DiskFull() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+
+ private:
+  struct rlimit old_ {};
+  void (*oldHandler_)(int);
+};
+
 class FileStoreTest : public ::testing::Test {
  protected:
   TempDir dir;
@@ -66,7 +85,7 @@ class FileStoreTest : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(FileStoreTest, FlushedRecordReadsBackAndIsPlainJsonOnDisk) {
+TEST_F(FileStoreTest, FlushedRecordReadsBackAndIsJsonBelowAHeaderLineOnDisk) {
   EXPECT_FALSE(store->read("ShiLuQingLuo").has_value());
   ASSERT_EQ(store->write("ShiLuQingLuo", kRecord), FlushResult::Flushed);
 
@@ -76,11 +95,102 @@ TEST_F(FileStoreTest, FlushedRecordReadsBackAndIsPlainJsonOnDisk) {
   // Key order survives: screens walk stored objects in their written order.
   EXPECT_EQ(back->begin().key(), "first");
 
+  // One line of header, then the record's text and the slot's padding.
   fs::path file = dir.path() / "ShiLuQingLuo.json";
-  EXPECT_EQ(Json::parse(slurp(file)), kRecord);
+  std::string bytes = slurp(file);
+  size_t line = bytes.find('\n');
+  ASSERT_NE(line, std::string::npos);
+  EXPECT_EQ(bytes.rfind("QLSTORE1 ", 0), 0u) << bytes.substr(0, line);
+  EXPECT_EQ(Json::parse(bytes.substr(line + 1)), kRecord);
   EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"ShiLuQingLuo.json"});  // no temp file left
+
+  // The next flush goes to the second slot; the first keeps the record before it.
+  Json next = kRecord;
+  next["user"] = "李四";
+  ASSERT_EQ(store->write("ShiLuQingLuo", next), FlushResult::Flushed);
+  EXPECT_EQ(rt::makeFileStore(dir.path().string())->read("ShiLuQingLuo").value_or(Json()), next);
+  EXPECT_EQ(Json::parse(slurp(file).substr(line + 1)), kRecord);
+  EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"ShiLuQingLuo.json", "ShiLuQingLuo.json.2"}));
+  // A shorter record over a longer one: what the longer one left is padding, still JSON.
+  ASSERT_EQ(store->write("ShiLuQingLuo", Json{{"a", 1}}), FlushResult::Flushed);
+  EXPECT_EQ(Json::parse(slurp(file).substr(line + 1)), (Json{{"a", 1}}));
   // The record carries the player's session: nobody else on the machine may read it.
-  EXPECT_EQ(fs::status(file).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
+  for (const auto& slot : namesIn(dir.path()))
+    EXPECT_EQ(fs::status(dir.path() / slot).permissions() & (fs::perms::group_all | fs::perms::others_all),
+              fs::perms::none)
+        << slot;
+}
+
+// A crash of the machine part way through a flush leaves the slot being written torn in any
+// way: the store then opens with the record before it, never with a broken or older one, and
+// the next flush writes over the torn slot, not over that record.
+TEST_F(FileStoreTest, ATornWriteOfTheNewestSlotFallsBackToThePreviousRecord) {
+  auto numbered = [](int n) {
+    Json r = kRecord;
+    r["n"] = n;
+    r["pad"] = std::string(4000 + 3000 * n, static_cast<char>('a' + n));
+    return r;
+  };
+  const fs::path first = dir.path() / "ShiLuQingLuo.json", second = dir.path() / "ShiLuQingLuo.json.2";
+  ASSERT_EQ(store->write("ShiLuQingLuo", numbered(1)), FlushResult::Flushed);
+  const std::string firstAfter1 = slurp(first);
+  ASSERT_EQ(store->write("ShiLuQingLuo", numbered(2)), FlushResult::Flushed);
+  ASSERT_EQ(store->write("ShiLuQingLuo", numbered(3)), FlushResult::Flushed);
+  const std::string newest = slurp(first), previous = slurp(second);
+  const size_t header = newest.find('\n') + 1;
+  ASSERT_EQ(rt::makeFileStore(dir.path().string())->read("ShiLuQingLuo").value_or(Json()), numbered(3));
+
+  auto zeroed = [&](size_t from, size_t n) {
+    std::string b = newest;
+    std::fill_n(b.begin() + static_cast<long>(from), n, '\0');
+    return b;
+  };
+  std::string flipped = newest;
+  flipped[header + 5000] ^= 0x01;
+  const struct {
+    const char* what;
+    std::string bytes;
+  } tears[] = {
+      {"cut inside the text", newest.substr(0, header + 7000)},
+      {"a byte of the text changed", flipped},
+      {"a page of the text not written", zeroed(header + 4096, 4096)},
+      {"the header not written", zeroed(0, header)},
+      {"the new header over the older text", newest.substr(0, header) + firstAfter1.substr(header)},
+      {"the new text under the older header", firstAfter1.substr(0, header) + newest.substr(header)},
+      {"nothing written into a file made empty", ""},
+  };
+  for (const auto& tear : tears) {
+    SCOPED_TRACE(tear.what);
+    spit(first, tear.bytes);
+    auto s = rt::makeFileStore(dir.path().string());
+    EXPECT_EQ(s->read("ShiLuQingLuo").value_or(Json()), numbered(2));
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"ShiLuQingLuo.json", "ShiLuQingLuo.json.2"}))
+        << "a torn slot beside a whole one is not set aside";
+    ASSERT_EQ(s->write("ShiLuQingLuo", numbered(4)), FlushResult::Flushed);
+    EXPECT_EQ(slurp(second), previous) << "the flush went over the torn slot";
+    EXPECT_EQ(rt::makeFileStore(dir.path().string())->read("ShiLuQingLuo").value_or(Json()), numbered(4));
+  }
+
+  // A device updated from the one-file layout: its file is read, and kept whole until a
+  // flush in the new layout is.
+  TempDir updated;
+  const fs::path old = updated.path() / "ShiLuQingLuo.json";
+  const std::string oldText = numbered(0).dump();
+  spit(old, oldText);
+  auto s = rt::makeFileStore(updated.path().string());
+  EXPECT_EQ(s->read("ShiLuQingLuo").value_or(Json()), numbered(0));
+  ASSERT_EQ(s->write("ShiLuQingLuo", numbered(1)), FlushResult::Flushed);
+  EXPECT_EQ(slurp(old), oldText) << "the first flush leaves the earlier file alone";
+  EXPECT_EQ(rt::makeFileStore(updated.path().string())->read("ShiLuQingLuo").value_or(Json()), numbered(1));
+  spit(updated.path() / "ShiLuQingLuo.json.2", slurp(updated.path() / "ShiLuQingLuo.json.2").substr(0, 500));
+  EXPECT_EQ(rt::makeFileStore(updated.path().string())->read("ShiLuQingLuo").value_or(Json()), numbered(0));
+  // Once both slots hold the new layout, the earlier file is gone and reads stay the newest.
+  s = rt::makeFileStore(updated.path().string());
+  ASSERT_TRUE(s->read("ShiLuQingLuo").has_value());
+  ASSERT_EQ(s->write("ShiLuQingLuo", numbered(2)), FlushResult::Flushed);
+  ASSERT_EQ(s->write("ShiLuQingLuo", numbered(3)), FlushResult::Flushed);
+  EXPECT_EQ(slurp(old).rfind("QLSTORE1 ", 0), 0u);
+  EXPECT_EQ(rt::makeFileStore(updated.path().string())->read("ShiLuQingLuo").value_or(Json()), numbered(3));
 }
 
 TEST_F(FileStoreTest, HandSeededFileOpensThroughSharedObject) {
@@ -134,27 +244,23 @@ TEST_F(FileStoreTest, FailedFlushKeepsThePreviousRecordAndSaysSo) {
   Json next = kRecord;
   next["user"] = "changed";
 
-  // The temporary file cannot be created (a folder is in its way).
-  fs::create_directory(dir.path() / "ShiLuQingLuo.json.tmp");
+  // The slot the flush goes to cannot be opened (a folder is in its way).
+  fs::create_directory(dir.path() / "ShiLuQingLuo.json.2");
   EXPECT_EQ(store->write("ShiLuQingLuo", next), FlushResult::Failed);
   EXPECT_EQ(store->read("ShiLuQingLuo").value_or(Json()), kRecord);
-  fs::remove(dir.path() / "ShiLuQingLuo.json.tmp");
+  fs::remove(dir.path() / "ShiLuQingLuo.json.2");
 
   // The disk fills up part way through the write.
   {
-    struct rlimit old {};
-    getrlimit(RLIMIT_FSIZE, &old);
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit tiny = old;
-    tiny.rlim_cur = 64;
-    setrlimit(RLIMIT_FSIZE, &tiny);
-    FlushResult r = store->write("ShiLuQingLuo", next);
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
-    EXPECT_EQ(r, FlushResult::Failed);
+    DiskFull full;
+    EXPECT_EQ(store->write("ShiLuQingLuo", next), FlushResult::Failed);
   }
   EXPECT_EQ(store->read("ShiLuQingLuo").value_or(Json()), kRecord);
-  EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"ShiLuQingLuo.json"});
+  EXPECT_EQ(rt::makeFileStore(dir.path().string())->read("ShiLuQingLuo").value_or(Json()), kRecord);
+  // The half-written slot stays, no other file: the next flush writes over it.
+  EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"ShiLuQingLuo.json", "ShiLuQingLuo.json.2"}));
+  ASSERT_EQ(store->write("ShiLuQingLuo", next), FlushResult::Flushed);
+  EXPECT_EQ(rt::makeFileStore(dir.path().string())->read("ShiLuQingLuo").value_or(Json()), next);
 
   // The record's place is taken by a folder: nothing to keep, but no false success.
   fs::create_directory(dir.path() / "Other.json");
@@ -165,6 +271,7 @@ TEST_F(FileStoreTest, FailedFlushKeepsThePreviousRecordAndSaysSo) {
 // The client's flushes are written beside the frame loop: the record as it stood when
 // handed over, the last of several, and a failure still told and the old record kept.
 TEST_F(FileStoreTest, QueuedRecordsAreWrittenAsHandedOverAndInOrder) {
+  auto onDisk = [&] { return rt::makeFileStore(dir.path().string())->read("ShiLuQingLuo").value_or(Json()); };
   Json rec = kRecord;
   ASSERT_EQ(store->writeSoon("ShiLuQingLuo", rec), FlushResult::Queued);
   rec["user"] = "changed after the flush";  // not what the flush wrote
@@ -175,24 +282,26 @@ TEST_F(FileStoreTest, QueuedRecordsAreWrittenAsHandedOverAndInOrder) {
     ASSERT_EQ(store->writeSoon("ShiLuQingLuo", rec), FlushResult::Queued);
   }
   EXPECT_TRUE(store->settle());
-  EXPECT_EQ(rt::jint(Json::parse(slurp(dir.path() / "ShiLuQingLuo.json")), "n"), 49);
-  EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"ShiLuQingLuo.json"});
+  EXPECT_EQ(rt::jint(onDisk(), "n"), 49);
+  EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"ShiLuQingLuo.json", "ShiLuQingLuo.json.2"}));
 
   // A write the disk refuses: the next settle says so, and the record on disk stays.
-  fs::create_directory(dir.path() / "ShiLuQingLuo.json.tmp");
   Json next = kRecord;
   next["user"] = "not written";
-  ASSERT_EQ(store->writeSoon("ShiLuQingLuo", next), FlushResult::Queued);
-  EXPECT_FALSE(store->settle());
+  {
+    DiskFull full;
+    ASSERT_EQ(store->writeSoon("ShiLuQingLuo", next), FlushResult::Queued);
+    EXPECT_FALSE(store->settle());
+  }
   EXPECT_TRUE(store->settle()) << "told once";
-  fs::remove(dir.path() / "ShiLuQingLuo.json.tmp");
   EXPECT_EQ(rt::jint(store->read("ShiLuQingLuo").value_or(Json()), "n"), 49);
+  EXPECT_EQ(rt::jint(onDisk(), "n"), 49);
 
   // What is queued when the store goes is written before it goes.
   next["user"] = "last";
   ASSERT_EQ(store->writeSoon("ShiLuQingLuo", next), FlushResult::Queued);
   store.reset();
-  EXPECT_EQ(rt::jstr(Json::parse(slurp(dir.path() / "ShiLuQingLuo.json")), "user"), "last");
+  EXPECT_EQ(rt::jstr(onDisk(), "user"), "last");
   EXPECT_EQ(rt::makeFileStore(dir.path().string())->writeSoon("a/b", kRecord), FlushResult::Failed);
 }
 

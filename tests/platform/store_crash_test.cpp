@@ -1,7 +1,7 @@
 // The store under sudden death: a child flushing large records is killed with SIGKILL
-// at random moments, hundreds of times; after each kill the file must hold one whole
+// at random moments, hundreds of times; after each kill the store must read one whole
 // record, no older than the last flush the child finished. The same run against a store
-// that rewrites its file in place must be caught, or the test could not fail.
+// that rewrites its one file in place must be caught, or the test could not fail.
 #include "support/TestPaths.h"
 #include <fcntl.h>
 #include <poll.h>

@@ -37,6 +37,14 @@ bool writeAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
+bool syncFolder(const fs::path& dir) {
+  int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = ::fsync(fd) == 0;
+  ::close(fd);
+  return ok;
+}
+
 // A file on its way into place: bytes go to a temporary file beside the target; commit()
 // forces them to disk and renames the file over the target.
 class AtomicFileWriter {
@@ -49,7 +57,7 @@ class AtomicFileWriter {
   bool ok() const { return failure_.empty(); }
   // False once anything failed; later calls then do nothing.
   bool append(std::string_view bytes);
-  // fsync, then rename over the target. On failure `why` says what went wrong.
+  // fsync, rename over the target, fsync the folder. On failure `why` says what went wrong.
   bool commit(std::string* why = nullptr);
 
  private:
@@ -104,13 +112,12 @@ bool AtomicFileWriter::commit(std::string* why) {
     int rc = ::close(fd_);
     fd_ = -1;
     if (rc != 0) fail(errnoText("close failed"));
-    // The bytes are on the disk before the name points at them, so the name never points
-    // at a file that a crash left short. The folder is not synced after the rename: that
-    // would cost a second journal commit, and until the rename reaches the disk (with the
-    // next commit, at the latest the next flush's fsync) a crash of the machine leaves the
-    // previous record, whole. A crash of the app alone loses nothing once rename returns.
     if (ok() && ::rename(tmp_.c_str(), target_.c_str()) != 0) fail(errnoText("rename failed"));
-    if (ok()) committed_ = true;
+    if (ok()) {
+      committed_ = true;
+      // A rename is only durable once the folder's entry list is on disk too.
+      syncFolder(target_.parent_path());
+    }
   }
   if (!committed_) setWhy(why, failure_.empty() ? "already committed" : failure_);
   return committed_;

@@ -9,10 +9,13 @@
 
 namespace rt::io {
 
-// Writes `bytes` to `path` atomically (temp + fsync + rename).
+// Writes `bytes` to `path` atomically (temp + fsync + rename + directory fsync).
 // Creates missing parent folders. On failure the old file is untouched, the temporary
 // file is removed, and `why` (when given) says what went wrong.
 bool atomicWrite(const std::filesystem::path& path, std::string_view bytes, std::string* why = nullptr);
+
+// Forces a folder's entry list (a file made, renamed or removed in it) to disk.
+bool syncFolder(const std::filesystem::path& dir);
 
 // The whole file, or nullopt when it cannot be opened or read (`why` says which).
 std::optional<std::string> readWhole(const std::filesystem::path& path, std::string* why = nullptr);

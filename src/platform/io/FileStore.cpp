@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <deque>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "platform/Backends.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/io/JsonWriter.h"
+#include "platform/io/RecordSlots.h"
 
 namespace rt {
 
@@ -24,11 +26,12 @@ bool isRecordName(const std::string& name) {
   return isSafeRelativePath(name) && name.find('/') == std::string::npos;
 }
 
-// Records are written whole and replaced atomically (io::atomicWrite). writeSoon turns
-// the record into text on the caller's thread, so later changes to it are not written,
-// and hands the text to one writer thread, which writes records in the order given; a
-// record whose earlier text is still waiting replaces it. read, write and settle wait
-// for the writer first, so a record always reads back as last given.
+// Each record is kept in two slot files written in turn (io::RecordSlots): a flush is
+// on the disk when it is reported, and a crash during one leaves the record before it.
+// writeSoon turns the record into text on the caller's thread, so later changes to it are
+// not written, and hands the text to one writer thread, which writes records in the order
+// given; a record whose earlier text is still waiting replaces it. read, write and settle
+// wait for the writer first, so a record always reads back as last given.
 class FileStore : public StoreBackend {
  public:
   explicit FileStore(std::string dir) : dir_(std::move(dir)) {}
@@ -48,21 +51,8 @@ class FileStore : public StoreBackend {
       return std::nullopt;
     }
     waitForWriter();
-    fs::path file = fileOf(name);
-    std::error_code ec;
-    if (!fs::exists(file, ec)) return std::nullopt;
-    std::string why;
-    auto text = io::readWhole(file, &why);
-    if (!text) {
-      // Unreadable is not the same as damaged: leave the file where it is.
-      std::fprintf(stderr, "store: cannot read %s: %s\n", file.c_str(), why.c_str());
-      return std::nullopt;
-    }
-    // The JSON reader stops at a NUL byte; a record with one in it was damaged on disk.
-    auto rec = text->find('\0') == std::string::npos ? parseJson(*text) : std::nullopt;
-    if (rec && rec->is_object()) return rec;
-    moveAside(file);
-    return std::nullopt;
+    std::lock_guard disk(diskMutex_);
+    return readSlots(name);
   }
 
   FlushResult write(const std::string& name, const Json& record) override {
@@ -112,17 +102,54 @@ class FileStore : public StoreBackend {
     idle_.wait(lock, [this] { return queue_.empty() && !writing_; });
   }
 
-  fs::path fileOf(const std::string& name) const { return fs::path(dir_) / (name + ".json"); }
+  // Called with diskMutex_ held.
+  io::RecordSlots& slotsOf(const std::string& name) {
+    auto at = slots_.find(name);
+    if (at == slots_.end()) at = slots_.emplace(name, io::RecordSlots(fs::path(dir_) / (name + ".json"))).first;
+    return at->second;
+  }
+
+  // The newest whole record of the slots, which the next flush keeps; a damaged record is
+  // set aside when no slot holds a whole one. Called with diskMutex_ held.
+  std::optional<Json> readSlots(const std::string& name) {
+    io::RecordSlots& slots = slotsOf(name);
+    io::RecordSlots::Found found = slots.find();
+    std::vector<int> damaged = found.damaged;
+    for (const auto& c : found.whole) {
+      // The JSON reader stops at a NUL byte; a record with one in it was damaged on disk.
+      auto rec = c.text.find('\0') == std::string::npos ? parseJson(c.text) : std::nullopt;
+      if (rec && rec->is_object()) {
+        slots.keep(found, &c);
+        return rec;
+      }
+      damaged.push_back(c.slot);
+    }
+    slots.keep(found, nullptr);
+    for (const auto& why : found.unreadable) std::fprintf(stderr, "store: cannot read %s\n", why.c_str());
+    // Unreadable is not the same as damaged: leave every file where it is.
+    if (!found.unreadable.empty()) return std::nullopt;
+    std::sort(damaged.begin(), damaged.end());
+    for (int slot : damaged) moveAside(slots.path(slot));
+    return std::nullopt;
+  }
 
   static void toText(std::string& out, const Json& record) {
-    out.clear();
+    out.assign(io::RecordSlots::kHeader, ' ');
     io::appendJson(out, record);
     out += '\n';
   }
 
-  bool writeText(const std::string& name, const std::string& text) {
+  // `text` as toText made it; it may come back padded.
+  bool writeText(const std::string& name, std::string& text) {
     std::string why;
-    if (io::atomicWrite(fileOf(name), text, &why)) return true;
+    bool ok;
+    {
+      std::lock_guard disk(diskMutex_);
+      io::RecordSlots& slots = slotsOf(name);
+      if (!slots.known()) readSlots(name);  // which slot holds the record in use
+      ok = slots.write(text, &why);
+    }
+    if (ok) return true;
     // The record itself is never printed: it holds the player's session.
     std::fprintf(stderr, "store: flush of \"%s\" failed (%s); the previous record is kept\n", name.c_str(),
                  why.c_str());
@@ -181,6 +208,8 @@ class FileStore : public StoreBackend {
   }
 
   std::string dir_;
+  std::mutex diskMutex_;  // guards slots_ and the files: held by whoever reads or writes them
+  std::map<std::string, io::RecordSlots> slots_;
   static constexpr size_t kKeepBuffer = 4u << 20;
   std::mutex mutex_;  // guards everything below
   std::condition_variable wake_, idle_;
