@@ -100,10 +100,34 @@ size_t plainRun(const unsigned char* p, size_t i, size_t n) {
   return n;
 }
 
+// Copies n <= 16 bytes with two fixed-size copies that may overlap, never past either end.
+inline void copySmall(char* to, const char* from, size_t n) {
+  if (n >= 8) {
+    std::memcpy(to, from, 8);
+    std::memcpy(to + n - 8, from + n - 8, 8);
+  } else if (n >= 4) {
+    std::memcpy(to, from, 4);
+    std::memcpy(to + n - 4, from + n - 4, 4);
+  } else {
+    for (size_t k = 0; k < n; ++k) to[k] = from[k];
+  }
+}
+
 void appendString(Out& out, const std::string& s) {
   static const char* hex = "0123456789abcdef";
   const auto* p = reinterpret_cast<const unsigned char*>(s.data());
   const size_t n = s.size();
+  if (n <= 16) {  // most keys and many values: checked and copied without a call
+    bool plain = true;
+    for (size_t k = 0; k < n; ++k) plain &= !kSpecial[p[k]];
+    if (plain) {
+      char* o = out.room(n + 2);
+      o[0] = '"';
+      copySmall(o + 1, s.data(), n);
+      o[n + 1] = '"';
+      return out.advance(n + 2);
+    }
+  }
   size_t i = plainRun(p, 0, n);
   if (i == n) {  // the common case: the text as it stands, between quotes
     char* o = out.room(n + 2);
