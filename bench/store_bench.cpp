@@ -1,5 +1,6 @@
-// Store flush cost: a 1 MB record through the on-disk store (serialise, temp file, fsync,
-// rename, folder fsync) against the floor of writing the same bytes once and fsyncing.
+// Store flush cost: a 1 MB record through the on-disk store (serialise, then the store's
+// crash-safe write: in this tree, the record's older slot file overwritten in place and its
+// data synced) against the floor of writing the same bytes once and fsyncing.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -11,6 +12,10 @@
 #include "platform/Json.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/io/JsonWriter.h"
+#if __has_include("platform/io/RecordSlots.h")
+#include "platform/io/RecordSlots.h"
+#define QL_STORE_HAS_SLOTS 1
+#endif
 
 namespace fs = std::filesystem;
 
@@ -82,13 +87,29 @@ void BM_OneWriteAndFsync1MB(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.bytes.size()));
 }
 
-// Where the flush's extra time goes: the crash-safe replacement of the file ...
+// Where the flush's time goes: the crash-safe replacement of a file (temporary file, fsync,
+// rename, folder fsync; the app's other files are written so) ...
 void BM_AtomicReplace1MB(benchmark::State& state) {
   auto& f = fixture();
   auto path = f.dir / "replaced.json";
   for (auto _ : state)
     if (!rt::io::atomicWrite(path, f.bytes)) state.SkipWithError("write failed");
 }
+
+#ifdef QL_STORE_HAS_SLOTS
+// ... the store's own write of the same text: into the record's older slot, in place, one
+// data sync ...
+void BM_SlotWrite1MB(benchmark::State& state) {
+  auto& f = fixture();
+  rt::io::RecordSlots slots(f.dir / "slots.json");
+  std::string buffer;
+  for (auto _ : state) {
+    buffer.assign(rt::io::RecordSlots::kHeader, ' ');
+    buffer += f.bytes;
+    if (!slots.write(buffer, nullptr)) state.SkipWithError("write failed");
+  }
+}
+#endif
 
 // ... and turning the record into text: the store's writer against the general serialiser.
 void BM_StoreWriter1MB(benchmark::State& state) {
@@ -110,5 +131,8 @@ void BM_GeneralSerialiser1MB(benchmark::State& state) {
 BENCHMARK(BM_StoreFlush1MB)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OneWriteAndFsync1MB)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_AtomicReplace1MB)->Unit(benchmark::kMillisecond)->UseRealTime();
+#ifdef QL_STORE_HAS_SLOTS
+BENCHMARK(BM_SlotWrite1MB)->Unit(benchmark::kMillisecond)->UseRealTime();
+#endif
 BENCHMARK(BM_StoreWriter1MB)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GeneralSerialiser1MB)->Unit(benchmark::kMillisecond)->UseRealTime();

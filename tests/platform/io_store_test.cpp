@@ -12,6 +12,7 @@
 #include "platform/Backends.h"
 #include "platform/Platform.h"
 #include "platform/io/AtomicFile.h"
+#include "platform/io/Checksum.h"
 
 namespace fs = std::filesystem;
 using rt::FlushResult;
@@ -322,6 +323,23 @@ TEST_F(FileStoreTest, RecordNamesThatAreNotOnePlainFileNameAreRefused) {
     EXPECT_FALSE(inner->read(name).has_value());
   }
   EXPECT_EQ(namesIn(outside.path()), std::vector<std::string>{});
+}
+
+// Records written on one device are read on the next one it is updated to: the checksum is
+// the reference algorithm's, over every length class of its loops.
+TEST(StoreChecksum, MatchesTheReferenceValues) {
+  const struct {
+    std::string text;
+    std::uint64_t sum;
+  } cases[] = {
+      {"", 0xef46db3751d8e999ull},
+      {"a", 0xd24ec4f1a98c6e5bull},
+      {"abc", 0x44bc2cf5ad770999ull},
+      {"0123456789abcdef0123456789abcde", 0x1fdfc63febacfde7ull},
+      {"0123456789abcdef0123456789abcdef", 0x642a94958e71e6c5ull},
+      {"0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef0", 0x833cd5aa4efe57a5ull},
+  };
+  for (const auto& c : cases) EXPECT_EQ(rt::io::checksum64(c.text), c.sum) << c.text.size() << " bytes";
 }
 
 // ---------- app files ----------
