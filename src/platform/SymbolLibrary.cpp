@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <functional>
+#include <mutex>
 #include <set>
 
 #include "platform/Wav.h"
@@ -339,42 +341,110 @@ std::optional<double> wavLengthMs(std::string_view b) {
 
 void SymbolLibrary::report(std::string line) { errors_.push_back(std::move(line)); }
 
-bool SymbolLibrary::addSymbolFile(const std::string& file, std::string_view text) {
+namespace {
+
+// What one symbol file parses to: each symbol in the file's order with its definition or
+// with what is wrong with it, or what is wrong with the whole file.
+struct ParsedSymbol {
+  std::string name;
+  std::shared_ptr<const SymbolDef> def;  // null when the symbol is malformed
+  std::string error;
+};
+struct ParsedFile {
+  std::string text;
+  std::string fileError;
+  std::vector<ParsedSymbol> symbols;
+};
+
+std::shared_ptr<ParsedFile> parseSymbolFile(const std::string& file, std::string_view text) {
+  auto out = std::make_shared<ParsedFile>();
   auto doc = parseJson(text);
   if (!doc) {
-    report(file + ": not a valid JSON file");
-    return false;
+    out->fileError = "not a valid JSON file";
+    return out;
   }
   if (!doc->is_object() || !doc->contains("symbols") || !(*doc)["symbols"].is_object()) {
-    report(file + ": no \"symbols\" object");
-    return false;
+    out->fileError = "no \"symbols\" object";
+    return out;
   }
-  bool ok = true;
   const Json& syms = (*doc)["symbols"];
   for (auto it = syms.begin(); it != syms.end(); ++it) {
     const std::string& name = it.key();
     std::string where = "symbol \"" + name + "\"";
-    if (symbols_.count(name)) {
-      report(file + ": " + where + " is already defined in " + symbols_[name].file);
-      ok = false;
-      continue;
-    }
     try {
       const Json& o = it.value();
       if (!o.is_object()) bad(where, "is not an object");
       std::string kind = str(o, "kind", "sprite", where);
       if (kind != "sprite" && kind != "movieclip") bad(where, "\"kind\" is not sprite or movieclip");
-      SymbolDef def;
-      def.name = name;
-      def.file = file;
-      def.root.type = "movieclip";
-      def.root.name = name;
-      parseBody(o, def.root, where);
-      if (kind == "movieclip") parseClipFields(o, def.root, where);
-      symbols_[name] = std::move(def);
+      auto def = std::make_shared<SymbolDef>();
+      def->name = name;
+      def->file = file;
+      def->root.type = "movieclip";
+      def->root.name = name;
+      parseBody(o, def->root, where);
+      if (kind == "movieclip") parseClipFields(o, def->root, where);
+      out->symbols.push_back({name, std::move(def), ""});
     } catch (const BadSymbol& b) {
-      report(file + ": " + b.what);
+      out->symbols.push_back({name, nullptr, b.what});
+    }
+  }
+  return out;
+}
+
+// The parses kept for the process (keepParsedFiles), a few texts per file name.
+struct KeptParses {
+  std::mutex lock;
+  bool on = false;
+  std::map<std::string, std::deque<std::shared_ptr<const ParsedFile>>> byFile;
+};
+KeptParses& keptParses() {
+  static KeptParses* kept = new KeptParses();  // never destroyed: libraries may outlive statics
+  return *kept;
+}
+constexpr size_t kTextsKeptPerFile = 4;
+
+std::shared_ptr<const ParsedFile> parsedSymbolFile(const std::string& file, std::string_view text) {
+  KeptParses& kept = keptParses();
+  {
+    std::lock_guard<std::mutex> g(kept.lock);
+    if (!kept.on) return parseSymbolFile(file, text);
+    for (auto& p : kept.byFile[file])
+      if (p->text == text) return p;
+  }
+  std::shared_ptr<ParsedFile> parsed = parseSymbolFile(file, text);
+  parsed->text = std::string(text);
+  std::lock_guard<std::mutex> g(kept.lock);
+  auto& texts = kept.byFile[file];
+  texts.push_front(parsed);
+  if (texts.size() > kTextsKeptPerFile) texts.pop_back();
+  return parsed;
+}
+
+}  // namespace
+
+void SymbolLibrary::keepParsedFiles(bool on) {
+  KeptParses& kept = keptParses();
+  std::lock_guard<std::mutex> g(kept.lock);
+  kept.on = on;
+  if (!on) kept.byFile.clear();
+}
+
+bool SymbolLibrary::addSymbolFile(const std::string& file, std::string_view text) {
+  std::shared_ptr<const ParsedFile> parsed = parsedSymbolFile(file, text);
+  if (!parsed->fileError.empty()) {
+    report(file + ": " + parsed->fileError);
+    return false;
+  }
+  bool ok = true;
+  for (const ParsedSymbol& s : parsed->symbols) {
+    if (auto it = symbols_.find(s.name); it != symbols_.end()) {
+      report(file + ": symbol \"" + s.name + "\" is already defined in " + it->second->file);
       ok = false;
+    } else if (!s.def) {
+      report(file + ": " + s.error);
+      ok = false;
+    } else {
+      symbols_[s.name] = s.def;
     }
   }
   return ok;
@@ -403,7 +473,7 @@ bool SymbolLibrary::addSound(const std::string& name, const std::string& path, s
 void SymbolLibrary::addSymbol(SymbolDef def) {
   def.root.type = "movieclip";
   std::string name = def.name;
-  symbols_[name] = std::move(def);
+  symbols_[name] = std::make_shared<const SymbolDef>(std::move(def));
 }
 
 void SymbolLibrary::clear() {
@@ -417,7 +487,7 @@ void SymbolLibrary::clear() {
 
 const SymbolDef* SymbolLibrary::symbol(const std::string& n) const {
   auto it = symbols_.find(n);
-  return it == symbols_.end() ? nullptr : &it->second;
+  return it == symbols_.end() ? nullptr : it->second.get();
 }
 const PictureInfo* SymbolLibrary::picture(const std::string& n) const {
   auto it = pictures_.find(n);
@@ -455,9 +525,9 @@ std::vector<std::string> SymbolLibrary::unresolvedReferences() const {
   std::map<std::string, std::vector<std::string>> graph;
   for (auto& [name, def] : symbols_) {
     auto& acc = graph[name];
-    refs(def.root, acc);
+    refs(def->root, acc);
     for (auto& r : acc)
-      if (!symbols_.count(r)) out.push_back(name + " (" + def.file + "): nests the missing symbol \"" + r + "\"");
+      if (!symbols_.count(r)) out.push_back(name + " (" + def->file + "): nests the missing symbol \"" + r + "\"");
   }
   // A symbol that contains itself, directly or through others, could never be made.
   for (auto& [name, def] : symbols_) {
@@ -467,7 +537,7 @@ std::vector<std::string> SymbolLibrary::unresolvedReferences() const {
       std::string n = todo.back();
       todo.pop_back();
       if (n == name) {
-        out.push_back(name + " (" + def.file + "): contains itself");
+        out.push_back(name + " (" + def->file + "): contains itself");
         break;
       }
       if (!symbols_.count(n) || !seen.insert(n).second) continue;

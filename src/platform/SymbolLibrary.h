@@ -109,6 +109,12 @@ class SymbolLibrary {
   // symbols are malformed, adds nothing from the bad symbol and records a report that
   // names the file (and the symbol); returns false then.
   bool addSymbolFile(const std::string& file, std::string_view text);
+  // Keeps what each symbol file parsed to for the rest of the process, by file name and
+  // text, so that a library that reads the same file again takes the definitions made
+  // the first time instead of parsing them again (the tests make a runtime, and with it
+  // the libraries, for every test). The definitions are shared read-only. Off unless
+  // asked for; turning it off forgets what was kept.
+  static void keepParsedFiles(bool on);
   // Adds a picture from its PNG bytes; false (with a report) when the header is not a PNG.
   bool addPicture(const std::string& name, const std::string& path, std::string_view pngBytes);
   // Adds a sound from its WAV bytes; false (with a report) when the header is not a WAV.
@@ -147,7 +153,8 @@ class SymbolLibrary {
   void fillContainer(DisplayObjectContainer& c, const ElementDef& e, int depth) const;
   void report(std::string line);
 
-  std::map<std::string, SymbolDef> symbols_;
+  // Definitions are never changed once made, so copies of a library share them.
+  std::map<std::string, std::shared_ptr<const SymbolDef>> symbols_;
   std::map<std::string, PictureInfo> pictures_;
   std::map<std::string, SoundInfo> sounds_;
   std::vector<std::string> errors_;

@@ -7,18 +7,16 @@
 // no overlay or request may be left hanging, nothing stored may be lost, and the poll
 // never runs faster than its period. The suite runs under the sanitizers, which stop
 // the case on any report.
-#include "platform/SourceTree.h"
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <iostream>
 #include <limits>
-#include <sstream>
 #include <stdexcept>
 
 #include "core/HttpQQ.h"
 #include "gdata/LocalData.h"
+#include "support/Assets.h"
 #include "support/ScreenRegistry.h"
 #include "support/SentCommands.h"
 #include "support/SweepWalks.h"
@@ -120,11 +118,7 @@ const std::vector<Hostile>& hostileBodies() {
 
 // The first sample reply of a command, as the stand-in server has it.
 Json firstSample(const std::string& command) {
-  const std::string rel = command == "Env?" ? "Env.json" : "commands/" + command + ".json";
-  std::ifstream in(std::string(QL_RESOURCE_DIR) + "/tools/replies/" + rel, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  auto j = rt::parseJson(ss.str());
+  const auto& j = repliesJson(command == "Env?" ? "Env.json" : "commands/" + command + ".json");
   if (!j) return Json();
   if (j->contains("byField")) {
     // Picked by a form field: the fallback "*", else the first.

@@ -12,6 +12,7 @@
 #include "core/QingLuo.h"
 #include "gdata/LocalData.h"
 #include "sdklib/callJava.h"
+#include "support/Assets.h"
 #include "support/Screens.h"
 #include "support/screens/Table.h"
 #include "utils/GameGlobals.h"
@@ -23,13 +24,7 @@ using rt::Json;
 
 namespace screens {
 
-std::string readRepliesFile(const std::string& rel) {
-  std::ifstream in(fs::path(QL_RESOURCE_DIR) / "tools" / "replies" / rel, std::ios::binary);
-  if (!in) return "";
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+std::string readRepliesFile(const std::string& rel) { return repliesText(rel); }
 
 Close tapping(std::string name) {
   return [name](ScreenDriver& d, rt::DisplayObject& root) { d.tapNamed(root, name); };
@@ -87,7 +82,7 @@ void collectButtons(rt::DisplayObject& o, std::vector<std::weak_ptr<rt::DisplayO
 }  // namespace
 
 Json screens::sampleData(const std::string& command) {
-  auto j = rt::parseJson(readRepliesFile("commands/" + command + ".json"));
+  const auto& j = repliesJson("commands/" + command + ".json");
   if (!j) return Json();
   Json reply = j->contains("sequence") ? (*j)["sequence"][0] : *j;
   if (j->contains("byField")) reply = byFieldReply(*j, "");
@@ -101,10 +96,10 @@ void wearSamplePieces() {
     d[std::string(list) == "playerItems" ? "items" : list] = d["info"][list];
   Json things = Json::array();
   for (const char* table : {"item", "equip_list", "treasure_list", "amulet_list"})
-    for (const Json& row : rt::parseJson(readRepliesFile(std::string("config/") + table + ".json")).value_or(Json::array()))
+    for (const Json& row : repliesJson(std::string("config/") + table + ".json").value_or(Json::array()))
       things.push_back(row);
   GameGlobals::itemInfo = things;
-  GameGlobals::config["base"] = rt::parseJson(readRepliesFile("config/base.json")).value_or(Json::array());
+  GameGlobals::config["base"] = repliesJson("config/base.json").value_or(Json::array());
 }
 rt::DisplayObject* findNamed(rt::DisplayObject& root, const std::string& name) {
   if (root.name == name) return &root;
@@ -141,16 +136,16 @@ std::string ScreenDriver::sampleReply(const ScriptedHttp::Pending& p) {
     if (table != "version") return readRepliesFile("config/" + table + ".json");
     // The manifest: the listed tables at version 1.
     Json manifest = Json::array();
-    auto listed = rt::parseJson(readRepliesFile("config/_manifest.json"));
+    const auto& listed = repliesJson("config/_manifest.json");
     if (listed && listed->is_array())
       for (auto& row : *listed) {
         std::string key = row.is_string() ? row.get<std::string>() : rt::jstr(row, "key");
-        if (fs::exists(fs::path(QL_RESOURCE_DIR) / "tools" / "replies" / "config" / (key + ".json")))
+        if (!repliesText("config/" + key + ".json").empty())
           manifest.push_back({{"key", key}, {"value", 1}});
       }
     return manifest.dump();
   }
-  auto j = rt::parseJson(readRepliesFile("commands/" + command + ".json"));
+  const auto& j = repliesJson("commands/" + command + ".json");
   if (!j) return R"({"code":1,"msg":"没有该命令的示例回复：)" + command + R"(","data":{}})";
   if (j->contains("byField")) return byFieldReply(*j, p.field(rt::jstr(*j, "byField"))).dump();
   if (!j->contains("sequence")) return j->dump();
@@ -167,7 +162,7 @@ std::string ScreenDriver::configTable(const ScriptedHttp::Pending& p) {
 }
 
 std::vector<Json> ScreenDriver::sampleCampReply(const std::string& cmd) {
-  auto j = rt::parseJson(readRepliesFile("camp/" + cmd + ".json"));
+  const auto& j = repliesJson("camp/" + cmd + ".json");
   if (!j) return {};
   Json reply = *j;
   if (reply.is_object() && reply.contains("sequence")) {
@@ -362,7 +357,7 @@ const std::map<std::string, std::string>& leftOutTypes() {
 
 void loadStandInTables(std::initializer_list<const char*> tables) {
   for (const char* table : tables) {
-    auto rows = rt::parseJson(readRepliesFile(std::string("config/") + table + ".json"));
+    const auto& rows = repliesJson(std::string("config/") + table + ".json");
     if (!rows) continue;
     GameGlobals::config[table] = *rows;
     // And where the client keeps it, for the tables it keeps apart.

@@ -11,25 +11,18 @@
 
 #include "core/LoadSwf.h"
 #include "platform/Display.h"
+#include "support/Assets.h"
 #include "support/Harness.h"
 #include "support/RecordingAppShell.h"
 #include "utils/GameGlobals.h"
 
 namespace testing_support {
 
-// Adds every symbol file under ui/myUI to the libraries (no frames need to pass).
+// Adds every symbol file under ui/myUI to the libraries (no frames need to pass). The
+// files are read once per process and their parse is kept (support/Assets.h).
 inline void loadUiSymbols() {
-  namespace fs = std::filesystem;
-  fs::path root = fs::path(QL_RESOURCE_DIR) / "ui" / "myUI";
   auto& lib = LoadSwf::Instance().library();
-  if (!fs::exists(root)) return;
-  for (auto& entry : fs::recursive_directory_iterator(root)) {
-    if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    lib.addSymbolFile(fs::relative(entry.path(), root).string(), ss.str());
-  }
+  for (const auto& [name, text] : uiSymbolFiles()) lib.addSymbolFile(name, text);
 }
 
 // The layers as the main class adds them at start: bottom, middle, top (front-most last).

@@ -47,7 +47,9 @@ std::string sourceWithoutComments(const std::string& path) {
   return s;
 }
 
-std::map<std::string, std::set<std::string>> sentCommands() {
+namespace {
+
+std::map<std::string, std::set<std::string>> readSentCommands() {
   // Constant name -> path, from the one table of commands.
   std::map<std::string, std::string> paths;
   const std::string table = sourceWithoutComments("src/core/HttpQQCommands.h");
@@ -68,6 +70,14 @@ std::map<std::string, std::set<std::string>> sentCommands() {
       if (p != paths.end()) sent[p->second].insert(rel);
     }
   }
+  return sent;
+}
+
+}  // namespace
+
+std::map<std::string, std::set<std::string>> sentCommands() {
+  // The source tree does not change while the tests run: read once.
+  static const std::map<std::string, std::set<std::string>> sent = readSentCommands();
   return sent;
 }
 

@@ -10,7 +10,9 @@
 #include <sstream>
 
 #include "platform/Json.h"
+#include "support/ScreenRegistry.h"
 #include "support/SentCommands.h"
+#include "utils/GameGlobals.h"
 
 namespace {
 
@@ -102,3 +104,18 @@ TEST(SampleReplies, CampWarSamplesAreMessages) {
 }
 
 }  // namespace
+
+// The stand-in's tables are read once for the whole test program: a test that changes a
+// table it loaded changes its own copy, and the next test gets the table as written.
+TEST(SampleReplies, ATestChangesItsOwnCopyOfATable) {
+  const std::string written = readReplies("config/base.json");
+  ASSERT_FALSE(written.empty());
+  {
+    testing_support::TestApp app;
+    testing_support::loadStandInTables({"base"});
+    GameGlobals::config["base"] = rt::Json::array({rt::Json{{"key", "changed"}}});
+  }
+  testing_support::TestApp app;
+  testing_support::loadStandInTables({"base"});
+  EXPECT_EQ(GameGlobals::config["base"], rt::parseJson(written).value_or(rt::Json()));
+}

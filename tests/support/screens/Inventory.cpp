@@ -1,6 +1,8 @@
 // The screen table's entries of the bag, the awards, the character and the equipment.
 #include "support/screens/Table.h"
 
+#include "support/Assets.h"
+
 #include "core/QingLuo.h"
 #include "inventory/CangKu.h"
 #include "inventory/CangKuBaoShi.h"
@@ -20,7 +22,7 @@ std::vector<ScreenEntry> inventoryScreens() {
   return {
       {"ChengJiu",
        [](ScreenDriver&) {
-         GameGlobals::avt_list = rt::parseJson(readRepliesFile("config/avt_list.json")).value_or(Json::array());
+         GameGlobals::avt_list = repliesJson("config/avt_list.json").value_or(Json::array());
          ChengJiu::getInstance().show(top());
          return &ChengJiu::getInstance();
        },

@@ -1,6 +1,8 @@
 // The screen table's entries of the martial arts.
 #include "support/screens/Table.h"
 
+#include "support/Assets.h"
+
 #include "core/LoadGameConfig.h"
 #include "core/QingLuo.h"
 #include "inventory/CangKu.h"
@@ -70,7 +72,7 @@ std::vector<ScreenEntry> martialScreens() {
        [](ScreenDriver&) {
          // The stand-in's masters, with the favour to learn from them.
          Json& d = QingLuo::data->data;
-         Json masters = rt::parseJson(readRepliesFile("config/study_npc.json")).value_or(Json::array());
+         Json masters = repliesJson("config/study_npc.json").value_or(Json::array());
          for (Json& row : masters) row["wuxue"] = LoadGameConfig::splitFavPoint(rt::jstr(row, "skill_fav_point"));
          GameGlobals::tech = masters;
          loadStandInTables({"base"});

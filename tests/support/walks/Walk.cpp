@@ -1,5 +1,7 @@
 #include "support/walks/Walk.h"
 
+#include "support/Assets.h"
+
 #include "Item/ClickBox.h"
 #include "core/QingLuo.h"
 #include "core/TiShi.h"
@@ -67,11 +69,11 @@ FangJian* room(ScreenDriver& d, QingLuo* main) {
 }
 
 Json configTable(const std::string& name) {
-  return rt::parseJson(screens::readRepliesFile("config/" + name + ".json")).value_or(Json::array());
+  return repliesJson("config/" + name + ".json").value_or(Json::array());
 }
 
 Json commandFile(const std::string& command) {
-  return rt::parseJson(screens::readRepliesFile("commands/" + command + ".json")).value_or(Json());
+  return repliesJson("commands/" + command + ".json").value_or(Json());
 }
 
 void bagFromSnapshot() {
