@@ -18,13 +18,18 @@ seconds=${1:-60}
 shift || true
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(fuzz_json fuzz_reply fuzz_store fuzz_symbols fuzz_config fuzz_poll fuzz_campwar)
-build=build/fuzz
-export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
-CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQL_FUZZ=ON \
-  -DQL_BUILD_TESTS=OFF >/dev/null
-mem_gb=$(awk '/MemAvailable/ {print int($2 / 1048576)}' /proc/meminfo)
-jobs=$(( mem_gb / 2 )); [ "$jobs" -lt 1 ] && jobs=1; [ "$jobs" -gt "$(nproc)" ] && jobs=$(nproc)
-cmake --build "$build" -j"$jobs" --target "${targets[@]}"
+# FUZZ_BUILD=DIR runs the targets of a tree built already with -DQL_FUZZ=ON (the test tree
+# of scripts/test.sh), keeping what they find under DIR; otherwise build/fuzz is configured
+# and built here.
+build=${FUZZ_BUILD:-build/fuzz}
+if [ -z "${FUZZ_BUILD:-}" ]; then
+  export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
+  CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQL_FUZZ=ON \
+    -DQL_BUILD_TESTS=OFF >/dev/null
+  mem_gb=$(awk '/MemAvailable/ {print int($2 / 1048576)}' /proc/meminfo)
+  jobs=$(( mem_gb / 2 )); [ "$jobs" -lt 1 ] && jobs=1; [ "$jobs" -gt "$(nproc)" ] && jobs=$(nproc)
+  cmake --build "$build" -j"$jobs" --target "${targets[@]}"
+fi
 
 # Seeds: the stand-in server's replies and tables, the symbol files, a store record,
 # camp-war socket streams.

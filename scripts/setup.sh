@@ -9,7 +9,7 @@ pkgs=(
   libcurl4-openssl-dev nlohmann-json3-dev libpugixml-dev libasio-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev xdg-utils
   xvfb xauth
-  clang libclang-rt-dev
+  clang libclang-rt-dev lld
 )
 missing=()
 for p in "${pkgs[@]}"; do

@@ -1,20 +1,57 @@
 #!/usr/bin/env bash
-# Sets up, builds (AddressSanitizer + UndefinedBehaviorSanitizer) and runs every test.
+# Sets up, builds and runs every test, then a short run of every fuzz target. One tree
+# serves both: the client, its tools and its tests built with clang, AddressSanitizer,
+# UndefinedBehaviorSanitizer and the fuzzer's coverage, linked into the test program and into
+# the fuzz targets. Prints the time of each phase with the machine's load average as it
+# ends, and all of them at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+phase="" phase_start=$SECONDS phases=()
+begin() { phase=$1 phase_start=$SECONDS; }
+ended() {
+  local took=$(( SECONDS - phase_start ))
+  phases+=("$phase ${took} s")
+  echo "test.sh: $phase took ${took} s (load average $(cut -d' ' -f1-3 /proc/loadavg))"
+  phase=""
+}
+finish() {
+  [ -n "$phase" ] && phases+=("$phase stopped after $(( SECONDS - phase_start )) s")
+  local IFS=';'
+  echo "test.sh: phases: ${phases[*]}" | sed 's/;/, /g'
+}
+trap finish EXIT
+
+begin set-up
 bash scripts/setup.sh
-build=build/test
+# The tree is its own (build/ci), so that it never meets a developer's build/test made with
+# another compiler.
+build=build/ci
 # Let a fresh clone in another folder reuse earlier compilations.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQL_SANITIZE=ON -DQL_BUILD_TESTS=ON -DQL_WERROR=ON >/dev/null
-# Sanitizer builds of the larger test files take over a gigabyte each: keep the
-# parallel compilations within the memory the machine has.
+# Line tables are debug information enough for the sanitizers' reports, and far quicker to
+# write and link than full debug information.
+CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld \
+  -DQL_SANITIZE=ON -DQL_FUZZ=ON -DQL_BUILD_TESTS=ON -DQL_WERROR=ON >/dev/null
+ended
+
+# Sanitizer builds take up to a gigabyte per compilation: keep the parallel compilations
+# within the memory the machine has.
 mem_gb=$(awk '/MemAvailable/ {print int($2 / 1048576)}' /proc/meminfo)
 jobs=$(( mem_gb / 2 )); [ "$jobs" -lt 1 ] && jobs=1; [ "$jobs" -gt "$(nproc)" ] && jobs=$(nproc)
+begin build
 cmake --build "$build" -j"$jobs"
+ended
+
+begin tests
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 (cd "$build" && ctest --output-on-failure -j"$(nproc)" --timeout 300)
-# A short run of every fuzz target (clang): fails on any crash, leak or sanitizer report.
-FUZZ_JOBS=3 bash scripts/fuzz.sh "${QL_FUZZ_SMOKE_SECONDS:-10}"
+ended
+
+# A short run of every fuzz target: fails on any crash, leak or sanitizer report.
+begin "fuzz smoke"
+FUZZ_BUILD="$build" FUZZ_JOBS=3 bash scripts/fuzz.sh "${QL_FUZZ_SMOKE_SECONDS:-10}"
+ended

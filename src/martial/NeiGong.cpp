@@ -22,7 +22,6 @@ using rt::Json;
 constexpr double kTabPitch = 60;
 constexpr double kListW = 385, kListH = 620;
 constexpr int kHelpPage = 21;
-constexpr int kInnerBooks = 9;
 constexpr long long kSpecialType = 11;
 constexpr int kUpRestFrame = 20;
 
