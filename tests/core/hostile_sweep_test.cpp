@@ -6,12 +6,14 @@
 // results is tapped and the clock runs past a poll. Nothing may throw out of a handler,
 // no overlay or request may be left hanging, nothing stored may be lost, and the poll
 // never runs faster than its period. The suite runs under the sanitizers, which stop
-// the case on any report.
+// the case on any report. The cases of one command follow each other on the client the
+// first one opened for as long as its walk leads to the command again.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <iostream>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 
 #include "core/HttpQQ.h"
@@ -169,67 +171,138 @@ bool isTarget(const Case& c, const ScriptedHttp::Pending& p) {
   return c.command != kConfig || ScreenDriver::configTable(p) != "version";
 }
 
-// Runs a screen of the registry the way a player would: opens it, taps every button,
-// answers every request; the case's command as the case says. Returns whether the
-// command was asked for at all.
-bool runCase(const ScreenEntry& entry, const Case& c, const std::set<std::string>& road) {
-  SCOPED_TRACE(entry.name + ": " + c.label());
-  TestApp app(640, 960);
-  ScreenDriver d(app);
-  if (!entry.startsTheClient) d.signIn();
-  bool reached = false;
-  std::vector<std::string> keysBefore;
-  int failures = 0;
-  d.answerWith = [&](const ScriptedHttp::Pending& p) -> std::optional<rt::HttpResult> {
-    if (!isTarget(c, p)) return std::nullopt;
+// Counts the failures reported, so that each case's verdict can be told apart.
+struct FailureCounter : ::testing::EmptyTestEventListener {
+  static int& count() {
+    static int n = 0;
+    return n;
+  }
+  void OnTestPartResult(const ::testing::TestPartResult& r) override {
+    if (r.failed()) ++count();
+  }
+};
+
+// A client on a screen of the registry, walked the way a player would: opened, every
+// button tapped, every request answered. It answers the cases of one command one after
+// another: a case begins at the first request of the command that its body changes and
+// takes the taps, the poll and the honest settle after it. Once a case has failed, or the
+// walk no longer leads to the command, the run is given up and the next case starts on a
+// fresh client (a new run: the runtime's reset).
+class SweepClient {
+ public:
+  explicit SweepClient(const ScreenEntry& entry) : entry_(entry), d_(app_) {
+    if (!entry.startsTheClient) d_.signIn();
+    d_.answerWith = [this](const ScriptedHttp::Pending& p) { return answer(p); };
+  }
+
+  // Plays the case, the walk tapping at most `taps` buttons to lead to its command.
+  // Returns whether the command was answered as the case says. On a fresh client the case
+  // is played out whole either way; on one that played a case before, a case its walk does
+  // not lead to is left at once, and the run can take no further case.
+  bool play(const Case& c, const std::set<std::string>& road, int taps) {
+    SCOPED_TRACE(entry_.name + ": " + c.label());
+    const int failuresBefore = FailureCounter::count();
+    const bool fresh = !opened_;
+    case_ = &c;
+    reached_ = false;
+    failures_ = 0;
+    tapsToReach_ = 0;
+    seen_ = {};
+    try {
+      if (fresh) {
+        entry_.open(d_);
+        d_.settle(700);
+        opened_ = true;
+      }
+      // Then the buttons of the screen that results.
+      // A failure resent from the resend box goes the whole honest road.
+      int after = 0, tapped = 0;
+      d_.tapEverything(taps, [&] {
+        if (!reached_) tapsToReach_ = ++tapped;
+        return c.body != "failure" && reached_ && ++after > kTapsAfter;
+      });
+      if (!reached_ && !fresh) {
+        case_ = nullptr;
+        usable_ = false;
+        return false;
+      }
+      // Past one poll, answering as before: a hostile poll keeps getting its body.
+      seen_.polls = app_.http().sentCount("UserEvent");
+      seen_.snapshots = app_.http().sentCount("UserInfo");
+      d_.settle(31000);
+      seen_.pollsInPeriod = app_.http().sentCount("UserEvent") - seen_.polls;
+      seen_.snapshotsInPeriod = app_.http().sentCount("UserInfo") - seen_.snapshots;
+      // Then an honest server again: nothing may be left waiting.
+      case_ = nullptr;
+      d_.settle(1000);
+    } catch (const std::exception& e) {
+      case_ = nullptr;
+      ADD_FAILURE() << "an exception left a handler: " << e.what();
+    }
+    check(c, road);
+    if (FailureCounter::count() != failuresBefore) usable_ = false;
+    return reached_;
+  }
+
+  bool usable() const { return usable_; }
+  // The buttons the last case's walk tapped before its command was answered.
+  int tapsToReach() const { return tapsToReach_; }
+
+ private:
+  std::optional<rt::HttpResult> answer(const ScriptedHttp::Pending& p) {
+    if (!case_ || !isTarget(*case_, p)) return std::nullopt;
+    const Case& c = *case_;
     rt::HttpResult r;
     if (c.body == "failure") {
-      if (failures++ > 0) return std::nullopt;  // the resend gets the sample
+      if (failures_++ > 0) return std::nullopt;  // the resend gets the sample
       r.error = "connection refused";
     }
-    auto reply = c.body == "failure" ? std::optional<std::string>("") : hostileReply(c, d.sampleReply(p));
+    auto reply = c.body == "failure" ? std::optional<std::string>("") : hostileReply(c, d_.sampleReply(p));
     if (!reply) return std::nullopt;
-    if (!reached) keysBefore = storedKeys(app);
-    reached = true;
+    if (!reached_) seen_.keysBefore = storedKeys(app_);
+    reached_ = true;
     if (!r.error.empty()) return r;
     r.ok = true;
     r.status = 200;
     r.body = *reply;
     return r;
-  };
-  try {
-    entry.open(d);
-    d.settle(700);
-    // Then the buttons of the screen that results.
-    // A failure resent from the resend box goes the whole honest road.
-    int after = 0;
-    d.tapEverything(entry.sweepTaps, [&] { return c.body != "failure" && reached && ++after > kTapsAfter; });
-    // Past one poll, answering as before: a hostile poll keeps getting its body.
-    const size_t polls = app.http().sentCount("UserEvent"), snapshots = app.http().sentCount("UserInfo");
-    d.settle(31000);
-    EXPECT_LE(app.http().sentCount("UserEvent") - polls, 2u) << "the poll ran faster than its period";
-    EXPECT_LE(app.http().sentCount("UserInfo") - snapshots, 2u) << "the snapshot was reloaded faster than the poll";
-    // Then an honest server again: nothing may be left waiting.
-    d.answerWith = nullptr;
-    d.settle(1000);
-  } catch (const std::exception& e) {
-    ADD_FAILURE() << "an exception left a handler: " << e.what();
   }
-  EXPECT_TRUE(app.http().pending.empty()) << "requests left hanging";
-  EXPECT_FALSE(HttpQQ::isLoadingShown()) << "the request overlay was left up";
-  EXPECT_EQ(HttpQQ::inFlight(), 0);
-  if (reached && c.body == "failure") {
-    for (auto& command : road) {
-      EXPECT_TRUE(d.answered.count(command)) << "after the resend the walk never sent " << command;
+
+  // What every case must leave behind, from what the client did and what was seen while
+  // the case played (`seen_`). Every check of a case is here.
+  void check(const Case& c, const std::set<std::string>& road) {
+    EXPECT_LE(seen_.pollsInPeriod, 2u) << "the poll ran faster than its period";
+    EXPECT_LE(seen_.snapshotsInPeriod, 2u) << "the snapshot was reloaded faster than the poll";
+    EXPECT_TRUE(app_.http().pending.empty()) << "requests left hanging";
+    EXPECT_FALSE(HttpQQ::isLoadingShown()) << "the request overlay was left up";
+    EXPECT_EQ(HttpQQ::inFlight(), 0);
+    if (reached_ && c.body == "failure") {
+      for (auto& command : road) {
+        EXPECT_TRUE(d_.answered.count(command)) << "after the resend the walk never sent " << command;
+      }
+    }
+    if (reached_) {
+      auto after = storedKeys(app_);
+      for (auto& k : seen_.keysBefore)
+        EXPECT_NE(std::find(after.begin(), after.end(), k), after.end()) << "stored \"" << k << "\" was lost";
     }
   }
-  if (reached) {
-    auto after = storedKeys(app);
-    for (auto& k : keysBefore)
-      EXPECT_NE(std::find(after.begin(), after.end(), k), after.end()) << "stored \"" << k << "\" was lost";
-  }
-  return reached;
-}
+
+  const ScreenEntry& entry_;
+  TestApp app_{640, 960};
+  ScreenDriver d_;
+  bool opened_ = false, usable_ = true;
+  const Case* case_ = nullptr;  // the case answered now; none between cases
+  bool reached_ = false;
+  int failures_ = 0;
+  int tapsToReach_ = 0;
+  // What the case's checks look at, taken while it played.
+  struct Seen {
+    std::vector<std::string> keysBefore;  // the stored keys when the command was first answered
+    size_t polls = 0, snapshots = 0;      // polls and snapshots sent before the clock ran past a poll
+    size_t pollsInPeriod = 0, snapshotsInPeriod = 0;  // and while it ran
+  } seen_;
+};
 
 // The commands a screen's walk asks for with every reply the stand-in's (`taps`: the
 // buttons tapped after opening, -1 for the entry's own number).
@@ -290,17 +363,6 @@ std::vector<Shard> shards() {
   return out;
 }
 
-// Counts the failures reported, so that each case's verdict can be told apart.
-struct FailureCounter : ::testing::EmptyTestEventListener {
-  static int& count() {
-    static int n = 0;
-    return n;
-  }
-  void OnTestPartResult(const ::testing::TestPartResult& r) override {
-    if (r.failed()) ++count();
-  }
-};
-
 class HostileSweep : public ::testing::TestWithParam<Shard> {
  protected:
   static void SetUpTestSuite() { ::testing::UnitTest::GetInstance()->listeners().Append(new FailureCounter); }
@@ -329,15 +391,37 @@ TEST_P(HostileSweep, SurvivesEveryHostileReply) {
       if (h.raw || whole) cases.push_back({command, h.name, true});
     }
   }
-  int run = 0, passed = 0;
-  for (size_t i = shard.index; i < cases.size(); i += shard.of) {
+  // The cases of one command follow each other on one client while its walk leads there.
+  int run = 0, passed = 0, followed = 0;
+  std::unique_ptr<SweepClient> client;
+  std::string clientCommand;
+  std::set<std::string> unchained;  // commands whose walk did not lead there again
+  int chainTaps = kTapsAfter;
+  // A share of a large screen's cases is a run of them, so that a command's cases stay together.
+  const size_t first = cases.size() * shard.index / shard.of, end = cases.size() * (shard.index + 1) / shard.of;
+  for (size_t i = first; i < end; ++i) {
+    const Case& c = cases[i];
     const int failuresBefore = FailureCounter::count();
-    if (!runCase(entry, cases[i], road)) continue;  // a body the sample makes no different, or a walk that went elsewhere
+    bool reached = false, chained = false;
+    if (client && client->usable() && clientCommand == c.command && c.body != "failure" && !unchained.count(c.command)) {
+      chained = reached = client->play(c, road, chainTaps);
+      if (!reached) unchained.insert(c.command);
+    }
+    if (!chained) {
+      client.reset();
+      client = std::make_unique<SweepClient>(entry);
+      clientCommand = c.command;
+      reached = client->play(c, road, entry.sweepTaps);
+      chainTaps = client->tapsToReach() + kTapsAfter;
+    }
+    if (!reached) continue;  // a body the sample makes no different, or a walk that went elsewhere
     ++run;
+    if (chained) ++followed;
     if (FailureCounter::count() == failuresBefore) ++passed;
   }
+  client.reset();
   std::cout << "[sweep] " << entry.name << " " << shard.index + 1 << "/" << shard.of << ": " << passed << " of " << run
-            << " cases passed\n";
+            << " cases passed (" << followed << " on a client that had played the one before)\n";
 }
 
 std::string shardName(const ::testing::TestParamInfo<Shard>& info) {

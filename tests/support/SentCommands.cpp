@@ -1,6 +1,7 @@
 #include "platform/SourceTree.h"
 #include "support/SentCommands.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 // GCC 12's flow analysis under the sanitizers takes std::regex's inner std::function for
@@ -65,8 +66,14 @@ std::map<std::string, std::set<std::string>> readSentCommands() {
     if (ext != ".cpp" && ext != ".h") continue;
     const std::string rel = fs::relative(entry.path(), QL_RESOURCE_DIR).generic_string();
     const std::string text = sourceWithoutComments(rel);
-    for (std::sregex_iterator it(text.begin(), text.end(), call), end; it != end; ++it) {
-      auto p = paths.find((*it)[1]);
+    // The expression is tried only where a call begins, up to the next ';' (which no call
+    // to match holds): the same matches as a search of the whole text, in a fraction of the time.
+    for (size_t at = text.find("toRequest"); at != std::string::npos; at = text.find("toRequest", at + 1)) {
+      const size_t stop = std::min(text.find(';', at), text.size());
+      std::smatch m;
+      if (!std::regex_search(text.begin() + at, text.begin() + stop, m, call, std::regex_constants::match_continuous))
+        continue;
+      auto p = paths.find(m[1]);
       if (p != paths.end()) sent[p->second].insert(rel);
     }
   }
