@@ -144,10 +144,10 @@ void runCallback(const Request& r, const rt::Json& value) {
   }
 }
 
-void runFailure(const Request& r) {
+void runFailure(const Request& r, HttpQQ::Ended how) {
   if (!r.failure) return;
   try {
-    r.failure();
+    r.failure(how);
   } catch (const std::exception& e) {
     std::cerr << "HttpQQ: the failure handler of " << r.command << " failed: " << e.what() << "\n";
   }
@@ -227,7 +227,7 @@ void onResult(const RequestPtr& r, unsigned epoch, const rt::HttpResult& res) {
   // Text that is not JSON, or JSON that is no envelope, is dropped: no box, no callback.
   if (!reply || !reply->is_object() || !reply->contains("code")) {
     debugLog("dropped " + r->command + ": the reply is not a JSON envelope");
-    runFailure(*r);
+    runFailure(*r, HttpQQ::Ended::Dropped);
     return;
   }
   const rt::Json& code = (*reply)["code"];
@@ -238,7 +238,7 @@ void onResult(const RequestPtr& r, unsigned epoch, const rt::HttpResult& res) {
   }
   debugLog("refused " + r->command + ": " + rt::jstr(code) + " " + rt::jstr(*reply, "msg"));
   handleRefusal(*r, *reply);
-  if (r->command != HttpQQ::Env) runFailure(*r);
+  if (r->command != HttpQQ::Env) runFailure(*r, HttpQQ::Ended::Refused);
 }
 
 struct ResetHook {

@@ -209,11 +209,13 @@ TEST_F(HttpQQTest, BadRepliesAreDroppedWithoutBoxOrCallback) {
 // for its resend, which carries the callback on.
 TEST_F(HttpQQTest, TheFailureCallbackHearsOfEveryEndWithoutAReply) {
   int failed = 0;
-  auto sendWatched = [this, &failed](const std::string& cmd) {
+  std::optional<HttpQQ::Ended> how;
+  auto sendWatched = [this, &failed, &how](const std::string& cmd) {
     HttpQQ::toRequest(
         cmd, [this, cmd](const Json& d) { calls.push_back({cmd, d}); }, {}, "post", true, false, true,
-        [this, &failed] {
+        [this, &failed, &how](HttpQQ::Ended ended) {
           ++failed;
+          how = ended;
           EXPECT_TRUE(calls.empty());
         });
   };
@@ -222,21 +224,24 @@ TEST_F(HttpQQTest, TheFailureCallbackHearsOfEveryEndWithoutAReply) {
     std::function<void()> answer;
     int failures;
     bool box;
+    std::optional<HttpQQ::Ended> how;
   };
   const Case cases[] = {
-      {"accepted", [this] { http().ok(HttpQQ::ChatReceive); }, 0, false},
-      {"refused", [this] { http().refuse(HttpQQ::ChatReceive, 1, "err_msg_time"); }, 1, true},
-      {"no envelope", [this] { http().answer("<html>502</html>"); }, 1, false},
-      {"network failure", [this] { http().fail(HttpQQ::ChatReceive); }, 0, true},
-      {"time-out", [this] { app.advance(15000); }, 0, true},
+      {"accepted", [this] { http().ok(HttpQQ::ChatReceive); }, 0, false, std::nullopt},
+      {"refused", [this] { http().refuse(HttpQQ::ChatReceive, 1, "err_msg_time"); }, 1, true, HttpQQ::Ended::Refused},
+      {"no envelope", [this] { http().answer("<html>502</html>"); }, 1, false, HttpQQ::Ended::Dropped},
+      {"network failure", [this] { http().fail(HttpQQ::ChatReceive); }, 0, true, std::nullopt},
+      {"time-out", [this] { app.advance(15000); }, 0, true, std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     failed = 0;
+    how.reset();
     calls.clear();
     sendWatched(HttpQQ::ChatReceive);
     c.answer();
     EXPECT_EQ(failed, c.failures);
+    EXPECT_EQ(how, c.how);
     EXPECT_EQ(boxOpen(), c.box);
     if (boxOpen()) tapOk();
     http().pending.clear();

@@ -49,6 +49,8 @@ class ScriptedHttp : public rt::HttpTransport {
   bool ok(const std::string& command, const Json& data = Json::object());
   bool refuse(const std::string& command, int code, const std::string& msg);
   bool fail(const std::string& command = "", const std::string& why = "connection refused");
+  // Answers with a whole transfer result (an HTTP status, a failure).
+  bool respond(const std::string& command, const rt::HttpResult& r) { return answerAt(indexOf(command), r); }
   const Pending* find(const std::string& command) const;
   size_t count(const std::string& command) const;  // pending for that command
   size_t sentCount(const std::string& command) const;
