@@ -548,7 +548,9 @@ void QingLuo::userLogin(const rt::Json& d) {
     return;
   }
   loadUserInfo(true);
-  if (GameGlobals::isIOS || AdInterface::hasPendingOrder()) AdInterface::startVerifyPay();
+  // Each sign-in confirms the orders still waiting (on iOS the only occasion). With none
+  // waiting nothing is sent: a confirmation of no order would credit the last pack again.
+  if (AdInterface::hasPendingOrder()) AdInterface::startVerifyPay();
 }
 
 void QingLuo::showXM() {
