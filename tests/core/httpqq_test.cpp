@@ -440,6 +440,43 @@ TEST_F(HttpQQTest, DebugOutputNeverShowsTheTokenOrPasswords) {
   EXPECT_TRUE(sawUser) << "ordinary fields are shown";
 }
 
+// A transport's error text may quote the form, or the values alone: every secret is
+// masked by its field's name wherever the pair stands, and by the values the request sent.
+TEST_F(HttpQQTest, FailureTextsThatQuoteTheFormShowNoSecret) {
+  std::vector<std::string> lines;
+  HttpQQ::logSink = [&](const std::string& l) { lines.push_back(l); };
+  HttpQQ::setSession("SECRET-TOKEN-77", "9001", "2");
+  const Json fields{{"user", "zhang"}, {"mobile", "13800138000"}, {"code", "482913"}, {"pwd", "n3w&pass word"},
+                    {"email", "hero@qingluo.cn"}};
+  const std::string secrets[] = {"SECRET-TOKEN-77", "13800138000", "482913", "n3w", "pass word", "pass%20word", "hero"};
+  const struct {
+    std::string error;
+    bool showsUser;
+  } cases[] = {
+      {"upload failed with mobile=13800138000&code=482913&user=zhang", true},
+      {"send failed (mobile=13800138000, code=482913)", false},
+      {"POST http://game.test/MobileResetPwd?timestamp=1& body user=zhang&mobile=13800138000&code=482913&"
+       "pwd=n3w%26pass%20word&email=hero%40qingluo.cn&token=SECRET-TOKEN-77&version=3.1.0",
+       true},
+      {"server closed: \"Mobile=13800138000\"", false},
+      {R"(reply was {"mobile":"13800138000","pwd":"n3w&pass word","code":"482913"})", false},
+      {"13800138000 hero@qingluo.cn 482913 hero%40qingluo.cn SECRET-TOKEN-77", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.error);
+    lines.clear();
+    send(HttpQQ::MobileResetPwd, fields);
+    ASSERT_TRUE(http().fail(HttpQQ::MobileResetPwd, c.error));
+    ASSERT_FALSE(lines.empty());
+    const std::string& failed = lines.back();
+    EXPECT_EQ(failed.find("failed"), 0u) << failed;
+    for (const std::string& secret : secrets) EXPECT_EQ(failed.find(secret), std::string::npos) << failed;
+    EXPECT_EQ(failed.find("user=zhang") != std::string::npos, c.showsUser) << "ordinary fields are shown: " << failed;
+    tapOk();
+    http().pending.clear();
+  }
+}
+
 // ---------- the error-text file ----------
 
 TEST_F(HttpQQTest, PackagedErrorFileHoldsTheFortyFiveItemsInOrder) {
