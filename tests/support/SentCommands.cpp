@@ -10,6 +10,10 @@
 #endif
 #include <regex>
 #include <sstream>
+#include <stdexcept>
+#include <string_view>
+
+#include "core/HttpQQCommands.h"
 
 namespace testing_support {
 
@@ -47,23 +51,37 @@ std::string sourceWithoutComments(const std::string& path) {
   return s;
 }
 
+std::set<std::string> tableCommands() {
+  std::set<std::string> out;
+  for (std::string_view path : HttpQQCommands::all) out.insert(std::string(path));
+  return out;
+}
+
 std::map<std::string, std::set<std::string>> sentCommands() {
-  // Constant name -> path, from the one table of commands.
+  // Constant name -> path, from the declarations of the one table of commands; the same
+  // paths as the table's own list, or the scan below would look for the wrong names.
   std::map<std::string, std::string> paths;
   const std::string table = sourceWithoutComments("src/core/HttpQQCommands.h");
   const std::regex decl(R"re(static\s+constexpr\s+const\s+char\s*\*\s*(\w+)\s*=\s*"([^"]*)")re");
-  for (std::sregex_iterator it(table.begin(), table.end(), decl), end; it != end; ++it) paths[(*it)[1]] = (*it)[2];
+  std::set<std::string> declared;
+  for (std::sregex_iterator it(table.begin(), table.end(), decl), end; it != end; ++it) {
+    paths[(*it)[1]] = (*it)[2];
+    declared.insert((*it)[2]);
+  }
+  if (declared != tableCommands() || paths.size() != HttpQQCommands::all.size())
+    throw std::runtime_error("the declarations of src/core/HttpQQCommands.h do not match its list `all`");
 
   std::map<std::string, std::set<std::string>> sent;
-  const std::regex call(R"(toRequest\s*\(\s*HttpQQ(?:Commands)?::(\w+))");
+  const std::regex named(R"(\bHttpQQ(?:Commands)?::(\w+))");
   const fs::path src = fs::path(QL_RESOURCE_DIR) / "src";
   for (auto& entry : fs::recursive_directory_iterator(src)) {
     if (!entry.is_regular_file()) continue;
     const auto ext = entry.path().extension();
     if (ext != ".cpp" && ext != ".h") continue;
     const std::string rel = fs::relative(entry.path(), QL_RESOURCE_DIR).generic_string();
+    if (rel == "src/core/HttpQQCommands.h") continue;
     const std::string text = sourceWithoutComments(rel);
-    for (std::sregex_iterator it(text.begin(), text.end(), call), end; it != end; ++it) {
+    for (std::sregex_iterator it(text.begin(), text.end(), named), end; it != end; ++it) {
       auto p = paths.find((*it)[1]);
       if (p != paths.end()) sent[p->second].insert(rel);
     }
