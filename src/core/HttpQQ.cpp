@@ -138,7 +138,7 @@ void showBox(const std::string& text, std::function<void()> onOk = {}) {
   try {
     TiShi::getInstance().show(text, true, false, std::move(onOk));
   } catch (const std::exception& e) {
-    std::cerr << "HttpQQ: cannot show the message box: " << e.what() << "\n";
+    rt::Runtime::get().reportFault(std::string("HttpQQ: cannot show the message box: ") + e.what());
   }
 }
 
@@ -154,7 +154,7 @@ void runCallback(const Request& r, const rt::Json& value) {
     r.callback(value);
   } catch (const std::exception& e) {
     // Nothing is thrown across modules: a broken reply handler is reported, not fatal.
-    std::cerr << "HttpQQ: the reply handler of " << r.command << " failed: " << e.what() << "\n";
+    rt::Runtime::get().reportFault("HttpQQ: the reply handler of " + r.command + " failed: " + e.what());
   }
 }
 
@@ -163,7 +163,7 @@ void runFailure(const Request& r, HttpQQ::Ended how) {
   try {
     r.failure(how);
   } catch (const std::exception& e) {
-    std::cerr << "HttpQQ: the failure handler of " << r.command << " failed: " << e.what() << "\n";
+    rt::Runtime::get().reportFault("HttpQQ: the failure handler of " + r.command + " failed: " + e.what());
   }
 }
 

@@ -221,6 +221,8 @@ bool runCase(const ScreenEntry& entry, const Case& c, const std::set<std::string
   } catch (const std::exception& e) {
     ADD_FAILURE() << "an exception left a handler: " << e.what();
   }
+  // The client contains a handler that throws and goes on; here that fails the case.
+  for (const std::string& fault : app.faults()) ADD_FAILURE() << fault;
   EXPECT_TRUE(app.http().pending.empty()) << "requests left hanging";
   EXPECT_FALSE(HttpQQ::isLoadingShown()) << "the request overlay was left up";
   EXPECT_EQ(HttpQQ::inFlight(), 0);

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <thread>
 
 #include "core/LoadSwf.h"
@@ -401,12 +402,23 @@ TEST_F(HttpQQTest, ResendCarriesTheCurrentToken) {
   EXPECT_EQ(HttpQQ::usid, "9001_2");
 }
 
+// A handler that throws is contained, so that the player's client goes on, and reported
+// as a fault, so that the harness (and the hostile sweep's case) sees it.
 TEST_F(HttpQQTest, ThrowingCallbackIsContainedAndTheClientGoesOn) {
   HttpQQ::toRequest(HttpQQ::UserBag, [](const Json&) { throw rt::MissingChild("broken symbol"); });
   EXPECT_NO_THROW(http().ok(HttpQQ::UserBag));
+  HttpQQ::toRequest(
+      HttpQQ::UserBag, [](const Json&) {}, {}, "post", true, false, true,
+      [](HttpQQ::Ended) { throw std::runtime_error("broken failure handler"); });
+  EXPECT_NO_THROW(http().answer(HttpQQ::UserBag, "<html>"));
+  ASSERT_EQ(app.faults().size(), 2u);
+  EXPECT_NE(app.faults()[0].find("UserBag"), std::string::npos) << app.faults()[0];
+  EXPECT_NE(app.faults()[0].find("broken symbol"), std::string::npos) << app.faults()[0];
+  EXPECT_NE(app.faults()[1].find("broken failure handler"), std::string::npos) << app.faults()[1];
   send(HttpQQ::UserBag);
   http().ok(HttpQQ::UserBag);
   EXPECT_EQ(calls.size(), 1u);
+  EXPECT_EQ(app.faults().size(), 2u) << "a handler that works is no fault";
 }
 
 TEST_F(HttpQQTest, DebugOutputNeverShowsTheTokenOrPasswords) {

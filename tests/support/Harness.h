@@ -135,6 +135,9 @@ class TestApp {
   rt::DirResources& resources() { return *resources_; }
   RecordingShell& shell() { return *shell_; }
   RecordingExtension& extension(const std::string& id);
+  // The faults the client caught and went on from (a reply handler that threw), in
+  // order: a player's build only logs them, a test can fail on them.
+  std::vector<std::string>& faults() { return faults_; }
 
   void advance(double ms) { rt::Runtime::get().advance(ms); }
   // One frame, enough for posted work and file reads to be delivered.
@@ -161,6 +164,7 @@ class TestApp {
   rt::SilentAudio* audio_;
   rt::DirResources* resources_;
   RecordingShell* shell_;
+  std::vector<std::string> faults_;
 };
 
 // A fixture with a TestApp at the standard screen size.
