@@ -48,6 +48,7 @@ class SocketQQ : public rt::EventDispatcher {
   int missCount() const { return _isCloseTime; }
   std::uint32_t pendingLength() const { return socket_len; }
   const std::string& carryOver() const { return now_cun; }
+  std::size_t buffered() const { return socket_->bytesAvailable(); }
   bool beating() const { return timer_->running(); }
 
  private:
