@@ -36,13 +36,23 @@ fi
 seeds_of() {
   case "$1" in
     fuzz_json) echo tools/replies fuzz/seeds ;;
-    fuzz_reply | fuzz_poll) echo tools/replies/commands tools/replies/Env.json ;;
+    fuzz_reply) echo "$build/reply-seeds" ;;
+    fuzz_poll) echo tools/replies/commands tools/replies/Env.json ;;
     fuzz_store) echo fuzz/seeds ;;
     fuzz_symbols) echo ui/myUI ;;
     fuzz_config) echo tools/replies/config ;;
     fuzz_campwar) echo fuzz/campwar-seeds ;;
   esac
 }
+# fuzz_reply reads a command and an ending from its first three bytes: each sample reply
+# goes to a command of its own, as a reply.
+mkdir -p "$build/reply-seeds"
+i=0
+for f in tools/replies/commands/*.json tools/replies/Env.json; do
+  printf "\\x$(printf %02x $((i & 255)))\\x$(printf %02x $((i >> 8)))\\x00" >"$build/reply-seeds/$(basename "$f")"
+  cat "$f" >>"$build/reply-seeds/$(basename "$f")"
+  i=$((i + 1))
+done
 # malloc_context_size: the allocation stacks a report shows, three frames deep instead of
 # thirty (recording them took a tenth of each input); re-running the input gives them whole.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=1:malloc_context_size=3

@@ -1,6 +1,7 @@
 #include "arenas/SocketQQ.h"
 
 #include <cstdlib>
+#include <iostream>
 
 #include "core/HttpQQ.h"
 #include "gevent/GameEvent.h"
@@ -69,8 +70,7 @@ void SocketQQ::start(const std::string&) {
   ++generation_;
   now_cun.clear();
   socket_len = 0;
-  open_ = 0;
-  inString_ = escaped_ = false;
+  joined_.reset();
   if (closeId_) socket_->removeEventListener(closeId_);
   closeId_ = socket_->addEventListener(rt::Event::CLOSE, [this](rt::Event&) { onServerClose(); }, weak_from_this());
   auto to = campEndpoint();
@@ -134,6 +134,7 @@ void SocketQQ::fail() {
   socket_->close();
   socket_len = 0;
   now_cun.clear();
+  joined_.reset();
   notify(GameEvent::SOCKETERROR);
 }
 
@@ -147,29 +148,16 @@ void SocketQQ::onBeat() {
   }
 }
 
-// Whether `text` appended to the joined text can end a JSON text: a text that ends
-// inside a string or an unclosed bracket never parses, so only the rest is parsed.
-bool SocketQQ::scan(const std::string& text) {
-  for (unsigned char c : text) {
-    if (inString_) {
-      if (escaped_) escaped_ = false;
-      else if (c == '\\') escaped_ = true;
-      else if (c == '"') inString_ = false;
-    } else if (c == '"') {
-      inString_ = true;
-    } else if (c == '{' || c == '[') {
-      ++open_;
-    } else if (c == '}' || c == ']') {
-      --open_;
-    }
-  }
-  return !inString_ && open_ <= 0;
+void SocketQQ::drop(const std::string& text) {
+  std::cerr << "SocketQQ: dropped a text of " << text.size() << " bytes that can be no message\n";
 }
 
 void SocketQQ::onData() {
   auto keep = shared_from_this();
   auto sock = socket_;
   const std::uint64_t gen = generation_;
+  // Whether the arrival's last frame ended a message (the miss count is reset then).
+  bool endedWhole = false;
   while (sock->bytesAvailable() > 0) {
     if (socket_len == 0) {
       if (sock->bytesAvailable() < 4) return;
@@ -179,19 +167,35 @@ void SocketQQ::onData() {
     if (sock->bytesAvailable() < socket_len) return;
     const std::string text = sock->readUTFBytes(socket_len);
     socket_len = 0;
-    std::optional<rt::Json> msg;
-    if (scan(text)) msg = rt::parseJson(now_cun.empty() ? text : now_cun + text);
-    if (!msg) {
+    endedWhole = false;
+    auto state = joined_.feed(text);
+    if (state == rt::JsonObjectStream::State::Broken) {
+      // The joined text and this frame make no message; the frame may still be one alone.
+      std::string dropped = std::move(now_cun);
+      now_cun.clear();
+      joined_.reset();
+      if (!dropped.empty()) state = joined_.feed(text);
+      if (state == rt::JsonObjectStream::State::Broken) {
+        dropped += text;
+        joined_.reset();
+      }
+      drop(dropped);
+      if (state == rt::JsonObjectStream::State::Broken) continue;
+    }
+    if (state == rt::JsonObjectStream::State::Partial) {
       if (now_cun.size() + text.size() > kMaxCarry) return fail();
       now_cun += text;
-      return;  // what is still buffered waits for the next arrival
+      continue;
     }
+    std::optional<rt::Json> msg = rt::parseJson(now_cun.empty() ? text : now_cun + text);
+    joined_.reset();
+    if (!msg) drop(now_cun + text);
     now_cun.clear();
-    open_ = 0;
-    inString_ = escaped_ = false;
+    if (!msg) continue;
+    endedWhole = true;
     if (rt::jstr(*msg, "cmd") == "BeatHeat") continue;
     notify(GameEvent::SOCKETDATA, std::move(*msg));
     if (gen != generation_) return;  // a handler closed or restarted the connection
   }
-  _isCloseTime = 0;
+  if (endedWhole) _isCloseTime = 0;
 }

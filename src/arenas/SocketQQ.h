@@ -1,7 +1,9 @@
 #pragma once
 // The camp war's one long-lived connection. Each message goes both ways as a frame: a
 // 4-byte big-endian unsigned byte length, then that many bytes of UTF-8 JSON text. A
-// message may come as several frames whose texts are joined until they parse. It
+// message may come as several frames whose texts are joined until they parse; a text
+// that can be no message (nor the start of one) is dropped, and the next frame is read
+// on its own. It
 // sends the join message on each connect and a heartbeat every 60 s; the fifth beat
 // without a completed arrival closes the connection. Everything it hears it reports
 // to its owner as a GameEvent: SOCKETCONNECT, SOCKETDATA (`data` the message),
@@ -46,6 +48,7 @@ class SocketQQ : public rt::EventDispatcher {
   int missCount() const { return _isCloseTime; }
   std::uint32_t pendingLength() const { return socket_len; }
   const std::string& carryOver() const { return now_cun; }
+  std::size_t buffered() const { return socket_->bytesAvailable(); }
   bool beating() const { return timer_->running(); }
 
  private:
@@ -57,7 +60,8 @@ class SocketQQ : public rt::EventDispatcher {
   void onBeat();
   void fail();
   void notify(const char* type, rt::Json data = rt::Json());
-  bool scan(const std::string& text);
+  // Reports a text that can be no message, once, in the log (its size, not its bytes).
+  static void drop(const std::string& text);
 
   std::shared_ptr<rt::Socket> socket_;
   std::shared_ptr<rt::Timer> timer_;
@@ -67,8 +71,8 @@ class SocketQQ : public rt::EventDispatcher {
   int _isCloseTime = 0;
   std::uint32_t socket_len = 0;
   std::string now_cun;
-  // Where the joined text stands: brackets open and inside a string, so that a text that
-  // cannot be whole yet is not parsed again at every frame.
-  long long open_ = 0;
-  bool inString_ = false, escaped_ = false;
+  // Where the joined text stands, followed byte by byte, so that a text that cannot be
+  // whole yet is not parsed again at every frame, and one that can be no message is
+  // dropped at once.
+  rt::JsonObjectStream joined_;
 };

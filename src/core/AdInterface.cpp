@@ -121,10 +121,7 @@ rt::Json AdInterface::pendingOrders() {
 bool AdInterface::hasPendingOrder() { return !pendingOrders().empty(); }
 
 void AdInterface::startVerifyPay() {
-  rt::Json orders = pendingOrders();
-  // The confirmation is sent even with nothing stored (the iOS sign-in sends it always).
-  if (orders.empty()) orders.push_back({{"orderID", ""}, {"buyInt", rt::jstr(SignedIn::record(), "buyInt")}});
-  for (const rt::Json& o : orders) {
+  for (const rt::Json& o : pendingOrders()) {
     std::string id = rt::jstr(o, "orderID");
     std::string pack = rt::jstr(o, "buyInt");
     HttpQQ::toRequest(HttpQQ::QuickPayVerifyPay, [id, pack](const rt::Json&) { QuickPayVerifyPay(id, pack); },
@@ -133,6 +130,9 @@ void AdInterface::startVerifyPay() {
 }
 
 void AdInterface::QuickPayVerifyPay(const std::string& orderId, const std::string& buyInt) {
+  // No order has an empty id: the cleared `orderID` of an order already confirmed must
+  // not match it.
+  if (orderId.empty()) return;
   LocalData& local = SignedIn::store("AdInterface::QuickPayVerifyPay");
   rt::Json& store = local.data;
   // Each order is credited once: a second confirmation of one already taken off the

@@ -1,9 +1,12 @@
 #include "core/HttpQQ.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <vector>
 #include <pugixml.hpp>
 
 #include "core/LoadSwf.h"
@@ -68,26 +71,52 @@ bool isSecretField(const std::string& name) {
 
 bool debugWanted() { return HttpQQ::logSink || std::getenv("QL_HTTP_DEBUG") != nullptr; }
 
-void debugLog(const std::string& line) {
-  if (HttpQQ::logSink) HttpQQ::logSink(line);
-  else if (std::getenv("QL_HTTP_DEBUG")) std::cerr << "HttpQQ: " << line << "\n";
+std::string fieldText(const rt::Json& v) {
+  if (v.is_null()) return "";
+  if (v.is_array() || v.is_object()) return rt::toJsonText(v);
+  return rt::jstr(v);
 }
 
-// Any "name=value" pair of a query whose name is secret shows its value as "***".
-std::string redactQuery(const std::string& text) {
-  std::string out;
-  size_t i = 0;
-  while (i < text.size()) {
-    size_t end = text.find_first_of("&?", i);
-    std::string part = text.substr(i, end == std::string::npos ? std::string::npos : end - i);
-    size_t eq = part.find('=');
-    if (eq != std::string::npos && isSecretField(part.substr(0, eq))) part = part.substr(0, eq + 1) + "***";
-    out += part;
-    if (end == std::string::npos) break;
-    out += text[end];
-    i = end + 1;
+bool isNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// The text with every secret masked as "***". By name: the value after "name=" of each
+// secret field, wherever the pair stands (an address's query, a transport's error text
+// that quotes the form). By value, wherever they stand: the session token and what
+// the request sends in its secret fields, as typed and form-encoded.
+std::string redact(std::string text, const rt::Json& fields) {
+  std::vector<std::string> values;
+  if (!HttpQQ::tokenID.empty()) values.push_back(HttpQQ::tokenID);
+  if (fields.is_object()) {
+    for (auto& [k, v] : fields.items()) {
+      if (!isSecretField(k)) continue;
+      const std::string t = fieldText(v);
+      if (t.empty()) continue;
+      values.push_back(t);
+      values.push_back(rt::percentEncode(t));
+    }
   }
-  return out;
+  // The longest first, so that a value holding another is masked whole.
+  std::sort(values.begin(), values.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+  for (const std::string& v : values)
+    for (size_t at = text.find(v); at != std::string::npos; at = text.find(v, at + 3)) text.replace(at, v.size(), "***");
+  for (size_t eq = text.find('='); eq != std::string::npos; eq = text.find('=', eq + 1)) {
+    size_t from = eq;
+    while (from > 0 && isNameChar(text[from - 1])) --from;
+    std::string name = text.substr(from, eq - from);
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (!isSecretField(name)) continue;
+    const size_t end = std::min(text.find_first_of("&;?#,\"'<>()[]{} \t\r\n", eq + 1), text.size());
+    text.replace(eq + 1, end - eq - 1, "***");
+  }
+  return text;
+}
+
+// Every line is redacted, whatever wrote it.
+void debugLog(const std::string& line, const rt::Json& fields = rt::Json()) {
+  if (!debugWanted()) return;
+  const std::string safe = redact(line, fields);
+  if (HttpQQ::logSink) HttpQQ::logSink(safe);
+  else std::cerr << "HttpQQ: " << safe << "\n";
 }
 
 std::string describeFields(const rt::FormFields& form) {
@@ -97,21 +126,6 @@ std::string describeFields(const rt::FormFields& form) {
     out += k + "=" + (isSecretField(k) ? std::string("***") : v);
   }
   return out;
-}
-
-std::string fieldText(const rt::Json& v) {
-  if (v.is_null()) return "";
-  if (v.is_array() || v.is_object()) return rt::toJsonText(v);
-  return rt::jstr(v);
-}
-
-// The same text with the session token, wherever it appears, blanked out (transport
-// error texts may quote an address).
-std::string withoutToken(std::string text) {
-  const std::string& t = HttpQQ::tokenID;
-  if (t.empty()) return text;
-  for (size_t at = text.find(t); at != std::string::npos; at = text.find(t, at)) text.replace(at, t.size(), "***");
-  return text;
 }
 
 void stopTimeout() {
@@ -124,7 +138,7 @@ void showBox(const std::string& text, std::function<void()> onOk = {}) {
   try {
     TiShi::getInstance().show(text, true, false, std::move(onOk));
   } catch (const std::exception& e) {
-    std::cerr << "HttpQQ: cannot show the message box: " << e.what() << "\n";
+    rt::Runtime::get().reportFault(std::string("HttpQQ: cannot show the message box: ") + e.what());
   }
 }
 
@@ -140,16 +154,16 @@ void runCallback(const Request& r, const rt::Json& value) {
     r.callback(value);
   } catch (const std::exception& e) {
     // Nothing is thrown across modules: a broken reply handler is reported, not fatal.
-    std::cerr << "HttpQQ: the reply handler of " << r.command << " failed: " << e.what() << "\n";
+    rt::Runtime::get().reportFault("HttpQQ: the reply handler of " + r.command + " failed: " + e.what());
   }
 }
 
-void runFailure(const Request& r) {
+void runFailure(const Request& r, HttpQQ::Ended how) {
   if (!r.failure) return;
   try {
-    r.failure();
+    r.failure(how);
   } catch (const std::exception& e) {
-    std::cerr << "HttpQQ: the failure handler of " << r.command << " failed: " << e.what() << "\n";
+    rt::Runtime::get().reportFault("HttpQQ: the failure handler of " + r.command + " failed: " + e.what());
   }
 }
 
@@ -211,8 +225,7 @@ void onResult(const RequestPtr& r, unsigned epoch, const rt::HttpResult& res) {
 
   // The phone platform reports an HTTP error status as a failed transfer.
   if (!res.ok || res.status >= 400) {
-    debugLog("failed " + r->command + ": " +
-             withoutToken(redactQuery(res.ok ? "HTTP " + std::to_string(res.status) : res.error)));
+    debugLog("failed " + r->command + ": " + (res.ok ? "HTTP " + std::to_string(res.status) : res.error), r->fields);
     Request copy = *r;
     showBox(kFailureText, [copy] { resend(copy); });
     return;
@@ -227,7 +240,7 @@ void onResult(const RequestPtr& r, unsigned epoch, const rt::HttpResult& res) {
   // Text that is not JSON, or JSON that is no envelope, is dropped: no box, no callback.
   if (!reply || !reply->is_object() || !reply->contains("code")) {
     debugLog("dropped " + r->command + ": the reply is not a JSON envelope");
-    runFailure(*r);
+    runFailure(*r, HttpQQ::Ended::Dropped);
     return;
   }
   const rt::Json& code = (*reply)["code"];
@@ -236,9 +249,9 @@ void onResult(const RequestPtr& r, unsigned epoch, const rt::HttpResult& res) {
     runCallback(*r, rt::jget(*reply, "data"));
     return;
   }
-  debugLog("refused " + r->command + ": " + rt::jstr(code) + " " + rt::jstr(*reply, "msg"));
+  debugLog("refused " + r->command + ": " + rt::jstr(code) + " " + rt::jstr(*reply, "msg"), r->fields);
   handleRefusal(*r, *reply);
-  if (r->command != HttpQQ::Env) runFailure(*r);
+  if (r->command != HttpQQ::Env) runFailure(*r, HttpQQ::Ended::Refused);
 }
 
 struct ResetHook {
@@ -328,7 +341,7 @@ void HttpQQ::toRequest(const std::string& command, Callback callback, Fields fie
   ++s.inFlight;
   if (!s.timeout) s.timeout = rt::Runtime::get().schedule(kTimeoutMs, &onTimeout);
 
-  if (debugWanted()) debugLog(req.method + " " + redactQuery(url) + " " + describeFields(req.form));
+  if (debugWanted()) debugLog(req.method + " " + url + " " + describeFields(req.form), fields);
   unsigned epoch = s.epoch;
   r->loader = rt::httpSend(req, [r, epoch](const rt::HttpResult& res) { onResult(r, epoch, res); });
 }

@@ -12,6 +12,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "core/HttpQQCommands.h"
@@ -43,9 +45,26 @@ class HttpQQ : public HttpQQCommands {
 
   // ----- requests -----
   // Called once when a request ends without its reply callback: after a refusal's
-  // message box, or for a reply that is no envelope. A time-out or a network failure is
-  // no end while its box offers to send again; the resend carries the failure on.
-  using Failure = std::function<void()>;
+  // message box is shown (Refused), or for a reply that is no envelope (Dropped). A
+  // time-out or a network failure is no end while its box offers to send again; the
+  // resend carries the failure on. It takes a callable of how the request ended, or of
+  // nothing.
+  enum class Ended { Refused, Dropped };
+  class Failure {
+   public:
+    Failure() = default;
+    template <class F, std::enable_if_t<!std::is_same_v<F, Failure> && std::is_invocable_v<F&, Ended>, int> = 0>
+    Failure(F fn) : fn_(std::move(fn)) {}
+    template <class F, std::enable_if_t<!std::is_same_v<F, Failure> && !std::is_invocable_v<F&, Ended> &&
+                                            std::is_invocable_v<F&>,
+                                        int> = 0>
+    Failure(F fn) : fn_([fn = std::move(fn)](Ended) mutable { fn(); }) {}
+    explicit operator bool() const { return static_cast<bool>(fn_); }
+    void operator()(Ended how) const { fn_(how); }
+
+   private:
+    std::function<void(Ended)> fn_;
+  };
 
   static void toRequest(const std::string& command, Callback callback, Fields fields = {},
                         const std::string& method = "post", bool token = true, bool isFullLoad = false,

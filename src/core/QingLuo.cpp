@@ -548,7 +548,9 @@ void QingLuo::userLogin(const rt::Json& d) {
     return;
   }
   loadUserInfo(true);
-  if (GameGlobals::isIOS || AdInterface::hasPendingOrder()) AdInterface::startVerifyPay();
+  // Each sign-in confirms the orders still waiting (on iOS the only occasion). With none
+  // waiting nothing is sent: a confirmation of no order would credit the last pack again.
+  if (AdInterface::hasPendingOrder()) AdInterface::startVerifyPay();
 }
 
 void QingLuo::showXM() {
@@ -784,10 +786,35 @@ void QingLuo::loadUserEvent(bool flag) {
   // As with the flag, the latest poll decides for the replies.
   pollFollowsDayReload_ = reloadingForDay_;
   reloadingForDay_ = false;
+  // Each poll begins a new period, and a good reply begins another: a poll that gets
+  // no usable answer (a reply that does not read, a failed transfer, a time-out) is
+  // asked again at the next tick, and a failing server no more often than that.
   timer->stop();
+  timer->start();
   auto w = self();
-  HttpQQ::toRequest(HttpQQ::UserEvent, [w](const rt::Json& d) {
-    if (auto s = w.lock()) s->userEvent(d);
+  HttpQQ::toRequest(
+      HttpQQ::UserEvent,
+      [w](const rt::Json& d) {
+        if (auto s = w.lock()) s->userEvent(d);
+      },
+      {}, "post", true, false, true,
+      [w](HttpQQ::Ended how) {
+        if (auto s = w.lock(); s && how == HttpQQ::Ended::Refused) s->pollAfterBox();
+      });
+}
+
+void QingLuo::pollAfterBox() {
+  // A refusal's box is up: the next period begins once it is gone (closed, or taken
+  // over by another message).
+  auto box = TiShi::getInstance().view();
+  if (!box || !box->parent()) return;
+  timer->stop();
+  pollBox_.clear();
+  rt::DisplayObject* view = box.get();
+  pollBox_.listen(*box, rt::Event::REMOVED, [this, view](rt::Event& e) {
+    if (e.target != view) return;
+    pollBox_.clear();
+    timer->start();
   });
 }
 
@@ -893,6 +920,7 @@ void QingLuo::onSpeedTick() {
 
 void QingLuo::showLogin() {
   timer->stop();
+  pollBox_.clear();  // nor does a refused poll's box start it again
   YongHuDengLu::getInstance().show(*GameGlobals::middle);
 }
 

@@ -164,6 +164,7 @@ class QingLuo : public rt::Sprite, public AppShell {
   void userLogin(const rt::Json& data);
   void userInfo(const rt::Json& data);
   void userEvent(const rt::Json& data);
+  void pollAfterBox();
   void getIncentive(const rt::Json& data);
   void onTick();
   void onSpeedTick();
@@ -195,4 +196,5 @@ class QingLuo : public rt::Sprite, public AppShell {
   rt::ListenerId introTapId_ = 0;
   rt::Scope account_;  // the account screen's and the story's listeners and delays
   rt::Scope jump_;     // the pending guide step of a jump
+  rt::Scope pollBox_;  // a refused poll waiting for its message box to go
 };

@@ -19,7 +19,9 @@ int runApp(const AppOptions& o, const std::function<void()>& start) {
   rt.sockets = makeAsioSockets();
   rt.store = makeFileStore(o.dataDir);
   rt.files = makeDirFiles(o.dataDir);
-  rt.audio = makeAudio(o.resourceDir + "/ui/mySound");
+  // A headless run plays silently and opens no audio device (nor the sound server's
+  // files under the user's runtime folder).
+  rt.audio = makeAudio(o.resourceDir + "/ui/mySound", !o.headless);
   rt.resources = std::make_unique<DirResources>(o.resourceDir);
   return runLoop(o, start);
 }

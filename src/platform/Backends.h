@@ -15,8 +15,8 @@ std::unique_ptr<SocketFactory> makeAsioSockets();
 std::unique_ptr<StoreBackend> makeFileStore(const std::string& dataDir);
 // App-private files under `dataDir`.
 std::unique_ptr<FileBackend> makeDirFiles(const std::string& dataDir);
-// SDL2_mixer playback of the sounds in `soundDir`; without an audio device, a silent
-// player with the same behaviour.
-std::unique_ptr<AudioBackend> makeAudio(const std::string& soundDir);
+// SDL2_mixer playback of the sounds in `soundDir`; without an audio device, or with
+// `useDevice` false (a headless run opens none), a silent player with the same behaviour.
+std::unique_ptr<AudioBackend> makeAudio(const std::string& soundDir, bool useDevice = true);
 
 }  // namespace rt

@@ -87,6 +87,243 @@ std::optional<Json> parseJson(std::string_view text) {
   return out;
 }
 
+// ----- JsonObjectStream -----
+
+namespace {
+bool isSpace(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+int hexValue(unsigned char c) {
+  if (isDigit(c)) return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+// The states of a number: after '-', after a leading 0, in the integer digits, after
+// '.', in the fraction, after 'e', after the exponent's sign, in the exponent.
+enum : unsigned char { kMinus = 1, kZero, kInt, kDot, kFrac, kExp, kExpSign, kExpDigits };
+bool numberMayEnd(unsigned char n) { return n == kZero || n == kInt || n == kFrac || n == kExpDigits; }
+}  // namespace
+
+JsonObjectStream::State JsonObjectStream::feed(std::string_view piece) {
+  for (unsigned char c : piece) {
+    if (state_ == State::Broken) break;
+    if (!byte(c)) state_ = State::Broken;
+    else state_ = want_ == Want::End ? State::Whole : State::Partial;
+  }
+  return state_;
+}
+
+bool JsonObjectStream::byte(unsigned char c) {
+  switch (token_) {
+    case Token::Text:
+      return textByte(c);
+    case Token::Literal:
+      if (c != static_cast<unsigned char>(*literal_)) return false;
+      if (*++literal_ == '\0') {
+        token_ = Token::None;
+        valueDone();
+      }
+      return true;
+    case Token::Number: {
+      bool ended = false;
+      if (!numberByte(c, ended)) return false;
+      if (!ended) return true;
+      token_ = Token::None;
+      valueDone();
+      return structural(c);  // the byte that ended the number
+    }
+    case Token::None:
+      break;
+  }
+  return structural(c);
+}
+
+bool JsonObjectStream::structural(unsigned char c) {
+  if (want_ == Want::Start && bom_ < 3 && open_.empty()) {
+    // A byte-order mark may lead the text, as the reader allows.
+    static const unsigned char kBom[] = {0xEF, 0xBB, 0xBF};
+    if (c == kBom[bom_]) return ++bom_, true;
+    if (bom_ > 0) return false;
+  }
+  bom_ = 3;
+  if (isSpace(c)) return true;
+  switch (want_) {
+    case Want::Start:
+      if (c != '{') return false;
+      open_ += '{';
+      want_ = Want::KeyOrClose;
+      return true;
+    case Want::End:
+      return false;
+    case Want::KeyOrClose:
+      if (c == '}') return close('{');
+      [[fallthrough]];
+    case Want::Key:
+      if (c != '"') return false;
+      token_ = Token::Text;
+      isKey_ = true;
+      return true;
+    case Want::Colon:
+      if (c != ':') return false;
+      want_ = Want::Value;
+      return true;
+    case Want::CommaOrClose:
+      if (c == ',') {
+        want_ = open_.back() == '{' ? Want::Key : Want::Value;
+        return true;
+      }
+      if (c == '}' || c == ']') return close(c == '}' ? '{' : '[');
+      return false;
+    case Want::ValueOrClose:
+      if (c == ']') return close('[');
+      [[fallthrough]];
+    case Want::Value:
+      break;
+  }
+  // A value.
+  if (c == '{' || c == '[') {
+    if (open_.size() >= static_cast<size_t>(kMaxJsonDepth)) return false;
+    open_ += static_cast<char>(c);
+    want_ = c == '{' ? Want::KeyOrClose : Want::ValueOrClose;
+    return true;
+  }
+  if (c == '"') {
+    token_ = Token::Text;
+    isKey_ = false;
+    return true;
+  }
+  if (c == '-' || isDigit(c)) {
+    token_ = Token::Number;
+    number_ = c == '-' ? kMinus : c == '0' ? kZero : kInt;
+    return true;
+  }
+  static const char* const kWords[] = {"true", "false", "null"};
+  for (const char* w : kWords) {
+    if (c != static_cast<unsigned char>(w[0])) continue;
+    token_ = Token::Literal;
+    literal_ = w + 1;
+    return true;
+  }
+  return false;
+}
+
+bool JsonObjectStream::close(char bracket) {
+  if (open_.empty() || open_.back() != bracket) return false;
+  open_.pop_back();
+  want_ = open_.empty() ? Want::End : Want::CommaOrClose;
+  return true;
+}
+
+bool JsonObjectStream::numberByte(unsigned char c, bool& ended) {
+  switch (number_) {
+    case kMinus:
+      if (!isDigit(c)) return false;
+      number_ = c == '0' ? kZero : kInt;
+      return true;
+    case kDot:
+      if (!isDigit(c)) return false;
+      number_ = kFrac;
+      return true;
+    case kExp:
+      if (c == '+' || c == '-') {
+        number_ = kExpSign;
+        return true;
+      }
+      [[fallthrough]];
+    case kExpSign:
+      if (!isDigit(c)) return false;
+      number_ = kExpDigits;
+      return true;
+    case kInt:
+    case kFrac:
+    case kExpDigits:
+      if (isDigit(c)) return true;
+      [[fallthrough]];
+    case kZero:
+      if (c == '.' && (number_ == kZero || number_ == kInt)) {
+        number_ = kDot;
+        return true;
+      }
+      if ((c == 'e' || c == 'E') && number_ != kExpDigits) {
+        number_ = kExp;
+        return true;
+      }
+      ended = numberMayEnd(number_);
+      return ended;
+  }
+  return false;
+}
+
+bool JsonObjectStream::textByte(unsigned char c) {
+  if (utf8Left_ > 0) {
+    if (c < nextLo_ || c > nextHi_) return false;
+    nextLo_ = 0x80;
+    nextHi_ = 0xBF;
+    --utf8Left_;
+    return true;
+  }
+  if (lowSurrogate_ == 1) {
+    if (c != '\\') return false;
+    lowSurrogate_ = 2;
+    return true;
+  }
+  if (lowSurrogate_ == 2) {
+    if (c != 'u') return false;
+    lowSurrogate_ = 3;
+    escape_ = 2;
+    hexLeft_ = 4;
+    code_ = 0;
+    return true;
+  }
+  if (escape_ == 1) {
+    escape_ = 0;
+    if (c == 'u') {
+      escape_ = 2;
+      hexLeft_ = 4;
+      code_ = 0;
+      return true;
+    }
+    return c == '"' || c == '\\' || c == '/' || c == 'b' || c == 'f' || c == 'n' || c == 'r' || c == 't';
+  }
+  if (escape_ == 2) {
+    const int h = hexValue(c);
+    if (h < 0) return false;
+    code_ = code_ * 16 + static_cast<unsigned>(h);
+    if (--hexLeft_ > 0) return true;
+    escape_ = 0;
+    const bool high = code_ >= 0xD800 && code_ <= 0xDBFF, low = code_ >= 0xDC00 && code_ <= 0xDFFF;
+    if (lowSurrogate_ == 3) {
+      lowSurrogate_ = 0;
+      return low;
+    }
+    if (low) return false;
+    if (high) lowSurrogate_ = 1;
+    return true;
+  }
+  if (c == '"') {
+    token_ = Token::None;
+    if (isKey_) want_ = Want::Colon;
+    else valueDone();
+    return true;
+  }
+  if (c == '\\') {
+    escape_ = 1;
+    return true;
+  }
+  if (c < 0x20) return false;
+  if (c < 0x80) return true;
+  // The first byte of a UTF-8 sequence, and the range its next byte must fall in.
+  if (c >= 0xC2 && c <= 0xDF) utf8Left_ = 1;
+  else if (c >= 0xE0 && c <= 0xEF) utf8Left_ = 2;
+  else if (c >= 0xF0 && c <= 0xF4) utf8Left_ = 3;
+  else return false;
+  if (c == 0xE0) nextLo_ = 0xA0;
+  if (c == 0xED) nextHi_ = 0x9F;
+  if (c == 0xF0) nextLo_ = 0x90;
+  if (c == 0xF4) nextHi_ = 0x8F;
+  return true;
+}
+
 std::string toJsonText(const Json& value, int indent) {
   return value.dump(indent, ' ', false, Json::error_handler_t::replace);
 }

@@ -21,6 +21,47 @@ std::optional<Json> parseJson(std::string_view text);
 // Serialises without throwing (invalid UTF-8 is replaced).
 std::string toJsonText(const Json& value, int indent = -1);
 
+// Follows the text of one JSON object as it arrives in pieces (a message that came in
+// several frames), looking at each byte once: whether the text so far is a whole
+// object, the beginning of one, or neither, so that nothing that follows could make it
+// one (text before the brace, a stray bracket, garbage, invalid UTF-8, a bad escape or
+// a lone surrogate, nesting deeper than kMaxJsonDepth, anything after the object).
+// Whole is by the grammar alone; parseJson has the last word on the value (a number
+// too large for a double is refused there).
+class JsonObjectStream {
+ public:
+  enum class State { Partial, Whole, Broken };
+  State feed(std::string_view piece);
+  State state() const { return state_; }
+  void reset() { *this = JsonObjectStream(); }
+
+ private:
+  enum class Want : unsigned char { Start, KeyOrClose, Key, Colon, Value, ValueOrClose, CommaOrClose, End };
+  enum class Token : unsigned char { None, Text, Number, Literal };
+  bool byte(unsigned char c);
+  bool structural(unsigned char c);
+  bool textByte(unsigned char c);
+  bool numberByte(unsigned char c, bool& ended);
+  bool close(char bracket);
+  void valueDone() { want_ = Want::CommaOrClose; }
+
+  State state_ = State::Partial;
+  Want want_ = Want::Start;
+  Token token_ = Token::None;
+  std::string open_;  // '{' and '[' still open, innermost last
+  unsigned bom_ = 0;  // bytes of a leading byte-order mark seen
+  // Inside a text.
+  bool isKey_ = false;
+  unsigned char escape_ = 0;  // 0 none, 1 after the backslash, 2 in the four hex digits of a code
+  unsigned hexLeft_ = 0, code_ = 0;
+  unsigned char lowSurrogate_ = 0;  // after a high surrogate: 1 wants the backslash, 2 the u, 3 its digits
+  unsigned utf8Left_ = 0;
+  unsigned char nextLo_ = 0x80, nextHi_ = 0xBF;
+  // Inside a number or a literal.
+  unsigned char number_ = 0;
+  const char* literal_ = nullptr;
+};
+
 // A number written as the phone runtime wrote it: 3 -> "3", 0.5 -> "0.5", -2.25 -> "-2.25".
 std::string numText(double value);
 

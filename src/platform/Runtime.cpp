@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <iostream>
 
 #include "platform/Platform.h"
 #include "platform/Tween.h"
@@ -58,6 +59,11 @@ void Runtime::reset() {
   for (auto& fn : permanentHooks()) fn();
   delete g_runtime;
   g_runtime = nullptr;
+}
+
+void Runtime::reportFault(const std::string& line) {
+  std::cerr << line << "\n";
+  if (faultSink) faultSink(line);
 }
 
 Runtime::Runtime() : stage_(std::make_shared<Stage>()) {

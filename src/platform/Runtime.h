@@ -125,6 +125,13 @@ class Runtime {
   // Work queued for the next frame (backends use it to deliver completions).
   void post(std::function<void()> fn) { posted_.push_back(std::move(fn)); }
 
+  // ----- faults caught so that the client goes on -----
+  // Code that catches a fault and carries on (a reply handler that threw) reports it
+  // here: the line goes to stderr, and to `faultSink` when one is set (the test harness
+  // keeps them, so that a case fails on one the player's build only logs).
+  void reportFault(const std::string& line);
+  std::function<void(const std::string&)> faultSink;
+
   ~Runtime();
 
  private:

@@ -33,10 +33,12 @@ class Scope {
   void own(std::shared_ptr<Timer> timer);  // stopped on clear
   void ownTween(TweenId id);  // killed on clear; rt::tween(obj).in(scope) calls it
 
-  // Wraps a callback so that it runs only while this open lasts.
+  // Wraps a callback so that it runs only while this open lasts. The wrapper takes the
+  // arguments the callback takes, and no others (so that what it is given to can ask).
   template <class F>
   auto guard(F fn) {
-    return [alive = std::weak_ptr<int>(token_), fn = std::move(fn)](auto&&... args) {
+    return [alive = std::weak_ptr<int>(token_), fn = std::move(fn)](auto&&... args)
+               -> decltype(void(std::declval<const F&>()(std::forward<decltype(args)>(args)...))) {
       if (alive.lock()) fn(std::forward<decltype(args)>(args)...);
     };
   }

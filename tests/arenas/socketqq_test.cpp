@@ -100,8 +100,11 @@ TEST_F(SocketQQTest, ArrivalsSplitAndMergedAsTheFramesSay) {
       {"a heartbeat answer between two", {a + msg("BeatHeat") + b}, {{"A", "B"}}, true},
       {"half a frame behind a whole one", {a + b.substr(0, 5)}, {{"A"}}, false},
       {"the rest of it next time", {a + b.substr(0, 5), b.substr(5)}, {{"A"}, {"A", "B"}}, true},
-      {"a text that never parses", {frame("{{"), a}, {{}, {}}, false},
-      {"frames behind one that does not parse yet", {frame(R"({"cmd":"A",)") + b, frame("}")}, {{}, {}}, false},
+      {"a text that can be no message, then a good one", {frame("{{"), a}, {{}, {"A"}}, true},
+      {"a good message behind one that can be none", {frame("{{") + a}, {{"A"}}, true},
+      {"a text that can be no message ends the arrival", {a + frame("{{")}, {{"A"}}, false},
+      {"whole frames behind a text still joining", {frame(R"({"cmd":"A",)") + frame(R"("n":1})") + b}, {{"A", "B"}}, true},
+      {"a joined text the next frame cannot go on: that frame alone", {frame(R"({"cmd":"A",)"), b}, {{}, {"B"}}, true},
       {"a non-ASCII message", {frame(R"({"cmd":"阵营"})")}, {{"阵营"}}, true},
       {"an empty frame waits for more text", {frame(""), a}, {{}, {"A"}}, true},
   };
@@ -145,19 +148,71 @@ TEST_F(SocketQQTest, ASilentServerIsClosedRightAfterTheFifthBeat) {
   EXPECT_EQ(heard.size(), 1u) << "a closed connection beats no more";
 }
 
-TEST_F(SocketQQTest, ATextThatNeverParsesEndsInAHeartbeatCloseAndStartClearsIt) {
-  ScriptedSockets::Conn& conn = connect();
-  conn.send(frame("not json"));
-  for (int beat = 1; beat <= 5; ++beat) {
-    app.advance(SocketQQ::_delay);
-    if (beat < 5) conn.send(msg("A"));  // joined behind the bad text: never parses
+// A text that can be no message, nor the start of one, is dropped with one line in the
+// log, and the next frame is read on its own: the messages after it arrive.
+TEST_F(SocketQQTest, ATextThatCanBeNoMessageIsDroppedAndTheNextOneArrives) {
+  const std::string deep = R"({"a":)" + std::string(300, '[');
+  const struct {
+    const char* name;
+    std::vector<std::string> texts;  // the bad text, as the frames it came in
+  } cases[] = {
+      {"garbage", {"not json"}},
+      {"a stray bracket", {"}"}},
+      {"a closed object with more behind it", {R"({"cmd":"A"} x)"}},
+      {"a broken object", {R"({"cmd":"A",})"}},
+      {"invalid UTF-8", {"{\"cmd\":\"\xff\"}"}},
+      {"invalid UTF-8 in a text still open", {"{\"cmd\":\"\xC0\xAF"}},
+      {"a lone surrogate", {R"({"cmd":"\udc00"})"}},
+      {"a high surrogate without its pair", {R"({"cmd":"\ud800x"})"}},
+      {"a control character in a text", {"{\"cmd\":\"a\tb\"}"}},
+      {"a number too large for a double", {R"({"cmd":"A","n":1e400})"}},
+      {"nesting past the reader's limit", {deep}},
+      {"nesting past the limit over two frames", {deep.substr(0, 150), deep.substr(150)}},
+      {"a list, not an object", {R"(["cmd","A"])"}},
+      {"a joined text gone wrong in its second frame", {R"({"cmd":)", "]"}},
+  };
+  for (const auto& c : cases) {
+    for (bool sameArrival : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (sameArrival ? ", the good one in the same arrival" : ""));
+      make();
+      ScriptedSockets::Conn& conn = connect();
+      app.advance(SocketQQ::_delay);
+      std::string bad;
+      for (const std::string& t : c.texts) bad += frame(t);
+      ::testing::internal::CaptureStderr();
+      if (sameArrival) {
+        conn.send(bad + msg("A"));
+      } else {
+        conn.send(bad);
+        EXPECT_TRUE(heard.empty());
+        conn.send(msg("A"));
+      }
+      const std::string log = ::testing::internal::GetCapturedStderr();
+      EXPECT_EQ(heard, std::vector<std::string>{"A"}) << "the next message arrives";
+      EXPECT_EQ(sock->carryOver(), "");
+      EXPECT_EQ(sock->missCount(), 0);
+      size_t lines = 0;
+      for (size_t at = log.find("SocketQQ: dropped"); at != std::string::npos; at = log.find("SocketQQ: dropped", at + 1))
+        ++lines;
+      EXPECT_EQ(lines, 1u) << "reported once: " << log;
+      conn.send(msg("B"));
+      EXPECT_EQ(heard, (std::vector<std::string>{"A", "B"}));
+      sock->close();
+    }
   }
-  EXPECT_EQ(heard, std::vector<std::string>{GameEvent::SOCKETCLOSE});
+}
+
+TEST_F(SocketQQTest, StartClearsATextStillJoining) {
+  ScriptedSockets::Conn& conn = connect();
+  conn.send(frame(R"({"cmd":"A",)"));
   EXPECT_NE(sock->carryOver(), "");
+  sock->close();
   ScriptedSockets::Conn& again = connect();
   EXPECT_EQ(sock->carryOver(), "");
-  again.send(msg("A"));
-  EXPECT_EQ(heard, std::vector<std::string>{"A"});
+  again.send(frame(R"("n":1})"));
+  again.send(msg("B"));
+  EXPECT_EQ(heard, std::vector<std::string>{"B"}) << "the old beginning is not joined to the new connection";
+  (void)conn;
 }
 
 TEST_F(SocketQQTest, TheMissCountIsKeptOverAConnect) {
@@ -258,8 +313,8 @@ TEST_F(SocketQQTest, HostileLengthsEndTheConnection) {
       {"a length of 2^32 - 1 (negative when read signed)", {lengthOf(0xFFFFFFFFu)}, true},
       {"one byte past the frame cap", {lengthOf(SocketQQ::kMaxFrame + 1)}, true},
       {"the frame cap itself waits for its bytes", {lengthOf(SocketQQ::kMaxFrame)}, false},
-      {"joined text past its cap", {frame("[" + halfMiB), frame(halfMiB)}, true},
-      {"joined text up to its cap", {frame("[" + halfMiB), frame(halfMiB.substr(1))}, false},
+      {"joined text past its cap", {frame("{" + halfMiB), frame(halfMiB)}, true},
+      {"joined text up to its cap", {frame("{" + halfMiB), frame(halfMiB.substr(1))}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -271,6 +271,9 @@ class SweepClient {
   // What every case must leave behind, from what the client did and what was seen while
   // the case played (`seen_`). Every check of a case is here.
   void check(const Case& c, const std::set<std::string>& road) {
+    // The client contains a handler that throws and goes on; here that fails the case.
+    for (const std::string& fault : app_.faults()) ADD_FAILURE() << fault;
+    app_.faults().clear();
     EXPECT_LE(seen_.pollsInPeriod, 2u) << "the poll ran faster than its period";
     EXPECT_LE(seen_.snapshotsInPeriod, 2u) << "the snapshot was reloaded faster than the poll";
     EXPECT_TRUE(app_.http().pending.empty()) << "requests left hanging";
@@ -321,6 +324,7 @@ std::set<std::string> discover(const ScreenEntry& entry, int taps = -1) {
 
 std::set<std::string> sweptCommands() {
   std::set<std::string> out;
+  // The command table, less what no code sends.
   for (auto& [command, files] : sentCommands()) out.insert(command);
   out.insert(kConfig);
   return out;
@@ -430,22 +434,32 @@ std::string shardName(const ::testing::TestParamInfo<Shard>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, HostileSweep, ::testing::ValuesIn(shards()), shardName);
 
-// Every command the code sends is reached from some screen of the registry.
+// Every command of the table that the code sends is reached from some screen of the
+// registry.
 TEST(HostileSweepReach, EveryCommandFromTheCodeIsReached) {
   std::map<std::string, std::set<std::string>> from;  // command -> entries
   for (const Walked& w : walked())
     for (const std::string& command : discover(*w.entry)) from[command].insert(w.entry->name);
+  const std::set<std::string> swept = sweptCommands();
   std::cout << "[sweep] commands reached:\n";
-  for (const std::string& command : sweptCommands()) {
+  size_t reached = 0;
+  for (const std::string& command : swept) {
     std::string where;
     for (auto& e : from[command]) where += (where.empty() ? "" : ", ") + e;
     std::cout << "  " << command << ": " << (where.empty() ? "-" : where) << "\n";
+    reached += !from[command].empty();
     if (kNotReached.count(command)) {
       EXPECT_TRUE(from[command].empty()) << command << " is reached now: take it out of kNotReached";
       continue;
     }
     EXPECT_FALSE(from[command].empty()) << command << " is sent by the code but no screen of the registry reaches it";
   }
+  std::string unsent;
+  for (const std::string& command : tableCommands())
+    if (!swept.count(command)) unsent += " " + command;
+  std::cout << "[sweep] " << reached << " of " << swept.size() << " (the " << swept.size() - 1
+            << " commands the code sends, and the tables) reached; the table's " << tableCommands().size()
+            << " commands hold these no code sends:" << unsent << "\n";
 }
 
 }  // namespace

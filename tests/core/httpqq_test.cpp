@@ -10,6 +10,7 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <thread>
 
 #include "core/LoadSwf.h"
@@ -209,11 +210,13 @@ TEST_F(HttpQQTest, BadRepliesAreDroppedWithoutBoxOrCallback) {
 // for its resend, which carries the callback on.
 TEST_F(HttpQQTest, TheFailureCallbackHearsOfEveryEndWithoutAReply) {
   int failed = 0;
-  auto sendWatched = [this, &failed](const std::string& cmd) {
+  std::optional<HttpQQ::Ended> how;
+  auto sendWatched = [this, &failed, &how](const std::string& cmd) {
     HttpQQ::toRequest(
         cmd, [this, cmd](const Json& d) { calls.push_back({cmd, d}); }, {}, "post", true, false, true,
-        [this, &failed] {
+        [this, &failed, &how](HttpQQ::Ended ended) {
           ++failed;
+          how = ended;
           EXPECT_TRUE(calls.empty());
         });
   };
@@ -222,21 +225,24 @@ TEST_F(HttpQQTest, TheFailureCallbackHearsOfEveryEndWithoutAReply) {
     std::function<void()> answer;
     int failures;
     bool box;
+    std::optional<HttpQQ::Ended> how;
   };
   const Case cases[] = {
-      {"accepted", [this] { http().ok(HttpQQ::ChatReceive); }, 0, false},
-      {"refused", [this] { http().refuse(HttpQQ::ChatReceive, 1, "err_msg_time"); }, 1, true},
-      {"no envelope", [this] { http().answer("<html>502</html>"); }, 1, false},
-      {"network failure", [this] { http().fail(HttpQQ::ChatReceive); }, 0, true},
-      {"time-out", [this] { app.advance(15000); }, 0, true},
+      {"accepted", [this] { http().ok(HttpQQ::ChatReceive); }, 0, false, std::nullopt},
+      {"refused", [this] { http().refuse(HttpQQ::ChatReceive, 1, "err_msg_time"); }, 1, true, HttpQQ::Ended::Refused},
+      {"no envelope", [this] { http().answer("<html>502</html>"); }, 1, false, HttpQQ::Ended::Dropped},
+      {"network failure", [this] { http().fail(HttpQQ::ChatReceive); }, 0, true, std::nullopt},
+      {"time-out", [this] { app.advance(15000); }, 0, true, std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     failed = 0;
+    how.reset();
     calls.clear();
     sendWatched(HttpQQ::ChatReceive);
     c.answer();
     EXPECT_EQ(failed, c.failures);
+    EXPECT_EQ(how, c.how);
     EXPECT_EQ(boxOpen(), c.box);
     if (boxOpen()) tapOk();
     http().pending.clear();
@@ -396,12 +402,23 @@ TEST_F(HttpQQTest, ResendCarriesTheCurrentToken) {
   EXPECT_EQ(HttpQQ::usid, "9001_2");
 }
 
+// A handler that throws is contained, so that the player's client goes on, and reported
+// as a fault, so that the harness (and the hostile sweep's case) sees it.
 TEST_F(HttpQQTest, ThrowingCallbackIsContainedAndTheClientGoesOn) {
   HttpQQ::toRequest(HttpQQ::UserBag, [](const Json&) { throw rt::MissingChild("broken symbol"); });
   EXPECT_NO_THROW(http().ok(HttpQQ::UserBag));
+  HttpQQ::toRequest(
+      HttpQQ::UserBag, [](const Json&) {}, {}, "post", true, false, true,
+      [](HttpQQ::Ended) { throw std::runtime_error("broken failure handler"); });
+  EXPECT_NO_THROW(http().answer(HttpQQ::UserBag, "<html>"));
+  ASSERT_EQ(app.faults().size(), 2u);
+  EXPECT_NE(app.faults()[0].find("UserBag"), std::string::npos) << app.faults()[0];
+  EXPECT_NE(app.faults()[0].find("broken symbol"), std::string::npos) << app.faults()[0];
+  EXPECT_NE(app.faults()[1].find("broken failure handler"), std::string::npos) << app.faults()[1];
   send(HttpQQ::UserBag);
   http().ok(HttpQQ::UserBag);
   EXPECT_EQ(calls.size(), 1u);
+  EXPECT_EQ(app.faults().size(), 2u) << "a handler that works is no fault";
 }
 
 TEST_F(HttpQQTest, DebugOutputNeverShowsTheTokenOrPasswords) {
@@ -433,6 +450,43 @@ TEST_F(HttpQQTest, DebugOutputNeverShowsTheTokenOrPasswords) {
     sawUser = sawUser || l.find("user=zhang") != std::string::npos;
   }
   EXPECT_TRUE(sawUser) << "ordinary fields are shown";
+}
+
+// A transport's error text may quote the form, or the values alone: every secret is
+// masked by its field's name wherever the pair stands, and by the values the request sent.
+TEST_F(HttpQQTest, FailureTextsThatQuoteTheFormShowNoSecret) {
+  std::vector<std::string> lines;
+  HttpQQ::logSink = [&](const std::string& l) { lines.push_back(l); };
+  HttpQQ::setSession("SECRET-TOKEN-77", "9001", "2");
+  const Json fields{{"user", "zhang"}, {"mobile", "13800138000"}, {"code", "482913"}, {"pwd", "n3w&pass word"},
+                    {"email", "hero@qingluo.cn"}};
+  const std::string secrets[] = {"SECRET-TOKEN-77", "13800138000", "482913", "n3w", "pass word", "pass%20word", "hero"};
+  const struct {
+    std::string error;
+    bool showsUser;
+  } cases[] = {
+      {"upload failed with mobile=13800138000&code=482913&user=zhang", true},
+      {"send failed (mobile=13800138000, code=482913)", false},
+      {"POST http://game.test/MobileResetPwd?timestamp=1& body user=zhang&mobile=13800138000&code=482913&"
+       "pwd=n3w%26pass%20word&email=hero%40qingluo.cn&token=SECRET-TOKEN-77&version=3.1.0",
+       true},
+      {"server closed: \"Mobile=13800138000\"", false},
+      {R"(reply was {"mobile":"13800138000","pwd":"n3w&pass word","code":"482913"})", false},
+      {"13800138000 hero@qingluo.cn 482913 hero%40qingluo.cn SECRET-TOKEN-77", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.error);
+    lines.clear();
+    send(HttpQQ::MobileResetPwd, fields);
+    ASSERT_TRUE(http().fail(HttpQQ::MobileResetPwd, c.error));
+    ASSERT_FALSE(lines.empty());
+    const std::string& failed = lines.back();
+    EXPECT_EQ(failed.find("failed"), 0u) << failed;
+    for (const std::string& secret : secrets) EXPECT_EQ(failed.find(secret), std::string::npos) << failed;
+    EXPECT_EQ(failed.find("user=zhang") != std::string::npos, c.showsUser) << "ordinary fields are shown: " << failed;
+    tapOk();
+    http().pending.clear();
+  }
 }
 
 // ---------- the error-text file ----------

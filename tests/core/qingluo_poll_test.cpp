@@ -2,6 +2,10 @@
 // the ad-view reward and the luck countdown.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <functional>
+
+#include "core/TiShi.h"
 #include "entry/GameFace.h"
 #include "inventory/HuoDeWuPing.h"
 #include "martial/HuoDeCanJuan.h"
@@ -145,11 +149,86 @@ TEST_F(PollTest, OddRepliesAreApplied) {
   EXPECT_TRUE(main->timer->running());
 }
 
-TEST_F(PollTest, ARefusedPollStopsPollingUntilTheNextReload) {
-  main->loadUserEvent(true);
-  ASSERT_TRUE(http().refuse("UserEvent", 1, "err_args"));
-  app.advance(120000);
-  EXPECT_EQ(sent("UserEvent"), 2u);
+// A poll that got no usable answer is asked again at the next period, and a server that
+// keeps failing is asked no more often than that. A refusal shows its box first: the
+// period begins once the box is gone.
+struct BadPoll {
+  const char* name;
+  std::function<void(testing_support::ScriptedHttp&, testing_support::TestApp&)> answer;
+  // When the next period begins: at the poll's send, at the answer, or once the player
+  // has closed the box the answer showed.
+  enum From { Send, Answer, BoxClosed } from = Send;
+};
+
+std::string envelopeWith(const std::string& data) { return R"({"code":0,"msg":"","data":)" + data + "}"; }
+
+rt::HttpResult status(int code, const std::string& body) {
+  rt::HttpResult r;
+  r.ok = true;
+  r.status = code;
+  r.body = body;
+  return r;
+}
+
+const BadPoll kBadPolls[] = {
+    {"empty", [](auto& http, auto&) { http.answer("UserEvent", ""); }},
+    {"truncated", [](auto& http, auto&) { http.answer("UserEvent", envelopeWith(R"({"info":{"serverTime":17)")); }},
+    {"html", [](auto& http, auto&) { http.answer("UserEvent", "<html><body>502 Bad Gateway</body></html>"); }},
+    {"http 500", [](auto& http, auto&) { http.respond("UserEvent", status(500, "")); }},
+    {"connection refused", [](auto& http, auto&) { http.fail("UserEvent"); }},
+    {"time-out", [](auto&, auto& app) { app.advance(15000); }},
+    {"deeper than the reader goes",
+     [](auto& http, auto&) { http.answer("UserEvent", envelopeWith(std::string(300, '[') + std::string(300, ']'))); }},
+    {"lone surrogate", [](auto& http, auto&) { http.answer("UserEvent", envelopeWith(R"({"info":{"name":"\ud800"}})")); }},
+    {"refused", [](auto& http, auto&) { http.refuse("UserEvent", 1, "err_args"); }, BadPoll::BoxClosed},
+    {"refused, its box taken over by another message",
+     [](auto& http, auto&) {
+       http.refuse("UserEvent", 1, "err token");
+       TiShi::getInstance().show("另一条消息", true, false);
+     },
+     BadPoll::Answer},
+};
+
+class BadPollTest : public PollTest, public ::testing::WithParamInterface<BadPoll> {};
+
+TEST_P(BadPollTest, IsAskedAgainAtTheNextPeriodAndNoSooner) {
+  const BadPoll& c = GetParam();
+  app.advance(30000);
+  double periodFrom = app.rt().now();  // the tick that sent the poll
+  for (int poll = 1; poll <= 3; ++poll) {
+    SCOPED_TRACE("poll " + std::to_string(poll));
+    ASSERT_EQ(http().count("UserEvent"), 1u);
+    c.answer(http(), app);
+    const size_t asked = sent("UserEvent");
+    EXPECT_EQ(http().count("Event"), 0u);
+    if (c.from == BadPoll::Answer) periodFrom = app.rt().now();
+    if (c.from == BadPoll::BoxClosed) {
+      ASSERT_TRUE(TiShi::getInstance().isOpen());
+      app.advance(90000);
+      EXPECT_EQ(sent("UserEvent"), asked) << "nothing while its box is up";
+      ASSERT_TRUE(app.tap("mcc/yes_bt", TiShi::getInstance().view().get()));
+      periodFrom = app.rt().now();
+    }
+    app.rt().advanceTo(periodFrom + 29990);
+    EXPECT_EQ(sent("UserEvent"), asked) << "not sooner than a period";
+    app.rt().advanceTo(periodFrom + 30010);
+    EXPECT_EQ(sent("UserEvent"), asked + 1) << "asked again at the next period";
+    periodFrom += 30000;
+  }
+  // And a good answer at last is applied as ever.
+  answerPoll();
+  EXPECT_EQ(http().count("Event"), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, BadPollTest, ::testing::ValuesIn(kBadPolls),
+                         [](const ::testing::TestParamInfo<BadPoll>& info) {
+                           std::string name;
+                           for (char ch : std::string(info.param.name)) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+                           return name;
+                         });
+
+TEST_F(PollTest, AReloadStartsThePollAgain) {
+  main->timer->stop();
   main->loadUserInfo();
   EXPECT_TRUE(main->timer->running());
 }

@@ -161,7 +161,35 @@ TEST_P(SignInPurchaseTest, ConfirmsTheStoredOrder) {
 
 INSTANTIATE_TEST_SUITE_P(Builds, SignInPurchaseTest,
                          ::testing::Values(OrderCase{false, "", false}, OrderCase{false, "Q1", true},
-                                           OrderCase{true, "", true}, OrderCase{true, "Q2", true}));
+                                           OrderCase{true, "", false}, OrderCase{true, "Q2", true}));
+
+// The iOS build confirms at every sign-in: once an order is confirmed, the later
+// sign-ins send nothing and credit nothing, whatever a server would answer.
+TEST_F(QingLuoTest, AConfirmedPackIsCreditedOnceOverTheSignInsThatFollow) {
+  GameGlobals::isIOS = true;
+  GameGlobals::recharge = Json::parse(R"([{"type_id": 1, "num": 60}, {"type_id": 2, "num": 300}])");
+  storeAccount({{"orderID", "Q5"}, {"buyInt", "2"}});
+  toSdkSignIn();
+  sdkSignedIn();
+  answerLogin();
+  answerSnapshot();
+  const long long before = rt::jint(store()["info"], "yb_num");
+  ASSERT_EQ(http().count("QuickPayVerifyPay"), 1u);
+  EXPECT_EQ(http().find("QuickPayVerifyPay")->field("orderId"), "Q5");
+  ASSERT_TRUE(http().ok("QuickPayVerifyPay"));
+  EXPECT_EQ(rt::jint(store()["info"], "yb_num"), before + 300);
+  for (int again = 1; again <= 2; ++again) {
+    SCOPED_TRACE("sign-in " + std::to_string(again + 1));
+    http().pending.clear();
+    sdkSignedIn();
+    answerLogin();
+    EXPECT_EQ(http().count("UserInfo"), 1u) << "signed in";
+    EXPECT_EQ(http().count("QuickPayVerifyPay"), 0u);
+    while (http().ok("QuickPayVerifyPay")) {
+    }
+    EXPECT_EQ(rt::jint(store()["info"], "yb_num"), before + 300);
+  }
+}
 
 TEST_F(QingLuoTest, SnapshotIsCopiedIntoTheStore) {
   GameGlobals::dress = Json::parse(R"([{"id": 3, "img": 7}, {"id": 5, "img": 9}])");

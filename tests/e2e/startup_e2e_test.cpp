@@ -52,7 +52,11 @@ struct Child {
       dup2(fds[1], STDOUT_FILENO);
       close(fds[0]);
       close(fds[1]);
-      for (auto& e : env) putenv(const_cast<char*>(e.c_str()));
+      // "NAME=value" sets a variable, a bare "NAME" takes it out.
+      for (auto& e : env) {
+        if (e.find('=') == std::string::npos) unsetenv(e.c_str());
+        else putenv(const_cast<char*>(e.c_str()));
+      }
       std::vector<char*> args;
       for (auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
       args.push_back(nullptr);
@@ -148,12 +152,15 @@ class StartupE2E : public ::testing::Test {
   // Runs the client until `done` holds (read from the server's log and the files the
   // client writes), then closes it as the window closing would and waits for its exit.
   // The time limits only end a run that goes wrong.
-  void runClientUntil(const std::function<bool()>& done, const char* what) {
+  // `env` follows the usual settings (and may take them out).
+  void runClientUntil(const std::function<bool()>& done, const char* what, const std::vector<std::string>& env = {}) {
     logStart = allRequests().size();
+    std::vector<std::string> settings = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "QL_SPLASH_MS=300"};
+    settings.insert(settings.end(), env.begin(), env.end());
     Child client = Child::spawn({QL_CLIENT_BIN, "--headless", "--server", "http://127.0.0.1:" + port + "/",
                                  "--data-dir", dataDir.string(), "--quit-after", "120",
                                  "--screenshot", (dir / "stage.png").string()},
-                                {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "QL_SPLASH_MS=300"});
+                                settings);
     ASSERT_GT(client.pid, 0);
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     bool reached = false;
@@ -273,6 +280,20 @@ TEST_F(StartupE2E, FreshFolderStopsAtTheFirstLoginThenAStoredAccountSignsInAndPo
   std::string roleReports = readFile(dataDir / "sdk" / "reports.jsonl");
   EXPECT_NE(roleReports.find("\"upUserExtraData\""), std::string::npos);
   EXPECT_EQ(roleReports.find("token"), std::string::npos);
+}
+
+// A headless run opens no audio device: with the machine's own sound drivers (no dummy
+// one asked for), nothing is written under the user's runtime folder, where a sound
+// server's client keeps its files.
+TEST_F(StartupE2E, AHeadlessRunOpensNoAudioDevice) {
+  const fs::path runtimeDir = dir / "runtime";
+  fs::create_directories(runtimeDir);
+  fs::permissions(runtimeDir, fs::perms::owner_all, fs::perm_options::replace);
+  runClientUntil([&] { return logged("/Config:version"); }, "the start-up's first table",
+                 {"SDL_AUDIODRIVER", "XDG_RUNTIME_DIR=" + runtimeDir.string()});
+  std::string written;
+  for (auto& e : fs::recursive_directory_iterator(runtimeDir)) written += e.path().string() + " ";
+  EXPECT_EQ(written, "");
 }
 
 #ifdef QL_HAVE_DEVSERVER

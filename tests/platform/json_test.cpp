@@ -127,3 +127,100 @@ TEST(TolerantReaders, NestingDeeperThanTheLimitIsMalformed) {
   for (int i = 0; i < 1000; ++i) wide += std::string(i ? "," : "") + "[[1]]";
   EXPECT_TRUE(rt::parseJson(wide + "]").has_value());
 }
+
+// The text of one object, followed as it comes in pieces: whole, still a beginning, or
+// text nothing could complete. Each verdict agrees with the reader's, every beginning of
+// a whole text is a beginning (nothing that could still be a message is given up), and
+// the pieces the text came in change nothing.
+TEST(JsonObjectStream, WholeBeginningOrNothingThatCouldBeOne) {
+  using State = rt::JsonObjectStream::State;
+  auto nested = [](int depth) { return std::string("{\"a\":") + std::string(depth - 1, '[') + std::string(depth - 1, ']') + "}"; };
+  struct Case {
+    std::string text;
+    State state;
+  };
+  const Case cases[] = {
+      {"{}", State::Whole},
+      {" \r\n\t{\"a\":1} \n", State::Whole},
+      {R"({"a":[1,-2.5e+3,0,0.5E-1,true,false,null,{},[],{"b":"\u00e9\ud83d\ude00\n\"\\\/\b\f\r\t"}]})", State::Whole},
+      {"\xEF\xBB\xBF{}", State::Whole},
+      {R"({"cmd":"阵营","data":{"room":"据点"}})", State::Whole},
+      {"{\"a\":\"\xF0\x9F\x98\x80\xF4\x8F\xBF\xBF\"}", State::Whole},
+      {nested(rt::kMaxJsonDepth), State::Whole},
+      {"", State::Partial},
+      {"  ", State::Partial},
+      {"{", State::Partial},
+      {R"({"a)", State::Partial},
+      {R"({"a":)", State::Partial},
+      {R"({"a":-)", State::Partial},
+      {R"({"a":1.)", State::Partial},
+      {R"({"a":1e)", State::Partial},
+      {R"({"a":tr)", State::Partial},
+      {R"({"a":"\u00)", State::Partial},
+      {R"({"a":"\ud800)", State::Partial},
+      {R"({"a":"\ud800\)", State::Partial},
+      {"{\"a\":\"\xE4\xB8", State::Partial},
+      {R"({"a":[1,{"b":[)", State::Partial},
+      {"x", State::Broken},
+      {"[]", State::Broken},
+      {"}", State::Broken},
+      {"\xEF\xBB{}", State::Broken},
+      {"{}}", State::Broken},
+      {"{} x", State::Broken},
+      {"{}{}", State::Broken},
+      {"{,}", State::Broken},
+      {R"({"a"})", State::Broken},
+      {R"({"a":})", State::Broken},
+      {R"({"a":1,})", State::Broken},
+      {R"({"a":[1,]})", State::Broken},
+      {R"({"a":[1}})", State::Broken},
+      {R"({"a":01})", State::Broken},
+      {R"({"a":1.})", State::Broken},
+      {R"({"a":1e+})", State::Broken},
+      {R"({"a":--1})", State::Broken},
+      {R"({"a":tru})", State::Broken},
+      {R"({"a":nul1})", State::Broken},
+      {R"({"a":'b'})", State::Broken},
+      {R"({"a":"\x"})", State::Broken},
+      {R"({"a":"\u12G4"})", State::Broken},
+      {R"({"a":"\udc00"})", State::Broken},
+      {R"({"a":"\ud800x"})", State::Broken},
+      {R"({"a":"\ud800\n"})", State::Broken},
+      {R"({"a":"\ud800\ud800"})", State::Broken},
+      {"{\"a\":\"\xFF\"}", State::Broken},
+      {"{\"a\":\"\xC0\xAF\"}", State::Broken},
+      {"{\"a\":\"\xE0\x80\xAF\"}", State::Broken},
+      {"{\"a\":\"\xED\xA0\x80\"}", State::Broken},
+      {"{\"a\":\"\xF4\x90\x80\x80\"}", State::Broken},
+      {"{\"a\":\"\xE4\xB8\"}", State::Broken},
+      {"{\"a\":\"\x80\"}", State::Broken},
+      {"{\"a\":\"a\tb\"}", State::Broken},
+      {nested(rt::kMaxJsonDepth + 1), State::Broken},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    rt::JsonObjectStream whole;
+    EXPECT_EQ(whole.feed(c.text), c.state);
+    rt::JsonObjectStream bytes;
+    for (char ch : c.text) bytes.feed(std::string_view(&ch, 1));
+    EXPECT_EQ(bytes.state(), c.state) << "fed a byte at a time";
+    if (c.state == State::Whole) {
+      EXPECT_TRUE(rt::parseJson(c.text).has_value());
+      for (size_t n = 0; n < c.text.size(); ++n) {
+        rt::JsonObjectStream begun;
+        begun.feed(c.text.substr(0, n));
+        // Trailing white space after the object keeps it whole.
+        EXPECT_NE(begun.state(), State::Broken) << "its first " << n << " bytes";
+      }
+    } else {
+      auto read = rt::parseJson(c.text);
+      EXPECT_FALSE(read && read->is_object()) << "no whole object";
+    }
+  }
+  // Broken stays broken; reset starts again.
+  rt::JsonObjectStream s;
+  s.feed("]");
+  EXPECT_EQ(s.feed("{}"), State::Broken);
+  s.reset();
+  EXPECT_EQ(s.feed("{}"), State::Whole);
+}

@@ -212,6 +212,7 @@ TestApp::TestApp(int w, int h) {
   auto shell = std::make_unique<RecordingShell>();
   shell_ = shell.get();
   r.shell = std::move(shell);
+  r.faultSink = [this](const std::string& line) { faults_.push_back(line); };
 }
 
 TestApp::~TestApp() { rt::Runtime::reset(); }

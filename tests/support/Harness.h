@@ -49,6 +49,8 @@ class ScriptedHttp : public rt::HttpTransport {
   bool ok(const std::string& command, const Json& data = Json::object());
   bool refuse(const std::string& command, int code, const std::string& msg);
   bool fail(const std::string& command = "", const std::string& why = "connection refused");
+  // Answers with a whole transfer result (an HTTP status, a failure).
+  bool respond(const std::string& command, const rt::HttpResult& r) { return answerAt(indexOf(command), r); }
   const Pending* find(const std::string& command) const;
   size_t count(const std::string& command) const;  // pending for that command
   size_t sentCount(const std::string& command) const;
@@ -133,6 +135,9 @@ class TestApp {
   rt::DirResources& resources() { return *resources_; }
   RecordingShell& shell() { return *shell_; }
   RecordingExtension& extension(const std::string& id);
+  // The faults the client caught and went on from (a reply handler that threw), in
+  // order: a player's build only logs them, a test can fail on them.
+  std::vector<std::string>& faults() { return faults_; }
 
   void advance(double ms) { rt::Runtime::get().advance(ms); }
   // One frame, enough for posted work and file reads to be delivered.
@@ -159,6 +164,7 @@ class TestApp {
   rt::SilentAudio* audio_;
   rt::DirResources* resources_;
   RecordingShell* shell_;
+  std::vector<std::string> faults_;
 };
 
 // A fixture with a TestApp at the standard screen size.

@@ -1,7 +1,7 @@
 #include "platform/SourceTree.h"
 #include "support/SentCommands.h"
 
-#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 // GCC 12's flow analysis under the sanitizers takes std::regex's inner std::function for
@@ -11,6 +11,10 @@
 #endif
 #include <regex>
 #include <sstream>
+#include <stdexcept>
+#include <string_view>
+
+#include "core/HttpQQCommands.h"
 
 namespace testing_support {
 
@@ -48,30 +52,44 @@ std::string sourceWithoutComments(const std::string& path) {
   return s;
 }
 
+std::set<std::string> tableCommands() {
+  std::set<std::string> out;
+  for (std::string_view path : HttpQQCommands::all) out.insert(std::string(path));
+  return out;
+}
+
 namespace {
 
 std::map<std::string, std::set<std::string>> readSentCommands() {
-  // Constant name -> path, from the one table of commands.
+  // Constant name -> path, from the declarations of the one table of commands; the same
+  // paths as the table's own list, or the scan below would look for the wrong names.
   std::map<std::string, std::string> paths;
   const std::string table = sourceWithoutComments("src/core/HttpQQCommands.h");
   const std::regex decl(R"re(static\s+constexpr\s+const\s+char\s*\*\s*(\w+)\s*=\s*"([^"]*)")re");
-  for (std::sregex_iterator it(table.begin(), table.end(), decl), end; it != end; ++it) paths[(*it)[1]] = (*it)[2];
+  std::set<std::string> declared;
+  for (std::sregex_iterator it(table.begin(), table.end(), decl), end; it != end; ++it) {
+    paths[(*it)[1]] = (*it)[2];
+    declared.insert((*it)[2]);
+  }
+  if (declared != tableCommands() || paths.size() != HttpQQCommands::all.size())
+    throw std::runtime_error("the declarations of src/core/HttpQQCommands.h do not match its list `all`");
 
   std::map<std::string, std::set<std::string>> sent;
-  const std::regex call(R"(toRequest\s*\(\s*HttpQQ(?:Commands)?::(\w+))");
+  const std::regex named(R"(HttpQQ(?:Commands)?::(\w+))");
   const fs::path src = fs::path(QL_RESOURCE_DIR) / "src";
   for (auto& entry : fs::recursive_directory_iterator(src)) {
     if (!entry.is_regular_file()) continue;
     const auto ext = entry.path().extension();
     if (ext != ".cpp" && ext != ".h") continue;
     const std::string rel = fs::relative(entry.path(), QL_RESOURCE_DIR).generic_string();
+    if (rel == "src/core/HttpQQCommands.h") continue;
     const std::string text = sourceWithoutComments(rel);
-    // The expression is tried only where a call begins, up to the next ';' (which no call
-    // to match holds): the same matches as a search of the whole text, in a fraction of the time.
-    for (size_t at = text.find("toRequest"); at != std::string::npos; at = text.find("toRequest", at + 1)) {
-      const size_t stop = std::min(text.find(';', at), text.size());
+    // The expression is tried only where a name begins (at a word boundary): the same matches
+    // as a search of the whole text, in a fraction of the time.
+    for (size_t at = text.find("HttpQQ"); at != std::string::npos; at = text.find("HttpQQ", at + 1)) {
+      if (at > 0 && (std::isalnum(static_cast<unsigned char>(text[at - 1])) || text[at - 1] == '_')) continue;
       std::smatch m;
-      if (!std::regex_search(text.begin() + at, text.begin() + stop, m, call, std::regex_constants::match_continuous))
+      if (!std::regex_search(text.begin() + at, text.end(), m, named, std::regex_constants::match_continuous))
         continue;
       auto p = paths.find(m[1]);
       if (p != paths.end()) sent[p->second].insert(rel);

@@ -1,7 +1,7 @@
 #pragma once
-// The commands the client's screens send, read from the source tree rather than
-// listed by hand, so that a command a new screen sends joins the checks on it
-// (sample replies, hostile replies) by itself.
+// The commands the client's screens send: the command table, less the commands whose
+// constants no code names, so that a command a new screen sends joins the checks on
+// it (sample replies, hostile replies) by itself, whatever road it takes to the send.
 #include <map>
 #include <set>
 #include <string>
@@ -12,8 +12,14 @@ namespace testing_support {
 // so that a command named in a comment is not taken for one sent.
 std::string sourceWithoutComments(const std::string& path);
 
-// Command path ("UserInfo", "Env?") -> the files under src/ that pass its constant
-// (HttpQQ::Name or HttpQQCommands::Name) as the first argument of HttpQQ::toRequest.
+// The command table (HttpQQCommands::all) as the commands' paths ("UserInfo", "Env?").
+std::set<std::string> tableCommands();
+
+// The commands of the table the code can send: command path -> the files under src/
+// that name its constant (HttpQQ::Name or HttpQQCommands::Name), however it reaches
+// HttpQQ::toRequest (directly, through a conditional, a variable or a helper). A
+// command whose constant no code names is sent by nothing but the developer console,
+// which offers the whole table.
 std::map<std::string, std::set<std::string>> sentCommands();
 
 }  // namespace testing_support

@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 
+#include "core/HttpQQCommands.h"
 #include "platform/Json.h"
 #include "support/ScreenRegistry.h"
 #include "support/SentCommands.h"
@@ -39,8 +40,15 @@ TEST(SampleReplies, TheScanFindsTheCommandsScreensSend) {
   EXPECT_TRUE(sent.count("Event")) << "the path, not the constant's name (NewEvent)";
   // Named in a comment (HttpQQ.h) besides its one sender: the comment is no send.
   EXPECT_EQ(sent["EquipTakeOn"], (std::set<std::string>{"src/inventory/ZhuangBeiXinXi.cpp"}));
-  // Named in a comparison too (HttpQQ.cpp): that is no send.
-  EXPECT_EQ(sent["ExploreMove"], (std::set<std::string>{"src/adventures/GuMuTanXian.cpp"}));
+  // Sent through a conditional, and through a helper that takes the command.
+  EXPECT_EQ(sent["FamilyArenaPK"], (std::set<std::string>{"src/arenas/JingJiChang.cpp"}));
+  EXPECT_EQ(sent["ArenaPK"], (std::set<std::string>{"src/arenas/JingJiChang.cpp"}));
+  EXPECT_EQ(sent["EquipForge"], (std::set<std::string>{"src/inventory/ZhuangBeiXinXiForge.cpp"}));
+  // Every command sent is one of the table's; a constant no code names is sent by none.
+  const auto table = testing_support::tableCommands();
+  EXPECT_EQ(table.size(), HttpQQCommands::all.size());
+  for (auto& [command, files] : sent) EXPECT_TRUE(table.count(command)) << command;
+  EXPECT_FALSE(sent.count("VerifyPayTest"));
 }
 
 TEST(SampleReplies, EveryCommandSentHasOne) {

@@ -389,5 +389,7 @@ size_t heldPlays(const AudioBackend& backend) {
 }  // namespace rt::io
 
 namespace rt {
-std::unique_ptr<AudioBackend> makeAudio(const std::string& soundDir) { return io::makeAudio(soundDir, true); }
+std::unique_ptr<AudioBackend> makeAudio(const std::string& soundDir, bool useDevice) {
+  return io::makeAudio(soundDir, useDevice);
+}
 }  // namespace rt

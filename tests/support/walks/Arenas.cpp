@@ -42,10 +42,25 @@ HuaShanLunJian& serverHall(ScreenDriver& d, Ready ready) {
   return h;
 }
 
+// A ladder of the registry, its list in (and the request overlay gone), then its records.
+rt::DisplayObject* ladderRecords(ScreenDriver& d, const std::string& entry) {
+  rt::DisplayObject* ladder = findScreenEntry(entry)->open(d);
+  d.settle(700);
+  step(d, ladder, "JJC_MC/jjcjl_bt");
+  return ladder;
+}
+
 }  // namespace
 
 std::vector<SweepWalk> arenasWalks() {
   return {
+      // The ladders' records, behind the fights a walk of every button plays out first.
+      {{"JingJiChang_Records", [](ScreenDriver& d) { return ladderRecords(d, "JingJiChang"); }, nullptr, false, 12},
+       {"ArenaLog"}},
+      {{"JingJiChang_FamilyRecords", [](ScreenDriver& d) { return ladderRecords(d, "JingJiChang_Family"); }, nullptr,
+        false, 12},
+       {"FamilyArenaLog"}},
+
       // The sect tournament in a round: a stake on the first offered sect, and the replay
       // of a sect that is out. The sample state runs through sign-up and the draw first.
       {{"WuLinDaHui_Stake",
