@@ -240,6 +240,15 @@ void PiKi::start() {
   txt_->setHtmlText("");
   tiaoguo_mc_->visible = false;
   for (Side& s : sides_) s.marker->visible = false;
+  if (!isSkip_) {
+    // Wired before anything plays: a record without bouts still ends on a panel to leave.
+    ScreenKit::wireClick(open_, *tiaoguo_mc_, [this] { clickSkip(); });
+    ScreenKit::wireSilent(open_, *back_bt_, [this] { close(); });
+    ScreenKit::wireClick(open_, *show_bt_, [this] { openPage(*show_mc_, *show_txt_, false); });
+    ScreenKit::wireClick(open_, *jiLu_bt_, [this] { openPage(*jiLu_mc_, *jiLu_txt_, true); });
+    ScreenKit::wireClick(open_, *show_close_, [this] { show_mc_->visible = false; });
+    ScreenKit::wireClick(open_, *jiLu_close_, [this] { jiLu_mc_->visible = false; });
+  }
   if (form_ != Form::Single && count_ == 0) {
     // A team record without bouts has nothing to play.
     endFight();
@@ -249,12 +258,6 @@ void PiKi::start() {
     placeFast();
     return;
   }
-  ScreenKit::wireClick(open_, *tiaoguo_mc_, [this] { clickSkip(); });
-  ScreenKit::wireSilent(open_, *back_bt_, [this] { close(); });
-  ScreenKit::wireClick(open_, *show_bt_, [this] { openPage(*show_mc_, *show_txt_, false); });
-  ScreenKit::wireClick(open_, *jiLu_bt_, [this] { openPage(*jiLu_mc_, *jiLu_txt_, true); });
-  ScreenKit::wireClick(open_, *show_close_, [this] { show_mc_->visible = false; });
-  ScreenKit::wireClick(open_, *jiLu_close_, [this] { jiLu_mc_->visible = false; });
   dh_->gotoAndStop(1);
   intro_->gotoAndPlay(2);
   GameSound::playOnceSound("sound_pkks", 0.5);

@@ -18,13 +18,13 @@ SaoDangJiangLi::SaoDangJiangLi() { name = "SaoDangJiangLi"; }
 std::vector<Json> SaoDangJiangLi::mergeTravel(const Json& records) {
   std::vector<Json> rows;
   for (const Json& r : rt::jarr(records)) {
+    // A trip or practice that brought nothing is still a row of its own, with no outcomes.
     const Json& list = rt::jarr(r, "list");
-    if (list.empty()) continue;
     long long status = rt::jint(r, "status");
-    const Json& head = list[0];
+    const Json& head = rt::jat(list, 0);
     bool joins = (status == kTrip && rt::jint(head, "type") == kFind) || status == kAchievement;
     if (joins) {
-      if (rows.empty()) continue;
+      if (rows.empty() || list.empty()) continue;
       Json entry = head;
       if (status == kAchievement) {
         if (!entry.is_object()) continue;
@@ -53,7 +53,7 @@ void SaoDangJiangLi::show(rt::DisplayObjectContainer& parent, const Json& record
   }
   GameGlobals::isString = false;
   open_.clear();
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(mc_.get(), "back"), [this] { close(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(mc_.get(), "back"), [this] { close(); });
   parent.addChild(ptr());
   ScreenKit::slideIn(open_, *this, 0);
   std::vector<Json> rows;

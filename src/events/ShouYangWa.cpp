@@ -60,9 +60,9 @@ void ShouYangWa::show(rt::DisplayObjectContainer& parent, const rt::Json& child)
   text("txt3_3")->setText(rt::jstr(sp, "award_desc"));
   baby_->gotoAndStop(rt::jint(child_, "sex") == 2 ? 2 : 1);
 
-  ScreenKit::wireClick(open_, *yes_bt_, [this] { adopt(); });
-  ScreenKit::wireClick(open_, *no_bt_, [this] { close(); });
-  ScreenKit::wireClick(open_, *close_mc_, [this] { close(); });
+  ScreenKit::wireSilent(open_, *yes_bt_, [this] { adopt(); });
+  ScreenKit::wireSilent(open_, *no_bt_, [this] { close(); });
+  ScreenKit::wireSilent(open_, *close_mc_, [this] { close(); });
 }
 
 void ShouYangWa::adopt() {

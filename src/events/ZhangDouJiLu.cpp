@@ -7,6 +7,7 @@
 #include "events/PiKi.h"
 #include "utils/GameGlobals.h"
 #include "utils/GameSound.h"
+#include "utils/ReplyFields.h"
 
 using rt::Json;
 
@@ -108,12 +109,14 @@ void ZhangDouJiLu::clickReplay(int slot) {
   const Json& row = list_[r.index];
   if (!isFamilyKind(kind_)) {
     ScreenKit::clickSound();
-    PiKi::getInstance().show(*GameGlobals::top, Json{{"info", at(row, 4)}});
+    if (replies::isFight(at(row, 4))) PiKi::getInstance().show(*GameGlobals::top, Json{{"info", at(row, 4)}});
     return;
   }
-  // The fetched fight plays only while the viewer is open.
+  // The fetched fight plays only while the viewer is open, and only when it has bouts.
   auto play = open_.guard([](const Json& data) {
-    PiKi::getInstance().showTeamPK(*GameGlobals::top, Json{{"info", at(data, 4)}});
+    const Json& fight = at(data, 4);
+    if (replies::isFight(fight) && !rt::jarr(fight, "log").empty())
+      PiKi::getInstance().showTeamPK(*GameGlobals::top, Json{{"info", fight}});
   });
   const Json fields = {{"k", rt::jget(row, "k")}};
   if (kind_ == "SJJJC") HttpQQ::toRequest(HttpQQ::FamilyArenaLogLook, play, fields);

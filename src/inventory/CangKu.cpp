@@ -146,8 +146,8 @@ void CangKu::open(rt::DisplayObjectContainer& parent, int n, bool slide) {
     ScreenKit::wireSilent(open_, *groupTabs_[static_cast<size_t>(g)], [this, g] { clickTab(g, -1); });
   for (int c = 0; c < BC::kCount; ++c)
     ScreenKit::wireSilent(open_, *categoryTabs_[static_cast<size_t>(c)], [this, c] { clickTab(-1, c); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(mc_.get(), "back"), [this] { clickClose(); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(mc_.get(), "close_mc"), [this] { clickClose(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(mc_.get(), "back"), [this] { clickClose(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(mc_.get(), "close_mc"), [this] { clickClose(); });
   ScreenKit::wireSilent(open_, *buy_bt_, [this] { clickBuy(); });
   if (BC::groupOf(n) != nowBaseClick_int) chooseGroup(BC::groupOf(n), false);
   else chooseGroup(nowBaseClick_int, false);

@@ -100,7 +100,7 @@ void CangKuBaoShi::show(rt::DisplayObjectContainer& mc, bool bo) {
   }
   ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(mc_.get(), "close_mc"), [this] { clickClose(); });
   ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(mc_.get(), "help_bt"), [this] { clickHelp(); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(mc_.get(), "showGetGem/goGuaJi"), [this] { clickGuaJi(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(mc_.get(), "showGetGem/goGuaJi"), [this] { clickGuaJi(); });
   showKind(nowBoxInt);
 }
 

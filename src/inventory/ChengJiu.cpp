@@ -72,7 +72,7 @@ void ChengJiu::show(rt::DisplayObjectContainer& parent) {
   open_.clear();
   parent.addChild(ptr());
   ScreenKit::slideIn(open_, *this, 0);
-  ScreenKit::wireClick(open_, *back_, [this] { clickBack(); });
+  ScreenKit::wireSilent(open_, *back_, [this] { clickBack(); });
   for (int k = 0; k < kTabs; ++k) ScreenKit::wireClick(open_, *tabs_[k], [this, k] { selectTab(k); });
   for (auto& list : lists_) {
     open_.on<GameEvent>(*list, GameEvent::CLICK_USE, [this](GameEvent& e) { clickUse(e.data); });
@@ -119,13 +119,14 @@ void ChengJiu::selectTab(int k) {
 }
 
 void ChengJiu::clickUse(const rt::Json& row) {
-  ScreenKit::clickSound();
   HttpQQ::toRequest(HttpQQ::AchieveUse, open_.guard([this](const rt::Json& data) { AchieveUse(data); }),
                     {{"avt_id", rt::jget(row, "id")}});
 }
 
 void ChengJiu::AchieveUse(const rt::Json& data) {
+  // The worn title is what the reply names; a reply that names none keeps the one stored.
   const rt::Json& id = rt::jget(data, "avt_id");
+  if (!(id.is_number() || id.is_string()) || rt::jstr(id).empty()) return refresh();
   TiShi::getInstance().show("使用称号成功,你现在的称号是[" + rt::jstr(GameGlobals::getAvt(id), "name") + "]", true, false);
   LocalData& store = SignedIn::store("ChengJiu::AchieveUse");
   rt::Json& record = store.data["info"];
@@ -136,7 +137,6 @@ void ChengJiu::AchieveUse(const rt::Json& data) {
 }
 
 void ChengJiu::clickRow(const rt::Json& row) {
-  ScreenKit::clickSound();
   const std::string terms = rt::jstr(row, "terms_type");
   if (terms == "sect_title") {
     TiShi::getInstance().show("提升门派职位即可达成相应的称号", true, false);
@@ -152,7 +152,7 @@ void ChengJiu::openPanel(const rt::Json& row, const rt::Json& progress) {
   info_mc_->y = panelY_ - ScreenKit::kSlideRise;
   rt::tween(info_mc_->ptr()).y(panelY_).ease(rt::Ease::StrongOut).in(panel_).over(ScreenKit::kSlideSeconds);
   info_mc_->visible = true;
-  ScreenKit::wireClick(panel_, *close_mc_, [this] { closePanel(); });
+  ScreenKit::wireSilent(panel_, *close_mc_, [this] { closePanel(); });
   award_txt_->setText(awardText(rt::jstr(row, "award_data")));
   over_txt_->setText(rt::jbool(row, "isComplete") ? "已达成" : "未达成");
 

@@ -176,7 +176,7 @@ void HuoDeWuPing::show(rt::DisplayObjectContainer& parent, const std::string& te
   mcc_->x = home_.x + cx * 0.5;
   mcc_->y = home_.y + cy * 0.5;
   rt::tween(mcc_->ptr()).x(home_.x).y(home_.y).scaleX(1).scaleY(1).alpha(1).ease(rt::Ease::BackOut).in(open_).over(0.3);
-  ScreenKit::wireClick(open_, *close_mc_, [this] { clickClose(); });
+  ScreenKit::wireSilent(open_, *close_mc_, [this] { clickClose(); });
   GameSound::playOnceSound("sound_ddwp", 0.5);
 
   show_txt_->setText(text);

@@ -96,8 +96,8 @@ void ShiYongDaoJu::show(rt::DisplayObjectContainer& parent, int mode, const Json
   open_.clear();
   parent.addChild(ptr());
   ScreenKit::slideIn(open_, *this, 0);
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(mc_.get(), "yes_bt"), [this] { clickYes(); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(mc_.get(), "no_bt"), [this] { close(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(mc_.get(), "yes_bt"), [this] { clickYes(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(mc_.get(), "no_bt"), [this] { close(); });
   type = mode;
   itemId = id;
   para = p;

@@ -40,7 +40,7 @@ void WuPingShuoMing::show(rt::DisplayObjectContainer& parent, const rt::Json& it
   ref_ = itemRef;
   parent.addChild(ptr());
   ScreenKit::slideIn(open_, *this, 0);
-  ScreenKit::wireClick(open_, *close_mc_, [this] { clickClose(); });
+  ScreenKit::wireSilent(open_, *close_mc_, [this] { clickClose(); });
   mcc_->removeChildren();
   fill(rt::jstr(itemRef, "type"), rt::jstr(itemRef, "id"));
 }

@@ -153,15 +153,15 @@ void ZhuangBei::show(rt::DisplayObjectContainer& parent) {
   parent.addChild(ptr());
   ScreenKit::slideIn(open_, *this, 0);
   for (int s = 1; s <= kSlots; ++s) {
-    ScreenKit::wireClick(open_, *replace_bt_[static_cast<size_t>(s)], [this, s] { clickReplace(s); });
-    ScreenKit::wireClick(open_, *show_bt_[static_cast<size_t>(s)], [this, s] { clickShow(s); });
+    ScreenKit::wireSilent(open_, *replace_bt_[static_cast<size_t>(s)], [this, s] { clickReplace(s); });
+    ScreenKit::wireSilent(open_, *show_bt_[static_cast<size_t>(s)], [this, s] { clickShow(s); });
   }
   for (int s = 1; s <= kTreasures; ++s) {
-    ScreenKit::wireClick(open_, *treasure_bt_[static_cast<size_t>(s)], [this, s] { clickTreasure(s); });
-    ScreenKit::wireClick(open_, *show_treasure_bt_[static_cast<size_t>(s)], [this, s] { clickShowTreasure(s); });
+    ScreenKit::wireSilent(open_, *treasure_bt_[static_cast<size_t>(s)], [this, s] { clickTreasure(s); });
+    ScreenKit::wireSilent(open_, *show_treasure_bt_[static_cast<size_t>(s)], [this, s] { clickShowTreasure(s); });
   }
-  ScreenKit::wireClick(open_, *close_mc_, [this] { close(); });
-  ScreenKit::wireClick(open_, *back_, [this] { close(); });
+  ScreenKit::wireSilent(open_, *close_mc_, [this] { close(); });
+  ScreenKit::wireSilent(open_, *back_, [this] { close(); });
   ScreenKit::wireSilent(open_, *help_bt_, [this] { clickHelp(); });
   isShow = true;
 }
@@ -201,6 +201,5 @@ void ZhuangBei::clickShowTreasure(int slot) {
 }
 
 void ZhuangBei::clickHelp() {
-  ScreenKit::clickSound();
   DianJiBangZhu::getInstance().show(*GameGlobals::top, kHelpPage);
 }

@@ -13,6 +13,7 @@
 #include "inventory/CangKu.h"
 #include "inventory/ZhuangBei.h"
 #include "utils/GameGlobals.h"
+#include "utils/ReplyFields.h"
 
 using rt::Json;
 
@@ -142,27 +143,27 @@ void ZhuangBeiXinXi::show(rt::DisplayObjectContainer& parent, const std::string&
 }
 
 void ZhuangBeiXinXi::wireOpen() {
-  ScreenKit::wireClick(open_, *close_mc_, [this] { clickClose(); });
-  ScreenKit::wireClick(open_, *tiHuan_, [this] { clickTiHuan(); });
-  ScreenKit::wireClick(open_, *suo_mc_, [this] { clickLock(); });
-  ScreenKit::wireClick(open_, *see_rank_bt_, [this] { clickRank(); });
-  ScreenKit::wireClick(open_, *upStrengthen_bt_, [this] { clickStrengthen(); });
-  ScreenKit::wireClick(open_, *upStar_bt_, [this] { clickUpStar(); });
-  ScreenKit::wireClick(open_, *forging_bt_, [this] { clickForging(); });
-  ScreenKit::wireClick(open_, *upBlood_bt_, [this] { clickBlood(); });
-  ScreenKit::wireClick(open_, *jingLian_, [this] { clickJingLian(); });
-  ScreenKit::wireClick(open_, *fengJie_, [this] { clickFengJie(); });
-  ScreenKit::wireClick(open_, *compose_bt_, [this] { clickCompose(); });
-  ScreenKit::wireClick(open_, *jueXing_bt_, [this] { clickJueXing(); });
+  ScreenKit::wireSilent(open_, *close_mc_, [this] { clickClose(); });
+  ScreenKit::wireSilent(open_, *tiHuan_, [this] { clickTiHuan(); });
+  ScreenKit::wireSilent(open_, *suo_mc_, [this] { clickLock(); });
+  ScreenKit::wireSilent(open_, *see_rank_bt_, [this] { clickRank(); });
+  ScreenKit::wireSilent(open_, *upStrengthen_bt_, [this] { clickStrengthen(); });
+  ScreenKit::wireSilent(open_, *upStar_bt_, [this] { clickUpStar(); });
+  ScreenKit::wireSilent(open_, *forging_bt_, [this] { clickForging(); });
+  ScreenKit::wireSilent(open_, *upBlood_bt_, [this] { clickBlood(); });
+  ScreenKit::wireSilent(open_, *jingLian_, [this] { clickJingLian(); });
+  ScreenKit::wireSilent(open_, *fengJie_, [this] { clickFengJie(); });
+  ScreenKit::wireSilent(open_, *compose_bt_, [this] { clickCompose(); });
+  ScreenKit::wireSilent(open_, *jueXing_bt_, [this] { clickJueXing(); });
   for (int i = 1; i <= kSockets; ++i)
-    ScreenKit::wireClick(open_, *socket_[static_cast<size_t>(i)], [this, i] { clickSocket(i); });
+    ScreenKit::wireSilent(open_, *socket_[static_cast<size_t>(i)], [this, i] { clickSocket(i); });
   for (int n = 0; n < kBloodLines; ++n)
-    ScreenKit::wireClick(open_, *xls_[static_cast<size_t>(n)], [this, n] { clickBloodLock(n); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(gem_mc_, "close_mc"), [this] { hideGemPanel(); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(gem_mc_, "close"), [this] { hideGemPanel(); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(jueXing_mc_, "close_bt"), [this] { closeJueXing(); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(jueXing_mc_, "select_bt"), [this] { clickSelect(); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(jueXing_mc_, "yes_bt"), [this] { clickYes(); });
+    ScreenKit::wireSilent(open_, *xls_[static_cast<size_t>(n)], [this, n] { clickBloodLock(n); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(gem_mc_, "close_mc"), [this] { hideGemPanel(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(gem_mc_, "close"), [this] { hideGemPanel(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(jueXing_mc_, "close_bt"), [this] { closeJueXing(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(jueXing_mc_, "select_bt"), [this] { clickSelect(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(jueXing_mc_, "yes_bt"), [this] { clickYes(); });
 }
 
 void ZhuangBeiXinXi::clickClose() {
@@ -424,7 +425,10 @@ void ZhuangBeiXinXi::clickLock() {
 }
 
 void ZhuangBeiXinXi::EquipLock(const Json& data) {
-  const Json& lock = rt::jget(rt::jget(data, "equipInfo"), "lock");
+  // A reply that does not say the lock changes nothing.
+  const Json& piece = rt::jget(data, "equipInfo");
+  if (!replies::carriesNumber(piece, "lock")) return;
+  const Json& lock = rt::jget(piece, "lock");
   record_["lock"] = rt::jint(lock);
   if (Json* row = storeRow("EquipList", "eid", rt::jget(record_, "eid"))) (*row)["lock"] = rt::jint(lock);
   suo_mc_->gotoAndStop(rt::jint(lock) == 0 ? kUnlocked : kLocked);

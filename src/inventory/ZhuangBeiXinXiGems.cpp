@@ -16,6 +16,7 @@
 #include "inventory/ZhuangBei.h"
 #include "inventory/ZhuangBeiXinXi.h"
 #include "utils/GameGlobals.h"
+#include "utils/ReplyFields.h"
 
 using rt::Json;
 
@@ -49,10 +50,13 @@ const std::string& attrWord(long long pos) {
   return GameGlobals::word(words, pos);
 }
 
-void storeGems(const Json& gems) {
-  Json& info = SignedIn::store("ZhuangBeiXinXi::storeGems").data["info"];
-  if (!info.is_object()) info = Json::object();
-  info["gem_list"] = gems;
+// The stock a socket reply carries replaces the stored one; a reply without it keeps it.
+void storeGems(const Json& reply) {
+  if (replies::carriesMap(reply, "gem_list")) {
+    Json& info = SignedIn::store("ZhuangBeiXinXi::storeGems").data["info"];
+    if (!info.is_object()) info = Json::object();
+    info["gem_list"] = rt::jget(reply, "gem_list");
+  }
   CangKuBaoShi::getInstance().setData();
 }
 
@@ -131,7 +135,7 @@ void ZhuangBeiXinXi::GemTakeOn(const Json& data) {
   const Json& piece = rt::jget(data, "equipInfo");
   if (!piece.is_object() || !rt::looseEquals(rt::jget(piece, "eid"), rt::jget(record_, "eid"))) return;
   setData(piece);
-  storeGems(rt::jget(data, "gem_list"));
+  storeGems(data);
 }
 
 void ZhuangBeiXinXi::showGemPanel(int socket) {
@@ -147,7 +151,7 @@ void ZhuangBeiXinXi::showGemPanel(int socket) {
       ->setText(GameGlobals::word(GameGlobals::attrs, kind) + "+" + rt::jstr(row, "add_attr"));
   gem_mc_->visible = true;
   gem_.clear();
-  ScreenKit::wireClick(gem_, *rt::child<rt::Sprite>(gem_mc_, "xieXia"), [this, socket] {
+  ScreenKit::wireSilent(gem_, *rt::child<rt::Sprite>(gem_mc_, "xieXia"), [this, socket] {
     ask("卸下宝石后，宝石将不能发挥作用，确定吗？", [this, socket] {
       HttpQQ::toRequest(HttpQQ::GemTakeOff, open_.guard([this](const Json& data) { GemTakeOff(data); }),
                         {{"eid", rt::jget(record_, "eid")}, {"pos", socket}});
@@ -166,7 +170,7 @@ void ZhuangBeiXinXi::GemTakeOff(const Json& data) {
   if (!piece.is_object() || !rt::looseEquals(rt::jget(piece, "eid"), rt::jget(record_, "eid"))) return;
   say("宝石拆除成功，请到内宅的宝箱内查看");
   setData(piece);
-  storeGems(rt::jget(data, "gem_list"));
+  storeGems(data);
 }
 
 // ----- awakening -----

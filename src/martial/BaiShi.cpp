@@ -126,9 +126,9 @@ void BaiShi::show(rt::DisplayObjectContainer& parent) {
   ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(techMc_, "help_bt"), [] {
     if (GameGlobals::top) DianJiBangZhu::getInstance().show(*GameGlobals::top, kHelpPage);
   });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(techMc_, "zz_bt"), [this] { clickBreak(); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(mc_.get(), "close_mc"), [this] { close(); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(wuxue_, "close_mc"), [this] { wuxue_->visible = false; });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(techMc_, "zz_bt"), [this] { clickBreak(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(mc_.get(), "close_mc"), [this] { close(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(wuxue_, "close_mc"), [this] { wuxue_->visible = false; });
   open_.on<GameEvent>(*tBox_, GameEvent::CLICK_THIS, [this](GameEvent& e) { clickArts(e); });
   open_.on<GameEvent>(*tBox_, GameEvent::SELECK_THING, [this](GameEvent& e) { clickExchange(e); });
   for (int i = 0; i < kArtSlots; ++i) {
@@ -181,7 +181,6 @@ void BaiShi::clickArts(const GameEvent& e) {
 }
 
 void BaiShi::clickStudy(int slot) {
-  ScreenKit::clickSound();
   if (static_cast<size_t>(slot) >= nowAry.size()) return;
   if (nowID != nowTech && maxTechWXLv > 1) {
     TiShi::getInstance().show(kOtherMaster, true, false);

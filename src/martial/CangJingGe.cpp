@@ -93,7 +93,7 @@ void CangJingGe::show(rt::DisplayObjectContainer& parent, bool pick) {
   ScreenKit::slideIn(open_, *this, 0);
   select_mc_->visible = false;
   rt::MovieClip* root = mc_.get();
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(root, "close_mc"), [this] { close(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(root, "close_mc"), [this] { close(); });
   open_.on<GameEvent>(*tBox_, GameEvent::CLICK_THIS, [this](GameEvent& e) { clickRow(e); });
   if (!pick) {
     ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(root, "help_bt"), [] {
@@ -105,8 +105,8 @@ void CangJingGe::show(rt::DisplayObjectContainer& parent, bool pick) {
     });
     ScreenKit::wireSilent(open_, *sfz_mc_, [this] { clickKeeper(); });
     ScreenKit::wireSilent(open_, *select_mc_, [this] { clickSwitch(); });
-    ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(show_mc_, "close_mc"), [this] { show_mc_->visible = false; });
-    ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(cangbaotu_, "close_mc"), [this] { cangbaotu_->visible = false; });
+    ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(show_mc_, "close_mc"), [this] { show_mc_->visible = false; });
+    ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(cangbaotu_, "close_mc"), [this] { cangbaotu_->visible = false; });
   }
   showKeeper();
 }

@@ -14,6 +14,7 @@
 #include "martial/CangJingGe.h"
 #include "utils/GameGlobals.h"
 #include "utils/GameSound.h"
+#include "utils/ReplyFields.h"
 
 namespace {
 
@@ -142,9 +143,14 @@ void DuoBaoQiBing::rob(long long uid) {
 void DuoBaoQiBing::RobPK(const Json& d) {
   nowRobInfo = d;
   replay_.clear();
-  rt::EventDispatcher& replay = QingLuo::showReplay(rt::jget(d, "info"));
-  replay_.listen(replay, GameEvent::CLOSE, [this](rt::Event&) { replayClosed(); });
+  const Json& fight = rt::jget(d, "info");
+  if (replies::isFight(fight)) {
+    rt::EventDispatcher& replay = QingLuo::showReplay(fight);
+    replay_.listen(replay, GameEvent::CLOSE, [this](rt::Event&) { replayClosed(); });
+  }
   sendRobInfo();
+  // No fight to watch: the outcome at once.
+  if (!replies::isFight(fight)) replayClosed();
 }
 
 void DuoBaoQiBing::replayClosed() {

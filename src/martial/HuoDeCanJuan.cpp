@@ -22,7 +22,7 @@ void HuoDeCanJuan::show(rt::DisplayObjectContainer& parent, long long grade) {
   txt_->setText("获得" + GameGlobals::returnDX(static_cast<double>(grade)) + "阶残卷");
   GameSound::playOnceSound("sound_dd", 0.5);
   open_.delay(1500, [this] {
-    ScreenKit::wireClick(open_, *close_mc_, [this] { clickClose(); });
+    ScreenKit::wireSilent(open_, *close_mc_, [this] { clickClose(); });
   });
 }
 

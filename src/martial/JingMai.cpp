@@ -12,6 +12,7 @@
 #include "gdata/LocalData.h"
 #include "platform/Fields.h"
 #include "utils/GameGlobals.h"
+#include "utils/ReplyFields.h"
 
 namespace {
 
@@ -47,6 +48,10 @@ bool isOpened(int m) { return JingMai::valueOf(store("meridians_open"), m) == 1;
 
 void setStored(const char* who, const char* key, int m, long long x) {
   JingMai::setValue(SignedIn::store(who).data[key], m, x);
+}
+// The reply's `field` into meridian m of `key`, only when the reply carries it.
+void storeFrom(const Json& d, const char* field, const char* who, const char* key, int m) {
+  if (replies::carriesNumber(d, field)) setStored(who, key, m, rt::jint(d, field));
 }
 
 rt::TextField* text(rt::DisplayObject* root, const std::string& path) { return rt::child<rt::TextField>(root, path); }
@@ -158,12 +163,14 @@ void JingMai::show(rt::DisplayObjectContainer& parent) {
   GameGlobals::isString = false;
   parent.addChild(ptr());
   rt::MovieClip* root = mc_.get();
+  // A slide cut short by the last close ends where it was going.
+  tabs_.place(type);
   tabs_.wire(open_, [this](int m) { clickTab(m); });
   for (int m = 1; m <= kMeridians; ++m) rt::child<rt::DisplayObject>(&tabs_.tab(m), "suo")->visible = !isOpened(m);
-  ScreenKit::wireClick(open_, *up_bt_, [this] { clickUp(); });
-  ScreenKit::wireClick(open_, *use_book_bt_, [this] { askBook(2); });
-  ScreenKit::wireClick(open_, *connect_bt_, [this] { openConnect(); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(root, "back"), [this] { close(); });
+  ScreenKit::wireSilent(open_, *up_bt_, [this] { clickUp(); });
+  ScreenKit::wireSilent(open_, *use_book_bt_, [this] { askBook(2); });
+  ScreenKit::wireSilent(open_, *connect_bt_, [this] { openConnect(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(root, "back"), [this] { close(); });
   ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(root, "help_bt"), [] {
     if (GameGlobals::top) DianJiBangZhu::getInstance().show(*GameGlobals::top, kHelpPage);
   });
@@ -265,8 +272,8 @@ void JingMai::MeridiansUp(const Json& d, int m) {
     TiShi::getInstance().show(rt::jstr(store("playerInfo"), "nickname") + "真气紊乱，提升经脉失败", true, false);
     return;
   }
-  setStored("JingMai::MeridiansUp", "meridians_effect", m, rt::jint(d, "effect"));
-  setStored("JingMai::MeridiansUp", "meridians_lv", m, rt::jint(d, "lv"));
+  storeFrom(d, "effect", "JingMai::MeridiansUp", "meridians_effect", m);
+  storeFrom(d, "lv", "JingMai::MeridiansUp", "meridians_lv", m);
   fill();
   up_mc_->gotoAndPlay(1);
 }
@@ -279,12 +286,12 @@ void JingMai::MeridiansUseBook(const Json& d, int m, int action) {
     rt::child<rt::DisplayObject>(&tabs_.tab(m), "suo")->visible = false;
   } else if (action == 2) {
     TiShi::getInstance().show("恭喜，" + nameOf(m) + "提升了" + rt::jstr(book, "up_lv") + "层", true, false);
-    setStored("JingMai::MeridiansUseBook", "meridians_lv", m, rt::jint(d, "lv"));
-    setStored("JingMai::MeridiansUseBook", "meridians_effect", m, rt::jint(d, "effect"));
+    storeFrom(d, "lv", "JingMai::MeridiansUseBook", "meridians_lv", m);
+    storeFrom(d, "effect", "JingMai::MeridiansUseBook", "meridians_effect", m);
   } else {
-    double chance = static_cast<double>(rt::jint(d, "effect")) / 10;
+    storeFrom(d, "effect", "JingMai::MeridiansUseBook", "meridians_effect", m);
+    double chance = static_cast<double>(valueOf(store("meridians_effect"), m)) / 10;
     TiShi::getInstance().show(effectOf(m) + "的概率为" + twoDecimals(chance) + "%", true, false);
-    setStored("JingMai::MeridiansUseBook", "meridians_effect", m, rt::jint(d, "effect"));
   }
   if (changeMeridiansBook) changeMeridiansBook(m, -1);
   fill();
@@ -299,13 +306,13 @@ void JingMai::openConnect() {
   for (int i = 1; i <= kUsable; ++i) {
     for (int j = i + 1; j <= kUsable; ++j) {
       std::string key = std::to_string(i) + "_" + std::to_string(j);
-      ScreenKit::wireClick(panel_, *rt::child<rt::Sprite>(tongMai_mc_, "tong_" + key), [this, key] {
+      ScreenKit::wireSilent(panel_, *rt::child<rt::Sprite>(tongMai_mc_, "tong_" + key), [this, key] {
         auto [a, b] = pairOf(key);
         clickPair(a, b);
       });
     }
   }
-  ScreenKit::wireClick(panel_, *rt::child<rt::Sprite>(tongMai_mc_, "back"), [this] { closeConnect(); });
+  ScreenKit::wireSilent(panel_, *rt::child<rt::Sprite>(tongMai_mc_, "back"), [this] { closeConnect(); });
   fillConnect();
 }
 
@@ -347,7 +354,8 @@ void JingMai::MeridiansConnect(const Json& d) {
     return;
   }
   TiShi::getInstance().show("恭喜，通脉成功，您获得了属性加成效果", true, false);
-  rt::jset(SignedIn::store("JingMai::MeridiansConnect").data["info"], "meridians_connect", rt::jobj(rt::jget(d, "info")));
+  if (replies::carriesMap(d, "info"))
+    rt::jset(SignedIn::store("JingMai::MeridiansConnect").data["info"], "meridians_connect", rt::jobj(rt::jget(d, "info")));
   fillConnect();
 }
 

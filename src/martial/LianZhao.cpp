@@ -17,6 +17,7 @@
 #include "martial/WuGongMc.h"
 #include "platform/Tween.h"
 #include "utils/GameGlobals.h"
+#include "utils/ReplyFields.h"
 
 namespace {
 
@@ -163,19 +164,19 @@ void LianZhao::show(rt::DisplayObjectContainer& parent) {
   ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(root, "help_bt"), [] {
     if (GameGlobals::top) DianJiBangZhu::getInstance().show(*GameGlobals::top, kHelpPage);
   });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(root, "back"), [this] { close(); });
-  ScreenKit::wireClick(open_, *study_bt_, [this] { clickStudy(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(root, "back"), [this] { close(); });
+  ScreenKit::wireSilent(open_, *study_bt_, [this] { clickStudy(); });
   open_.on<rt::MouseEvent>(*lvSprite_, rt::MouseEvent::CLICK, [this](rt::MouseEvent& e) { clickTab(e); });
   for (auto& b : boxs) wireBox(*b);
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(overlay_, "close_mc"), [this] { closeOverlay(); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(selectMc_, "look_bt"), [this] { clickLook(); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(selectMc_, "forget_bt"), [this] { clickForget(); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(look_mc_, "back"), [this] { closeOverlay(); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(look_mc_, "send_bt"), [this] { closeOverlay(); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(study_mc_, "back"), [this] { closeOverlay(); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(study_mc_, "send_bt"), [this] { clickSend(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(overlay_, "close_mc"), [this] { closeOverlay(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(selectMc_, "look_bt"), [this] { clickLook(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(selectMc_, "forget_bt"), [this] { clickForget(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(look_mc_, "back"), [this] { closeOverlay(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(look_mc_, "send_bt"), [this] { closeOverlay(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(study_mc_, "back"), [this] { closeOverlay(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(study_mc_, "send_bt"), [this] { clickSend(); });
   for (int s = 1; s <= kMaxArts; ++s)
-    ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(study_mc_, "lz_mc" + std::to_string(s)), [this, s] { clickSlot(s); });
+    ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(study_mc_, "lz_mc" + std::to_string(s)), [this, s] { clickSlot(s); });
 }
 
 void LianZhao::close() {
@@ -240,9 +241,11 @@ void LianZhao::clickForget() {
 void LianZhao::DoubleSkillForget(const Json& d) {
   TiShi::getInstance().show("遗忘连招成功", true, false);
   closeOverlay();
-  Json& info = SignedIn::store("LianZhao::DoubleSkillForget").data["info"];
-  if (!info.is_object()) info = Json::object();
-  info["double_skill"] = rt::jget(d, "data");
+  if (replies::carriesMap(d, "data")) {
+    Json& info = SignedIn::store("LianZhao::DoubleSkillForget").data["info"];
+    if (!info.is_object()) info = Json::object();
+    info["double_skill"] = rt::jget(d, "data");
+  }
   setData();
 }
 

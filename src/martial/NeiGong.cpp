@@ -200,21 +200,21 @@ void NeiGong::show(rt::DisplayObjectContainer& parent) {
   text(mc_.get(), "add_txt")->setText(std::to_string(add_exp) + "点");
 
   rt::MovieClip* root = mc_.get();
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(root, "back"), [this] { close(); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(root, "wx_10"), [this] { clickSwitch(); });
-  ScreenKit::wireClick(open_, *up_bt_, [this] { clickUp(); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(inner_, "shan_bt"), [this] {
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(root, "back"), [this] { close(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(root, "wx_10"), [this] { clickSwitch(); });
+  ScreenKit::wireSilent(open_, *up_bt_, [this] { clickUp(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(inner_, "shan_bt"), [this] {
     sg_mc_->visible = true;
     ScreenKit::slideIn(open_, *sg_mc_, sg_mc_->y);
   });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(inner_, "back"), [this] { closePanel(); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(sg_mc_, "sg_bt1"), [this] { clickDown(1); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(sg_mc_, "sg_bt2"), [this] { clickDown(0); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(sg_mc_, "close_mc"), [this] { sg_mc_->visible = false; });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(inner_, "back"), [this] { closePanel(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(sg_mc_, "sg_bt1"), [this] { clickDown(1); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(sg_mc_, "sg_bt2"), [this] { clickDown(0); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(sg_mc_, "close_mc"), [this] { sg_mc_->visible = false; });
   ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(root, "help_bt"), [] {
     if (GameGlobals::top) DianJiBangZhu::getInstance().show(*GameGlobals::top, kHelpPage);
   });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(root, "openCangKu"), [] {
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(root, "openCangKu"), [] {
     if (openBooks) openBooks();
   });
 }

@@ -16,13 +16,15 @@ class SideTabs {
   static constexpr int kDots = 10;
 
   // Looks the tabs and dots up under `root`, labels the tabs, puts the dots on frame 1
-  // and draws tab 1 out.
+  // and places tab 1 out.
   void make(rt::DisplayObjectContainer& root, int tabs, const std::function<std::string(int)>& label);
   rt::MovieClip& tab(int n) const { return *tabs_[static_cast<size_t>(n)]; }
   // Taps on tab n call `tap(n)` while `open` lasts.
   void wire(rt::Scope& open, const std::function<void(int)>& tap);
   // Tab `from` slides back and tab `to` out over 0.5 s.
   void slide(rt::Scope& open, int from, int to);
+  // Every tab where a slide to `chosen` ends: `chosen` out on frame 2, the others back on frame 1.
+  void place(int chosen);
   void setDots(const std::function<int(int)>& frameOf);
 
  private:

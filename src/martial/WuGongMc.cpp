@@ -17,6 +17,7 @@
 #include "martial/NeiGong.h"
 #include "platform/Tween.h"
 #include "utils/GameGlobals.h"
+#include "utils/ReplyFields.h"
 
 namespace {
 
@@ -296,15 +297,15 @@ void WuGongMc::show(rt::DisplayObjectContainer& parent, int type) {
   wuXing_mc_->visible = training;
   showExp(rt::jget(study(), "w_exp"));
 
-  ScreenKit::wireClick(open_, *back_, [this] { close(); });
+  ScreenKit::wireSilent(open_, *back_, [this] { close(); });
   ScreenKit::wireClick(open_, *help_bt_, [this] { clickHelp(); });
-  ScreenKit::wireClick(open_, *wx_10_, [this] { clickSwitch(); });
+  ScreenKit::wireSilent(open_, *wx_10_, [this] { clickSwitch(); });
   for (int k = 1; k <= 5; ++k)
-    ScreenKit::wireClick(open_, *type_bt_[static_cast<size_t>(k - 1)], [this, k] { clickType(k); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(show_mc_, "close_mc"), [this] { show_mc_->visible = false; });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(show_mc2_, "close_mc"), [this] { show_mc2_->visible = false; });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(show_mc2_, "mcc/yes_bt"), [this] { clickYes(); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(show_mc2_, "mcc/no_bt"), [this] { clickNo(); });
+    ScreenKit::wireSilent(open_, *type_bt_[static_cast<size_t>(k - 1)], [this, k] { clickType(k); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(show_mc_, "close_mc"), [this] { show_mc_->visible = false; });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(show_mc2_, "close_mc"), [this] { show_mc2_->visible = false; });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(show_mc2_, "mcc/yes_bt"), [this] { clickYes(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(show_mc2_, "mcc/no_bt"), [this] { clickNo(); });
 
   if (training) {
     setFiveAttr(rt::jget(rt::jget(SignedIn::record(), "info"), "attrExps"));
@@ -487,7 +488,7 @@ void WuGongMc::StudySkill(const Json& d) {
 static void storeExp(const Json& d, const char* who, const char* cdKey = nullptr) {
   Json& s = SignedIn::store(who).data["Study"];
   if (!s.is_object()) s = Json::object();
-  s["w_exp"] = rt::jint(d, "w_exp");
+  if (replies::carriesNumber(d, "w_exp")) s["w_exp"] = rt::jint(d, "w_exp");
   if (cdKey) s["cd"] = rt::jint(d, cdKey);
 }
 
@@ -497,7 +498,7 @@ void WuGongMc::StudyUpSkill(const Json& d, bool breakthrough) {
   result["type"] = 2;
   if (showLianHua) showLianHua(result);
   storeExp(d, "WuGongMc::StudyUpSkill");
-  showExp(rt::jget(d, "w_exp"));
+  showExp(rt::jget(study(), "w_exp"));
   sendUserFiveAttr();
   if (breakthrough) SignedIn::shell("WuGongMc::StudyUpSkill").loadUserEvent();
 }
@@ -506,7 +507,7 @@ void WuGongMc::StudyDownSkill(const Json& d) {
   show_mc2_->visible = false;
   if (showLianHua) showLianHua({{"type", 1}, {"skill_id", rt::jget(d, "skill_id")}});
   storeExp(d, "WuGongMc::StudyDownSkill", "down_skill_cd");
-  showExp(rt::jget(d, "w_exp"));
+  showExp(rt::jget(study(), "w_exp"));
   lian_cd = std::max<long long>(rt::jint(d, "down_skill_cd"), 0);
   showCd();
   if (lian_cd > 0) timer_->start();

@@ -82,9 +82,11 @@ void ZhuanJing::show(rt::DisplayObjectContainer& parent) {
   GameGlobals::isString = false;
   parent.addChild(ptr());
   rt::MovieClip* root = mc_.get();
+  // A slide cut short by the last close ends where it was going.
+  tabs_.place(type);
   tabs_.wire(open_, [this](int t) { clickTab(t); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(show_mc_, "up_bt"), [this] { clickUp(); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(root, "back"), [this] { close(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(show_mc_, "up_bt"), [this] { clickUp(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(root, "back"), [this] { close(); });
   ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(root, "help_bt"), [] {
     if (GameGlobals::top) DianJiBangZhu::getInstance().show(*GameGlobals::top, kHelpPage);
   });

@@ -59,7 +59,12 @@ void ChongWu::show(rt::DisplayObjectContainer& parent, int select) {
   for (auto& b : boxes_)
     for (const char* type : {GameEvent::CLICK_USE, GameEvent::CLICK_THIS})
       open_.on<GameEvent>(*b, type, [this, type](GameEvent& e) { clickRow(type, e.data, e.dataI, e.dataII); });
-  setData();
+  // The pools keep counting between openings: only a rebuild (setData, a pool reply) refills them.
+  fillPets();
+  fillEggs();
+  if (!shown_) fillPools();
+  shown_ = true;
+  fillBooksAndItems();
   showTab(picker_ && select <= 5 ? select : tab_);
 }
 
@@ -72,6 +77,10 @@ void ChongWu::setData() {
   fillPets();
   fillEggs();
   fillPools();
+  fillBooksAndItems();
+}
+
+void ChongWu::fillBooksAndItems() {
   boxes_[3]->ceartBookListBox(rt::jget(pets::info(), "pet_book"));
   boxes_[4]->ceartItemListBox(rt::jget(pets::info(), "pet_item"));
 }
@@ -89,12 +98,13 @@ void ChongWu::fillPools() {
 void ChongWu::clickTab(int n) {
   if (picker_ || n == tab_) return;
   ScreenKit::clickSound();
+  // Only a tap away from the pools stops their count; a close or a picker's opening leaves it.
+  if (tab_ == 3) boxes_[2]->stopTimeDown();
   showTab(n);
 }
 
 void ChongWu::showTab(int n) {
   if (n < 1 || n > 5) n = 1;
-  if (tab_ == 3) boxes_[2]->stopTimeDown();
   s_[static_cast<size_t>(tab_ - 1)]->gotoAndStop(1);
   content_->removeChildren();
   content_->addChild(boxes_[static_cast<size_t>(n - 1)]);
@@ -127,7 +137,6 @@ void ChongWu::clickBuy(rt::MouseEvent& e) {
   for (auto* o = target; o && o != add_mc_; o = o->parent())
     if (o->name == "buy_bt") onBuy = true;
   if (!onBuy || picker_) return;
-  ScreenKit::clickSound();
   const Json& info = pets::info();
   if (tab_ == 1) {
     long long p = price("pet_num");

@@ -60,6 +60,7 @@ class ChongWu : public rt::Sprite {
   void fillPets();
   void fillEggs();
   void fillPools();
+  void fillBooksAndItems();
 
   std::shared_ptr<rt::MovieClip> mc_;
   std::array<rt::MovieClip*, 5> s_{};
@@ -70,6 +71,6 @@ class ChongWu : public rt::Sprite {
   std::array<std::shared_ptr<PetBox>, 5> boxes_{};
   int tab_ = 1;
   bool picker_ = false;
-  bool shown_ = false;  // a tab was shown since the screen was made
+  bool shown_ = false;  // the screen was shown since it was made
   rt::Scope open_;
 };

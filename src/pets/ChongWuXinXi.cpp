@@ -159,7 +159,7 @@ void ChongWuXinXi::show(rt::DisplayObjectContainer& parent, const Json& pet) {
   pet_ = pet.is_object() ? pet : Json::object();
   rt::DisplayObject* r = mc_.get();
   auto wire = [this, r](const std::string& path, std::function<void()> fn) {
-    ScreenKit::wireClick(open_, *at<rt::DisplayObject>(r, path), std::move(fn));
+    ScreenKit::wireSilent(open_, *at<rt::DisplayObject>(r, path), std::move(fn));
   };
   for (size_t i = 0; i < kSlots; ++i) ScreenKit::wireSilent(open_, *j_[i], [this, i] { clickSlot(i); });
   for (int n = 1; n <= 4; ++n) wire("w_" + std::to_string(n), [this, n] { openItemPanel(n); });
@@ -293,7 +293,6 @@ bool ChongWuXinXi::storeRecord(const Json& pet) {
 void ChongWuXinXi::clickSlot(size_t slot) {
   const Json& skills = rt::jarr(rt::jget(pet_, "skills"));
   if (slot >= skills.size()) return;
-  ScreenKit::clickSound();
   const Json& row = skillRow(skills[slot]);
   petFrame(*at<rt::MovieClip>(jn_show_mc_, "img_mc"), rt::jint(row, "type"));
   at<rt::TextField>(jn_show_mc_, "name_txt")->setText(rt::jstr(row, "name"));

@@ -94,9 +94,9 @@ void HangScreen::wireHang() {
   ScreenKit::wireSilent(open_, *gua_bt_, [this] { clickGua(); });
   ScreenKit::wireSilent(open_, *random_bt_, [this] { clickRandom(); });
   ScreenKit::wireClick(open_, *rob_bt_, [this] { clickRobLog(); });
-  for (int i = 0; i < 3; ++i) ScreenKit::wireClick(open_, *time_bt_[i], [this, i] { clickOption(i + 1); });
-  ScreenKit::wireClick(open_, *yes_bt_, [this] { clickYes(); });
-  ScreenKit::wireClick(open_, *no_bt_, [this] { closePicker(); });
+  for (int i = 0; i < 3; ++i) ScreenKit::wireSilent(open_, *time_bt_[i], [this, i] { clickOption(i + 1); });
+  ScreenKit::wireSilent(open_, *yes_bt_, [this] { clickYes(); });
+  ScreenKit::wireSilent(open_, *no_bt_, [this] { closePicker(); });
   ScreenKit::wireSilent(open_, *award_mc_, [this] { clickAward(); });
   open_.on<GameEvent>(*enemies_, GameEvent::CLICK_USE, [this](GameEvent& e) { clickEnemyDel(e.data); });
   open_.on<GameEvent>(*players_, GameEvent::CLICK_THIS, [this](GameEvent& e) { clickPlayer(e.data); });
@@ -275,7 +275,6 @@ void HangScreen::sendEnemyList() {
 void HangScreen::HangEnemyList(const rt::Json& data) { enemies_->ceartBox(rt::jarr(data), kEnemyRowSpace); }
 
 void HangScreen::clickEnemyDel(const rt::Json& enemy) {
-  ScreenKit::clickSound();
   const std::string uid = rt::jstr(enemy, "uid");
   TiShi::getInstance().show("确定要删除这位仇敌吗？", true, true, open_.guard([this, uid] {
     HttpQQ::toRequest(HttpQQ::HangEnemyDel, open_.guard([this](const rt::Json&) { sendEnemyList(); }), {{"fuid", uid}});

@@ -19,6 +19,7 @@
 #include "platform/Fields.h"
 #include "utils/GameGlobals.h"
 #include "utils/GameSound.h"
+#include "utils/ReplyFields.h"
 
 std::function<void()> MengRuJiangHu::closeHub;
 
@@ -76,9 +77,9 @@ void MengRuJiangHu::show(rt::DisplayObjectContainer& parent) {
   head_mc_->gotoAndStop(rt::jint(rt::jget(SignedIn::record(), "playerInfo"), "sex") == 1 ? 1 : 2);
   for (int i = 0; i < kTabs; ++i) ScreenKit::wireClick(open_, *lv_bt_[i], [this, i] { clickTab(i + 1); });
   ScreenKit::wireClick(open_, *help_bt_, [this] { clickHelp(); });
-  ScreenKit::wireClick(open_, *start_bt_, [this] { clickStart(); });
+  ScreenKit::wireSilent(open_, *start_bt_, [this] { clickStart(); });
   ScreenKit::wireSilent(open_, *type_mc_, [this] { clickType(); });
-  ScreenKit::wireClick(open_, *goOut_, [this] { clickGoOut(); });
+  ScreenKit::wireSilent(open_, *goOut_, [this] { clickGoOut(); });
   wireHang();
   for (auto& list : lists_)
     if (list) open_.on<GameEvent>(*list, GameEvent::CLICK_THIS, [this](GameEvent& e) { clickMap(e.data); });
@@ -196,10 +197,10 @@ void MengRuJiangHu::HangBoss(const rt::Json& data) {
   const rt::Json& self = rt::jget(data, "self");
   if (self.contains("power")) POWER = rt::jint(self, "power");
   drawLabels();
-  if (!data.contains("pk") || !GameGlobals::top) return;
+  if (!GameGlobals::top) return;
   rt::Json reply = data;
   fight_.clear();
-  fight_.listen(PiKi::getInstance(), GameEvent::CLOSE, [this, reply](rt::Event&) {
+  auto ended = [this, reply] {
     fight_.clear();
     const rt::Json& info = rt::jget(reply, "info");
     if (rt::jint(info, "win") == 1) {
@@ -211,8 +212,12 @@ void MengRuJiangHu::HangBoss(const rt::Json& data) {
     } else {
       TiShi::getInstance().show("挑战失败，你需要继续强大自我哦!", true, false);
     }
-  });
-  PiKi::getInstance().show(*GameGlobals::top, rt::Json{{"info", data["pk"]}});
+  };
+  // A reply without a fight to watch is told at once.
+  const rt::Json& pk = rt::jget(data, "pk");
+  if (!replies::isFight(pk)) return ended();
+  fight_.listen(PiKi::getInstance(), GameEvent::CLOSE, [ended](rt::Event&) { ended(); });
+  PiKi::getInstance().show(*GameGlobals::top, rt::Json{{"info", pk}});
 }
 
 // ===================== players: sparring and robbing =====================
@@ -233,6 +238,11 @@ void MengRuJiangHu::HangRob(const rt::Json& data) {
   if (!GameGlobals::top) return;
   rt::Json reply = data;
   fight_.clear();
+  if (!replies::isFight(rt::jget(data, "info"))) {
+    // No fight to watch: the hang view is redrawn and the outcome told at once.
+    sceneInfo();
+    return robEnded(reply);
+  }
   fight_.listen(PiKi::getInstance(), GameEvent::CLOSE, [this, reply](rt::Event&) {
     fight_.clear();
     robEnded(reply);

@@ -77,10 +77,10 @@ void MengRuJiangHuCW::show(rt::DisplayObjectContainer& parent, int map, const rt
   drawLabels();
 
   head_mc_->gotoAndStop(rt::jint(rt::jget(SignedIn::record(), "playerInfo"), "sex") == 1 ? 1 : 2);
-  ScreenKit::wireClick(open_, *back_bt_, [this] { clickBack(); });
-  for (int i = 0; i < kTraps; ++i) ScreenKit::wireClick(open_, *xj_bt_[i], [this, i] { clickTrap(i + 1); });
-  for (int i = 0; i < kBaits; ++i) ScreenKit::wireClick(open_, *rl_bt_[i], [this, i] { clickBait(i + 1); });
-  ScreenKit::wireClick(open_, *select_time_bt_, [this] { clickSelectTime(); });
+  ScreenKit::wireSilent(open_, *back_bt_, [this] { clickBack(); });
+  for (int i = 0; i < kTraps; ++i) ScreenKit::wireSilent(open_, *xj_bt_[i], [this, i] { clickTrap(i + 1); });
+  for (int i = 0; i < kBaits; ++i) ScreenKit::wireSilent(open_, *rl_bt_[i], [this, i] { clickBait(i + 1); });
+  ScreenKit::wireSilent(open_, *select_time_bt_, [this] { clickSelectTime(); });
   wireHang();
 }
 

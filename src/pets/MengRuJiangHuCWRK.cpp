@@ -36,9 +36,9 @@ void MengRuJiangHuCWRK::show(rt::DisplayObjectContainer& parent, int map) {
   const int frame = map < 1 || map > 5 ? 1 : map;
   title_mc_->gotoAndStop(frame);
   show_mc_->gotoAndStop(frame);
-  ScreenKit::wireClick(open_, *enter_bt_, [this] { clickEnter(); });
-  ScreenKit::wireClick(open_, *back_bt_, [this] { close(); });
-  ScreenKit::wireClick(open_, *back_, [this] { close(); });
+  ScreenKit::wireSilent(open_, *enter_bt_, [this] { clickEnter(); });
+  ScreenKit::wireSilent(open_, *back_bt_, [this] { close(); });
+  ScreenKit::wireSilent(open_, *back_, [this] { close(); });
   HttpQQ::toRequest(HttpQQ::HangInit, open_.guard([this](const rt::Json& data) { HangInit(data); }));
 }
 

@@ -431,3 +431,60 @@ TEST_F(Replay, TheStandInFightsPlayToTheirEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+// A team or sect record with nothing to play, replayed in normal mode, ends on its result
+// panel, and that panel's back leaves the replay and tells its opener.
+TEST_F(Replay, ATeamRecordWithoutBoutsEndsOnAPanelThatCanBeLeft) {
+  const Json sects = {{"teams1", {{"name", "少林"}}}, {"teams2", {{"name", "武当"}}}};
+  struct Case {
+    const char* what;
+    bool sect;
+    Json info;
+  } cases[] = {
+      {"no bouts", false, team({})},
+      {"log a text", false, {{"log", "x"}, {"num", 3}}},
+      {"num 0 over a bout", false, {{"log", Json::array({hits(1)})}, {"num", 0}}},
+      {"a sect fight without bouts", true, team({}, 2)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int before = closes;
+    Json data = sects;
+    data["info"] = c.info;
+    if (c.sect) replay().showSectTeamPK(top(), data);
+    else replay().showTeamPK(top(), data);
+    run(2700);
+    ASSERT_TRUE(replay().ended());
+    ASSERT_TRUE(shown("over_mc"));
+    ASSERT_TRUE(app.tap("top/PiKi/ZDCJ_MC/over_mc/back_bt"));
+    EXPECT_FALSE(replay().isOpen());
+    EXPECT_EQ(closes, before + 1);
+  }
+  // The same panel of a fight with a bout is left the same way.
+  replay().showTeamPK(top(), Json{{"info", team({hits(1)})}});
+  skipToPanel();
+  ASSERT_TRUE(app.tap("top/PiKi/ZDCJ_MC/over_mc/back_bt"));
+  EXPECT_FALSE(replay().isOpen());
+}
+
+// A skip pressed while the loser of a bout slides out ends the fight for good: the
+// slide's end no longer brings the next bout in.
+TEST_F(Replay, ASkipDuringTheLosersSlideOutEndsTheFight) {
+  replay().showTeamPK(top(), Json{{"info", team({hits(1, "7", "甲", "乙"), hits(1, "7", "甲", "丙"), hits(1, "7", "甲", "丁")})}});
+  run(5000 + 200);  // bout 1's two entries, its end a tick later, and 200 ms of the slide-out
+  ASSERT_EQ(replay().boutNumber(), 1);
+  ASSERT_FALSE(replay().ended());
+  ASSERT_TRUE(app.tap("top/PiKi/ZDCJ_MC/tiaoguo_mc"));
+  EXPECT_TRUE(replay().ended());
+  EXPECT_EQ(replay().boutNumber(), 3);
+  const std::string log = replay().logText();
+  run(10000);
+  EXPECT_EQ(replay().boutNumber(), 3);
+  EXPECT_EQ(replay().logText(), log);
+  EXPECT_EQ(text("player_2/mcc/name_txt2"), "丁");
+  EXPECT_TRUE(shown("over_mc"));
+}
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include "events/ShouYangWa.h"
 #include "events_fixture.h"
 #include "sects/ShiJia.h"
+#include "support/Clicks.h"
 
 namespace events_test {
 namespace {
@@ -41,6 +42,11 @@ class AdoptionTest : public EventsTest {
   bool tapScreen(const std::string& button) {
     app.advance(600);
     return app.tap("SYW_MC/" + button, &screen());
+  }
+  // The screen's buttons play no click of their own.
+  bool tapScreenSilently(const std::string& button) {
+    app.advance(600);
+    return !testing_support::tapSounds(app, app.find("SYW_MC/" + button, &screen()), button);
   }
   bool tapBox(const std::string& button) {
     app.advance(600);
@@ -92,7 +98,7 @@ TEST_F(AdoptionTest, EitherCloseSendsNothingAndLeavesTheCard) {
   for (const char* button : {"no_bt", "close_mc"}) {
     offerCard();
     const size_t sentBefore = http().sentCount("BabyGet");
-    ASSERT_TRUE(tapScreen(button));
+    EXPECT_TRUE(tapScreenSilently(button));
     EXPECT_FALSE(screen().isOpen()) << button;
     EXPECT_EQ(http().sentCount("BabyGet"), sentBefore) << button;
     EXPECT_TRUE(card().isOpen()) << button;
@@ -109,7 +115,7 @@ TEST_F(AdoptionTest, EitherCloseSendsNothingAndLeavesTheCard) {
 
 TEST_F(AdoptionTest, AdoptingTakesTheCardAwayBeforeTheNameIsAsked) {
   offerCard();
-  ASSERT_TRUE(tapScreen("yes_bt"));
+  EXPECT_TRUE(tapScreenSilently("yes_bt"));
   ASSERT_EQ(http().find("BabyGet")->field("id"), "9001");
   EXPECT_EQ(http().find("BabyGet")->field("act"), "1");
   // A refusal leaves the screen and the card as they were; the player may try again.

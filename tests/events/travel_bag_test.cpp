@@ -14,6 +14,7 @@
 #include "gdata/LocalData.h"
 #include "gevent/GameEvent.h"
 #include "inventory/CangKu.h"
+#include "support/Clicks.h"
 #include "support/Lifetime.h"
 #include "support/Screens.h"
 
@@ -347,8 +348,9 @@ TEST_F(MultiTripTest, TripsSentOpenTheListReloadAndEmptyTheSlots) {
   for (int s = 1; s <= 4; ++s) EXPECT_EQ(multi().slotId(s), 0);
   EXPECT_EQ(multi().sendNum(), 5);
 
-  // The list's back leaves the pause to the screens beneath.
-  ASSERT_TRUE(app.tap("top/SaoDangJiangLi/SDJL_MC/back"));
+  // The list's back, which plays no click, leaves the pause to the screens beneath.
+  app.audio().lengths["sound_dj1"] = 100;
+  EXPECT_FALSE(testing_support::tapSounds(app, app.find("top/SaoDangJiangLi/SDJL_MC/back")));
   EXPECT_FALSE(list.isOpen());
   EXPECT_FALSE(GameGlobals::isString);
 }
@@ -402,10 +404,14 @@ TEST(TravelMerge, RecordsBecomeRowsOfTheirTrips) {
        R"([{"status": 1, "list": [{"type": 10, "id": 3}]}, {"status": 19, "list": [{"id": 7}]},
            {"status": 2, "list": [{"type": 18, "num": 2}]}])",
        R"([{"status": 2, "list": [{"type": 18, "num": 2}]}])"},
-      {"other statuses and records without outcomes add nothing",
+      {"other statuses add nothing; trips and practices without outcomes keep their rows",
        R"([{"status": 5, "list": [{"type": 8}]}, {"status": 1, "list": []}, {"status": 2},
            {"status": 1, "list": "x"}, 7, {"status": 1, "list": [{"type": 4, "num": 3}]}])",
-       R"([{"status": 1, "list": [{"type": 4, "num": 3}]}])"},
+       R"([{"status": 1, "list": []}, {"status": 2, "list": []}, {"status": 1, "list": []},
+           {"status": 1, "list": [{"type": 4, "num": 3}]}])"},
+      {"an achievement without an entry joins nothing",
+       R"([{"status": 1, "list": [{"type": 8, "num": 1}]}, {"status": 19, "list": []}, {"status": 19}])",
+       R"([{"status": 1, "list": [{"type": 8, "num": 1}]}])"},
       {"not a list", R"({"status": 1})", "[]"},
   };
   for (const Case& c : cases) {
@@ -433,6 +439,27 @@ TEST_F(TravelTest, ATombSweepListsOneRowPerFloor) {
   EXPECT_EQ(list.shownCount(), 1u);
   EXPECT_EQ(list.content->numChildren(), 1u);
   EXPECT_EQ(list.boxs.size(), made);
+}
+
+// A trip or a practice that brought nothing keeps its own row: the trips after it stay in
+// their places and only the trips the reply lacks read "家中休息".
+TEST_F(TravelTest, ATripWithoutOutcomesKeepsItsRow) {
+  const Json records = Json::parse(R"([
+    {"status": 1, "list": [{"type": 8, "num": 1}]}, {"status": 1, "list": []}, {"status": 2},
+    {"status": 1, "list": [{"type": 4, "num": 3}]}])");
+  std::vector<long long> statuses;
+  for (const Json& r : SaoDangJiangLi::mergeTravel(records)) statuses.push_back(rt::jint(r, "status"));
+  EXPECT_EQ(statuses, (std::vector<long long>{1, 1, 2, 1}));
+  SaoDangJiangLi::getInstance().show(top(), records, "出游5次", 5, 1);
+  TravelBox& list = SaoDangJiangLi::getInstance().list();
+  ASSERT_EQ(list.shownCount(), 5u);
+  const char* kinds[] = {"游历", "游历", "练功", "游历"};
+  for (size_t i = 0; i < 4; ++i) {
+    const std::string texts = testing_support::TestApp::texts(list.row(i));
+    EXPECT_NE(texts.find(kinds[i]), std::string::npos) << i << ": " << texts;
+    EXPECT_EQ(texts.find("家中休息"), std::string::npos) << i << ": " << texts;
+  }
+  EXPECT_NE(testing_support::TestApp::texts(list.row(4)).find("家中休息"), std::string::npos);
 }
 
 // The bag's lists are made on its first opening and kept, with their listeners.

@@ -186,4 +186,36 @@ TEST_F(Viewer, TheFamilyKindsFetchTheirFight) {
   EXPECT_FALSE(replay().isOpen());
 }
 
+// A fight that is missing or sent as an empty list is no fight: its replay button opens
+// no replay, whether the row carries the fight or the viewer fetches it.
+TEST_F(Viewer, AFightThatIsNoneOpensNoReplay) {
+  for (const Json& reply : {Json{{"0", 1}, {"4", Json::array()}, {"k", "k"}}, Json{{"0", 1}, {"k", "k"}}, Json::array()}) {
+    SCOPED_TRACE(reply.dump());
+    viewer().show(top(), Json::array({{{"0", 1}, {"1", {{"name", "赵"}}}, {"2", 1}, {"k", "k"}}}), "SJJJC");
+    ASSERT_TRUE(tapViewer("log_mc/t0/pk_bt"));
+    ASSERT_TRUE(app.http().ok("FamilyArenaLogLook", reply));
+    run(3000);
+    EXPECT_FALSE(replay().isOpen());
+    if (replay().isOpen()) {  // put away, in fast mode, what opened
+      replay().showTeamPK(top(), Json{{"info", team({hits(1)})}}, true);
+      run(10000);
+    }
+  }
+  Json rows = Json::array({Json::array({1, {{"name", "敌"}}, 0, 3, Json::array(), 0}), Json::array({1, {{"name", "敌"}}, 0, 3}),
+                           Json::array({1, {{"name", "友"}}, 0, 3, fight("7"), 0})});
+  viewer().show(top(), rows, "JJC");
+  for (const char* clip : {"log_mc/t0/pk_bt", "log_mc/t1/pk_bt"}) {
+    SCOPED_TRACE(clip);
+    ASSERT_TRUE(tapViewer(clip));
+    EXPECT_FALSE(replay().isOpen());
+    if (replay().isOpen()) {
+      replay().show(top(), Json{{"info", hits(0)}}, true);
+      run(3000);
+    }
+  }
+  // The row that carries its fight still plays it.
+  ASSERT_TRUE(tapViewer("log_mc/t2/pk_bt"));
+  EXPECT_TRUE(replay().isOpen());
+}
+
 }  // namespace

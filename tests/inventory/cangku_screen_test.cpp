@@ -11,6 +11,7 @@
 #include "gdata/LocalData.h"
 #include "gevent/GameEvent.h"
 #include "inventory/CangKu.h"
+#include "support/Clicks.h"
 #include "support/Lifetime.h"
 #include "support/Screens.h"
 #include "utils/GameGlobals.h"
@@ -347,7 +348,8 @@ TEST_F(BagScreen, OnlyThePlayersOwnCloseDispatchesClose) {
   for (const char* control : {"back", "close_mc"}) {
     bag().showAndNoSelect(top(), BC::kSeeds);
     run(600);
-    ASSERT_TRUE(app.tap(std::string("top/CangKu/CK_MC/") + control));
+    EXPECT_FALSE(testing_support::tapSounds(app, app.find(std::string("top/CangKu/CK_MC/") + control), control))
+        << "no click";
     EXPECT_FALSE(bag().isOpen());
   }
   EXPECT_EQ(closes.size(), 2u);

@@ -12,6 +12,7 @@
 #include "inventory/CangKuBaoShi.h"
 #include "inventory/ShiYongDaoJu.h"
 #include "inventory/ZhuangBeiXinXi.h"
+#include "support/Clicks.h"
 #include "support/Lifetime.h"
 #include "support/Screens.h"
 #include "utils/GameGlobals.h"
@@ -175,7 +176,8 @@ TEST_F(GemBag, TheHuntingMapNeedsLevelThree) {
   bag().on<GameEvent>(GameEvent::CLOSE, [&](GameEvent&) { ++closes; });
   store()["playerInfo"]["lv"] = 2;
   open();
-  ASSERT_TRUE(app.tap("top/CangKuBaoShi/BSCK_MC/showGetGem/goGuaJi"));
+  app.audio().lengths["sound_dj1"] = 100;
+  EXPECT_FALSE(testing_support::tapSounds(app, app.find("top/CangKuBaoShi/BSCK_MC/showGetGem/goGuaJi"))) << "no click";
   EXPECT_EQ(TiShi::getInstance().text(), "江湖凶险，风雨难测\n请少侠先提升至3级!");
   EXPECT_TRUE(bag().isOpen());
   EXPECT_FALSE(LiLian::getInstance().isOpen());

@@ -166,6 +166,17 @@ TEST_F(AchievementsTest, AReachedRowWearsItsTitle) {
   run(600);
   EXPECT_EQ(TiShi::getInstance().text(), "使用称号成功,你现在的称号是[初出茅庐]");
   EXPECT_EQ(rt::jint(info(), "achieve_avt_id"), 404);
+
+  ASSERT_TRUE(app.tap(tishi("yes_bt")));
+  // A reply that names no title keeps the one worn.
+  for (const Json& reply : {Json::object(), Json{{"avt_id", ""}}, Json{{"avt_id", Json::array()}}}) {
+    SCOPED_TRACE(reply.dump());
+    ASSERT_TRUE(app.tapObject(part(row(1), "use_bt")));
+    ASSERT_TRUE(app.http().ok("AchieveUse", reply));
+    run(600);
+    EXPECT_EQ(rt::jint(info(), "achieve_avt_id"), 404);
+    EXPECT_EQ(static_cast<rt::MovieClip*>(part(row(1), "use_bt"))->currentFrame(), 1);
+  }
 }
 
 TEST_F(AchievementsTest, EachConditionKindExplainsItself) {

@@ -3,6 +3,7 @@
 #include "core/QingLuo.h"
 #include "inventory/HuoDeWuPing.h"
 #include "inventory/WuPingShuoMing.h"
+#include "support/Clicks.h"
 #include "support/Screens.h"
 
 namespace {
@@ -66,7 +67,8 @@ TEST_F(RewardPopup, CloseCallsTheOpenerFirstThenLeaves) {
     onLayerWhenCalled = popup().parent() != nullptr;
   });
   app.advance(400);  // the pop-in has ended
-  EXPECT_TRUE(app.tap("top/HuoDeWuPing/HDWP_MC/close_mc"));
+  app.audio().lengths["sound_dj1"] = 100;
+  EXPECT_FALSE(testing_support::tapSounds(app, app.find("top/HuoDeWuPing/HDWP_MC/close_mc"))) << "no click";
   EXPECT_TRUE(called);
   EXPECT_TRUE(onLayerWhenCalled);
   EXPECT_EQ(popup().parent(), nullptr);

@@ -12,6 +12,7 @@
 #include "inventory/CangKu.h"
 #include "inventory/HuoDeWuPing.h"
 #include "inventory/ShiYongDaoJu.h"
+#include "support/Clicks.h"
 #include "support/Lifetime.h"
 #include "support/Screens.h"
 
@@ -390,9 +391,16 @@ TEST_F(QuantityDialog, ASingleUseItemHeldThreeTimesIsUsedThreeTimesFromOneOpenin
 }
 
 TEST_F(QuantityDialog, CancelClosesWithoutSending) {
+  app.audio().lengths["sound_dj1"] = 100;
+  open(1, 5010, 3);
+  EXPECT_FALSE(testing_support::tapSounds(app, app.find("top/ShiYongDaoJu/SYDJ_MC/yes_bt"))) << "OK plays no click";
+  ASSERT_TRUE(app.http().ok("UseSundries", {{"t_ids", {20031}}}));
+  closePopup();
+  ASSERT_TRUE(dialog().isOpen());
+  dialog().close();
   open(1, 5002, 4);
   field("use_num_txt")->typeText("2");
-  ASSERT_TRUE(app.tap("top/ShiYongDaoJu/SYDJ_MC/no_bt"));
+  EXPECT_FALSE(testing_support::tapSounds(app, app.find("top/ShiYongDaoJu/SYDJ_MC/no_bt"))) << "Cancel plays no click";
   EXPECT_FALSE(dialog().isOpen());
   EXPECT_TRUE(app.http().pending.empty());
 }

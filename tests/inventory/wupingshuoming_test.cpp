@@ -9,6 +9,7 @@
 #include "gdata/LocalData.h"
 #include "inventory/HuoDeWuPing.h"
 #include "inventory/WuPingShuoMing.h"
+#include "support/Clicks.h"
 #include "support/Pictures.h"
 #include "support/Screens.h"
 
@@ -107,7 +108,8 @@ TEST_F(ItemDescription, SlidesInAndClosesByItsControl) {
   EXPECT_DOUBLE_EQ(shuo().y, -20);
   run(600);
   EXPECT_NEAR(shuo().y, 0, 1e-9);
-  ASSERT_TRUE(app.tap("top/WuPingShuoMing/WPXQ_MC/close_mc"));
+  app.audio().lengths["sound_dj1"] = 100;
+  EXPECT_FALSE(testing_support::tapSounds(app, app.find("top/WuPingShuoMing/WPXQ_MC/close_mc"))) << "no click";
   EXPECT_FALSE(shuo().isOpen());
 }
 

@@ -6,6 +6,7 @@
 #include "core/DianJiBangZhu.h"
 #include "gdata/BagCategory.h"
 #include "inventory/equipment_fixture.h"
+#include "support/Clicks.h"
 #include "support/Lifetime.h"
 
 namespace {
@@ -186,6 +187,21 @@ TEST_F(Panel, HelpAndTheTwoCloses) {
   open();
   ASSERT_TRUE(app.tap(p("close_mc")));
   EXPECT_FALSE(panel().isShow);
+}
+
+// The panel's controls play no click of their own, whatever they open.
+TEST_F(Panel, NoControlClicks) {
+  app.audio().lengths["sound_dj1"] = 100;
+  for (const char* control :
+       {"replace_bt4", "show_bt4", "replace_bt2", "treasure_bt1", "show_treasure_bt1", "help_bt", "back", "close_mc"}) {
+    open();
+    EXPECT_FALSE(testing_support::tapSounds(app, app.find(p(control)), control)) << control;
+    run(600);
+    testing_support::dismissBoxAndHelp(app);
+    if (bag().isOpen()) bag().close();
+    if (detail().isOpen()) detail().clickClose();
+    panel().close();
+  }
 }
 
 TEST(EquipmentLifetime, ThePanelAndTheDetailLeaveNothingBehindAtThreeSizes) {

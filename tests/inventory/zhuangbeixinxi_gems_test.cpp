@@ -329,4 +329,69 @@ TEST_F(Gems, AGainActForAnotherPieceBooksNothing) {
   EXPECT_EQ(store(), before);
 }
 
+// A locked socket beyond the next one still opens the next, at the next one's cost: with
+// one socket open, a tap on socket 3 offers socket 2 at entry 1 of the key.
+TEST_F(Gems, ALockedSocketPastTheNextOpensTheNextAtItsCost) {
+  store()["EquipList"][0]["gem_open"] = 1;
+  openDetail("ThingEquip", 50012);
+  ASSERT_TRUE(locked(2) && locked(3));
+  ASSERT_TRUE(app.tap(d("gem_mc3")));
+  EXPECT_EQ(said(), "是否花费5000铜钱和一张锻造符打开第2个孔，有较低机率成功,确定吗？");
+  yes();
+  ok("GemOpen", {{"succ", 1}});
+  EXPECT_EQ(coin(), 100000 - 5000);
+  EXPECT_EQ(equip(50012)["gem_open"], 2);
+  EXPECT_FALSE(locked(2));
+  EXPECT_TRUE(locked(3)) << "the tapped socket stays locked";
+}
+
+// A refused socket opening or awakening books nothing: no coin, no talisman or iron, no
+// piece gone, nothing opened; the error is the command client's to show.
+TEST_F(Gems, RefusedOpeningsAndAwakeningsBookNothing) {
+  // What the two operations book: the purse, the items, the pieces.
+  auto booked = [this] { return Json{{"player", store()["playerInfo"]}, {"items", store()["items"]},
+                                     {"pieces", store()["EquipList"].size()}, {"open", equip(50012)["gem_open"]}}; };
+  const Json before = booked();
+  openDetail("ThingEquip", 50012);
+  ASSERT_TRUE(app.tap(d("gem_mc3")));
+  yes();
+  ASSERT_TRUE(app.http().refuse("GemOpen", 1, "锻造符不足"));
+  EXPECT_EQ(said(), "锻造符不足");
+  EXPECT_EQ(booked(), before);
+  EXPECT_TRUE(locked(3));
+  ASSERT_TRUE(app.tap(tishi("yes_bt")));
+  detail().clickClose();
+
+  awakenBoots();
+  ASSERT_TRUE(app.http().refuse("GainAct", 1, "铜钱不足"));
+  EXPECT_EQ(said(), "铜钱不足");
+  EXPECT_EQ(booked(), before);
+  EXPECT_FALSE(equip(50021).is_null());
+  EXPECT_TRUE(detail().jueXingShown()) << "the panel stays for another try";
+}
+
+// A socket reply without the gem stock keeps the stock the store holds, as the gem
+// combination's reply does; the stock a reply carries, an empty one included, replaces it.
+TEST_F(Gems, ASocketReplyWithoutTheGemStockKeepsTheStoredOne) {
+  const Json stock = store()["info"]["gem_list"];
+  CangKuBaoShi::getInstance().setData();
+  openDetail("ThingEquip", 50012);
+  ASSERT_TRUE(app.tap(d("gem_mc2")));
+  run(600);
+  CangKuBaoShi::getInstance().dispatchEvent(GameEvent(GameEvent::SELECK_THING, 1, 2));
+  Json piece = equip(50012);
+  piece["gem"] = {{"1", {3, 2}}, {"2", {1, 2}}};
+  ok("GemTakeOn", {{"equipInfo", piece}});
+  EXPECT_EQ(equip(50012)["gem"]["2"], Json::array({1, 2}));
+  EXPECT_EQ(store()["info"]["gem_list"], stock);
+  EXPECT_EQ(CangKuBaoShi::getInstance().entries(1).size(), 2u);
+
+  ASSERT_TRUE(app.tap(d("gem_mc1")));
+  ASSERT_TRUE(app.tap(d("gem_mc/xieXia")));
+  yes();
+  piece["gem"] = {{"2", {1, 2}}};
+  ok("GemTakeOff", {{"equipInfo", piece}, {"gem_list", Json::array()}});
+  EXPECT_EQ(store()["info"]["gem_list"], Json::array()) << "the server's empty stock";
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "gdata/BagCategory.h"
 #include "inventory/equipment_fixture.h"
+#include "support/Clicks.h"
 
 namespace {
 
@@ -84,6 +85,31 @@ TEST_F(Detail, FramesOfTheStarsTheLocksTheWearButtonAndTheLock) {
   GameGlobals::config["base"][1]["value"] = "0";
   openDetail("ThingEquip", 50012);
   EXPECT_FALSE(shown(d("xls_0")));
+}
+
+// The detail's controls (wearing, the lock, the rank, forging, sockets, awakening, close)
+// play no click of their own, whatever they open or send.
+TEST_F(Detail, NoControlClicks) {
+  app.audio().lengths["sound_dj1"] = 100;
+  const char* controls[] = {"tiHuan",     "suo_mc",   "see_rank_bt", "upStrengthen_bt", "upStar_bt",
+                            "forging_bt", "upBlood_bt", "jingLian",  "fengJie",         "compose_bt",
+                            "jueXing_bt", "gem_mc1",  "gem_mc3",     "xls_1",           "close_mc"};
+  size_t tapped = 0;
+  for (const char* control : controls) {
+    openDetail("ThingEquip", 50012);
+    if (shown(d(control))) {
+      ++tapped;
+      EXPECT_FALSE(testing_support::tapSounds(app, app.find(d(control)), control)) << control;
+    }
+    run(600);
+    testing_support::dismissBoxAndHelp(app);
+    drain();
+    testing_support::dismissBoxAndHelp(app);
+    if (bag().isOpen()) bag().close();
+    if (detail().isOpen()) detail().clickClose();
+    if (panel().isOpen()) panel().close();
+  }
+  EXPECT_GE(tapped, 8u) << "most controls are shown on a socketed piece";
 }
 
 TEST_F(Detail, AMissingSocketCountBecomesZeroInTheStore) {
@@ -310,12 +336,20 @@ TEST_F(Detail, AReplaceTakeOnFollowsEvenWhenNoLocalRecordMatched) {
 
 TEST_F(Detail, TheLockFollowsTheReply) {
   openDetail("ThingEquip", 50012);
-  for (int lock : {1, 0}) {
+  for (int lock : {1, 0, 1}) {
     ASSERT_TRUE(app.tap(d("suo_mc")));
     EXPECT_EQ(field("EquipLock", "eid"), "50012");
     ok("EquipLock", {{"equipInfo", {{"lock", lock}}}});
     EXPECT_EQ(equip(50012)["lock"], lock);
     EXPECT_EQ(frame(d("suo_mc")), lock == 0 ? 2 : 1);
+  }
+  // A reply that does not say the lock keeps it, on the piece and on the padlock.
+  for (const Json& reply : {Json::object(), Json{{"equipInfo", Json::object()}}, Json{{"equipInfo", {{"lock", "x"}}}}}) {
+    SCOPED_TRACE(reply.dump());
+    ASSERT_TRUE(app.tap(d("suo_mc")));
+    ok("EquipLock", reply);
+    EXPECT_EQ(equip(50012)["lock"], 1);
+    EXPECT_EQ(frame(d("suo_mc")), 1);
   }
 }
 

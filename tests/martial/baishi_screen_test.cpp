@@ -11,6 +11,7 @@
 #include "entry/scene_fixture.h"
 #include "martial/BaiShi.h"
 #include "martial/WuGongMc.h"
+#include "support/Clicks.h"
 #include "support/Screens.h"
 
 namespace {
@@ -97,6 +98,29 @@ TEST_F(Masters, AMastersArtsShowWhatIsLearntAndHideTheSpareSlots) {
   EXPECT_EQ(text("wuxue/wuxue_1/exp_txt"), "500");
   EXPECT_FALSE(visible("wuxue/wuxue_2"));
   EXPECT_FALSE(visible("wuxue/wuxue_3"));
+}
+
+// Help and the rows' buttons click; the aptitude button, the art slots and both closes are silent.
+TEST_F(Masters, OnlyHelpAndTheRowsClick) {
+  struct Case {
+    const char* control;
+    bool arts;  // through a master's arts panel
+    bool clicks;
+  };
+  const Case cases[] = {{"techMc/help_bt", false, true},         {"techMc/zz_bt", false, false},
+                        {"wuxue/wuxue_1/study_bt", true, false}, {"wuxue/close_mc", true, false},
+                        {"close_mc", false, false}};
+  learnt(Json::parse(R"([{"id": 1101, "real_lv": 1}])"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.control);
+    open();
+    if (c.arts) { EXPECT_TRUE(testing_support::tapSounds(app, rt::findByPath(bs().list()->row(0), "Item.TechItem/xue_bt"))); }
+    app.advance(600);
+    EXPECT_EQ(testing_support::tapSounds(app, obj(c.control), c.control), c.clicks);
+    app.advance(600);
+    testing_support::dismissBoxAndHelp(app);
+    if (bs().isOpen()) bs().close();
+  }
 }
 
 TEST_F(Masters, LearningNeedsMoreFavourThanTheArtAndOneMasterAtATime) {

@@ -14,6 +14,7 @@
 #include "martial/CangJingGe.h"
 #include "martial/DuoBaoQiBing.h"
 #include "martial/HuoDeCanJuan.h"
+#include "support/Clicks.h"
 #include "support/Screens.h"
 
 namespace {
@@ -60,6 +61,11 @@ class Pavilion : public scene_test::HomeSceneTest {
     return ok;
   }
   bool visible(const std::string& path) { return obj(path)->visible; }
+  bool tapSilently(const std::string& path) {
+    const bool silent = !testing_support::tapSounds(app, obj(path), path);
+    app.advance(600);
+    return silent;
+  }
 };
 
 TEST_F(Pavilion, GridListsTheScrollsInStoreOrderAndTheEmptyNotice) {
@@ -85,8 +91,10 @@ TEST_F(Pavilion, ARowShowsHowManyScrollsBuyAnArt) {
   EXPECT_TRUE(visible("show_mc"));
   EXPECT_EQ(text("show_mc/mcc/name_txt"), "二阶残卷");
   EXPECT_EQ(text("show_mc/mcc/intr_txt"), "集齐20张可以到后山找天机老人兑换二阶武功哦");
-  ASSERT_TRUE(tapIn("show_mc/close_mc"));
+  EXPECT_TRUE(tapSilently("show_mc/close_mc"));
   EXPECT_FALSE(visible("show_mc"));
+  EXPECT_TRUE(tapSilently("close_mc"));
+  EXPECT_FALSE(cjg().isOpen());
 }
 
 TEST_F(Pavilion, PickModeReportsTheGradeAndClosesWhileTheOtherControlsStayInert) {
@@ -144,7 +152,7 @@ TEST_F(Pavilion, TheMapShowsTodaysPlace) {
     if (c.marked) { EXPECT_EQ(frame("cangbaotu/mcc/share/sp"), c.place); }
     EXPECT_FALSE(visible("cangbaotu/mcc/share_bt"));
     EXPECT_FALSE(visible("cangbaotu/mcc/wz_1"));
-    ASSERT_TRUE(tapIn("cangbaotu/close_mc"));
+    EXPECT_TRUE(tapSilently("cangbaotu/close_mc"));
     EXPECT_FALSE(visible("cangbaotu"));
   }
 }
@@ -235,7 +243,7 @@ TEST_F(Pavilion, TheObtainedPopupTakesItsCloseAfterOneAndAHalfSeconds) {
   app.tapObject(close);
   EXPECT_EQ(card.parent(), GameGlobals::top.get());
   app.advance(200);
-  ASSERT_TRUE(app.tapObject(close));
+  EXPECT_FALSE(testing_support::tapSounds(app, close)) << "the close plays no click";
   app.frame();
   EXPECT_GE(clip->currentFrame(), 31);
   app.advance(500);

@@ -147,6 +147,39 @@ TEST_F(Robbing, AWonFightBooksItsScrollOnceAfterTheReplay) {
   EXPECT_EQ(store()["fragments"][1]["num"], 1);
 }
 
+// A fight the reply does not carry (an empty list, or none) is no fight: no replay opens,
+// the outcome is read at once (no winner, so the lost notice and nothing booked), and the
+// tries and cards are still redrawn. A fight that is there still plays.
+TEST_F(Robbing, AFightThatIsNoneOpensNoReplay) {
+  struct Case {
+    const char* name;
+    Json reply;
+    bool replay;
+  };
+  const Json scroll = {{"id", 3}, {"num", 1}};
+  const Case cases[] = {{"EmptyList", {{"info", Json::array()}, {"fragment", scroll}}, false},
+                        {"Missing", {{"fragment", scroll}}, false},
+                        {"AFight", fight("20013", scroll), true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    open();
+    const size_t infos = sent("RobInfo");
+    ASSERT_TRUE(tapAt("rb_mc/ds_0"));
+    ASSERT_TRUE(tapAt("rb_mc/tz_mc"));
+    ASSERT_TRUE(http().ok("RobPK", c.reply));
+    app.frame();
+    EXPECT_EQ(PiKi::getInstance().isOpen(), c.replay);
+    EXPECT_EQ(sent("RobInfo"), infos + 1);
+    answerRobInfoAgain();
+    if (PiKi::getInstance().isOpen()) replayEnds();
+    EXPECT_EQ(store()["fragments"], Json::parse(R"([{"id": 1, "num": 4}])"));
+    EXPECT_TRUE(boxOpen() && boxText() == DuoBaoQiBing::kLost);
+    app.advance(600);
+    if (boxOpen()) { tapBox("yes_bt"); }
+    dbqb().close();
+  }
+}
+
 TEST_F(Robbing, ALostFightOrAWinWithoutAScrollBooksNothing) {
   struct Case {
     const char* name;

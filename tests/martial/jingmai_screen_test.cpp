@@ -228,6 +228,41 @@ TEST_F(MeridianScreen, BookActionsOpenRaiseAndReroll) {
   EXPECT_TRUE(obj("show_mc/use_book_bt")->visible);
 }
 
+// A success that leaves out the field it reports keeps what the store holds: a level-up,
+// a raise or a re-roll without `lv` or `effect`, a connection without its map.
+TEST_F(MeridianScreen, ASuccessWithoutItsFieldsKeepsWhatIsStored) {
+  struct Case {
+    const char* name;
+    int tab;
+    const char* button;
+    const char* command;
+    Json reply;
+  };
+  const Case cases[] = {{"level-up", 1, "show_mc/up_bt", "MeridiansUp", {{"succ", 1}}},
+                        {"raise", 1, "show_mc/use_book_bt", "MeridiansUseBook", Json::object()},
+                        {"re-roll", 2, "show_mc/up_bt", "MeridiansUseBook", Json::object()}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    open();
+    if (jm().type != c.tab) { ASSERT_TRUE(tapIn("jm_" + std::to_string(c.tab))); }
+    ASSERT_TRUE(tapIn(c.button));
+    while (boxOpen()) { ASSERT_TRUE(tapBox("yes_bt")); }
+    ASSERT_TRUE(http().ok(c.command, c.reply));
+    EXPECT_EQ(JingMai::valueOf(store()["meridians_lv"], c.tab), c.tab == 1 ? 150 : 999);
+    EXPECT_EQ(JingMai::valueOf(store()["meridians_effect"], c.tab), c.tab == 1 ? 21 : 37);
+    dismissBox();
+    jm().close();
+  }
+  store()["info"]["meridians_connect"] = Json::parse(R"({"1_2": 2})");
+  open();
+  ASSERT_TRUE(tapIn("show_mc/connect_bt"));
+  ASSERT_TRUE(tapIn("tongMai_mc/tong_4_5"));
+  ASSERT_TRUE(tapBox("yes_bt"));
+  ASSERT_TRUE(http().ok("MeridiansConnect", {{"succ", 1}}));
+  EXPECT_EQ(store()["info"]["meridians_connect"], Json::parse(R"({"1_2": 2})"));
+  EXPECT_EQ(text("tongMai_mc/attr_1"), "10");
+}
+
 TEST_F(MeridianScreen, ARefusedBookActionTakesNoBook) {
   open();
   ASSERT_TRUE(tapIn("show_mc/use_book_bt"));
@@ -292,6 +327,38 @@ TEST_F(MeridianScreen, TheConnectionPanel) {
 
   ASSERT_TRUE(tapIn("tongMai_mc/back"));
   EXPECT_FALSE(obj("tongMai_mc")->visible);
+}
+
+// A close inside a tab's slide must not leave the tabs where the slide stopped.
+TEST_F(MeridianScreen, AClosedSlideLeavesTheTabsInPlaceForTheNextOpening) {
+  expectTabsPlacedAfterAClosedSlide(JingMai::kMeridians, 2, [this] { open(); });
+}
+
+// Only the two help buttons click: the tabs, the card's buttons, the connection panel's pairs
+// and both backs are silent.
+TEST_F(MeridianScreen, OnlyTheHelpButtonsClick) {
+  struct Case {
+    const char* control;
+    bool clicks;
+  };
+  const Case cases[] = {{"jm_2", false},
+                        {"jm_1", false},
+                        {"show_mc/up_bt", false},
+                        {"show_mc/use_book_bt", false},
+                        {"show_mc/connect_bt", false},
+                        {"tongMai_mc/tong_1_2", false},
+                        {"tongMai_mc/help_bt", true},
+                        {"tongMai_mc/back", false},
+                        {"help_bt", true},
+                        {"back", false}};
+  open();
+  for (const Case& c : cases) {
+    EXPECT_EQ(clicks(c.control), c.clicks) << c.control;
+    if (http().find("MeridiansUp")) {
+      ASSERT_TRUE(http().ok("MeridiansUp", {{"succ", 0}}));
+      dismissBox();
+    }
+  }
 }
 
 TEST_F(MeridianScreen, ThePollPausesWhileOpenAndClosingPollsOnce) {

@@ -13,6 +13,7 @@
 #include "martial/CangJingGe.h"
 #include "martial/LianZhao.h"
 #include "martial/WuGongMc.h"
+#include "support/Clicks.h"
 #include "support/Screens.h"
 
 namespace {
@@ -144,6 +145,53 @@ TEST_F(Combos, ForgettingStoresTheNewCombosAndRebuilds) {
   EXPECT_EQ(store()["info"]["double_skill"]["data"].size(), 1u);
   EXPECT_EQ(lz().box(0)->shownCount(), 0u);
   EXPECT_EQ(lz().box(1)->shownCount(), 1u);
+}
+
+// A forget reply without the combos it leaves keeps the stored ones and the screen's tiers
+// (only the account load replaces them then); one that sends them replaces them.
+TEST_F(Combos, AForgetReplyWithoutTheCombosKeepsTheStoredOnes) {
+  const Json stored = Json::parse(R"({"lv": 2, "data": [[101, 201], [101, 201, 302]]})");
+  open(stored);
+  ASSERT_TRUE(tapCombo(0, 0));
+  ASSERT_TRUE(tapAt("look_study_mc/selectMc/forget_bt"));
+  tapBox("yes_bt");
+  ASSERT_TRUE(http().ok("DoubleSkillForget", Json::object()));
+  EXPECT_EQ(store()["info"]["double_skill"], stored);
+  EXPECT_EQ(lz().lvAry, (std::vector<int>{2, 3}));
+  EXPECT_TRUE(visible("study_bt"));
+}
+
+// Only help and the tier tabs click: the make button, the overlay's panels and back are silent.
+TEST_F(Combos, OnlyHelpAndTheTierTabsClick) {
+  struct Case {
+    const char* control;
+    const char* through;  // what opens the control's panel: "study", "combo", "look" or ""
+    bool clicks;
+  };
+  const Case cases[] = {{"help_bt", "", true},
+                        {"study_bt", "", false},
+                        {"look_study_mc/study_mc/lz_mc1", "study", false},
+                        {"look_study_mc/study_mc/send_bt", "study", false},
+                        {"look_study_mc/study_mc/back", "study", false},
+                        {"look_study_mc/close_mc", "study", false},
+                        {"look_study_mc/selectMc/look_bt", "combo", false},
+                        {"look_study_mc/selectMc/forget_bt", "combo", false},
+                        {"look_study_mc/look_mc/back", "look", false},
+                        {"look_study_mc/look_mc/send_bt", "look", false},
+                        {"back", "", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.control);
+    open(Json::parse(R"({"lv": 1, "data": [[101, 201]]})"));
+    const std::string through = c.through;
+    if (through == "study") { ASSERT_TRUE(tapAt("study_bt")); }
+    if (through == "combo" || through == "look") { ASSERT_TRUE(tapCombo(0, 0)); }
+    if (through == "look") { ASSERT_TRUE(tapAt("look_study_mc/selectMc/look_bt")); }
+    EXPECT_EQ(testing_support::tapSounds(app, obj(c.control), c.control), c.clicks);
+    app.advance(600);
+    testing_support::dismissBoxAndHelp(app);
+    if (CangJingGe::getInstance().isOpen()) CangJingGe::getInstance().close();
+    if (lz().isOpen()) lz().close();
+  }
 }
 
 TEST_F(Combos, OneWashingOffersTwoPaymentSlots) {

@@ -137,6 +137,36 @@ TEST_F(InnerScreen, GainPerPeriodWithAndWithoutTreasures) {
   EXPECT_EQ(text("add_txt"), "28点");  // 10 + 5 + 2 × 3 + 7
 }
 
+// Only the tabs, the rows and help click: the screen's and the panel's buttons are silent.
+TEST_F(InnerScreen, OnlyTabsRowsAndHelpClick) {
+  struct Case {
+    const char* control;
+    bool clicks;
+  };
+  const Case cases[] = {{"innerMc/up_bt", false},        {"innerMc/shan_bt", false},
+                        {"innerMc/sg_mc/sg_bt1", false}, {"innerMc/sg_mc/sg_bt2", false}, {"innerMc/sg_mc/close_mc", false},
+                        {"innerMc/back", false},     {"help_bt", true},               {"wx_10", false}};
+  open();
+  EXPECT_TRUE(clicks("mcc/tabs/tab1")) << "a tab";
+  EXPECT_TRUE(clicks("mcc/box/list" + std::to_string(ng().tabIndex()) + "/content/row0")) << "a row";
+  ASSERT_TRUE(http().ok("InnerSkillInfo", info(1, 50)));
+  for (const Case& c : cases) {
+    if (std::string(c.control).rfind("innerMc/sg_mc/sg_bt", 0) == 0 && !obj("innerMc/sg_mc")->visible) {
+      ASSERT_TRUE(tapIn("innerMc/shan_bt"));
+    }
+    EXPECT_EQ(clicks(c.control), c.clicks) << c.control;
+    for (const char* command : {"InnerSkillUp", "InnerSkillDown"})
+      if (http().find(command)) {
+        ASSERT_TRUE(http().refuse(command, 1, "err"));
+        dismissBox();
+      }
+  }
+  open();
+  EXPECT_FALSE(clicks("back"));
+  open();
+  EXPECT_FALSE(clicks("openCangKu"));
+}
+
 TEST_F(InnerScreen, OpeningASkillFillsThePanel) {
   open();
   ASSERT_TRUE(tapTab(1));

@@ -207,6 +207,32 @@ TEST_F(Synthesis, ACompleteSetCombinesAndTakesOneOfEachBook) {
   EXPECT_TRUE(tj().isHe);
 }
 
+// A refused combine books nothing: the five books stay, no book is gained, no popup shows,
+// and the panel still offers the same set for another try.
+TEST_F(Synthesis, ARefusedCombineTakesNoBookAndKeepsTheSetOffered) {
+  bag(true, {6002, 7002, 8002, 9002, 10002});
+  const Json books = store()["playerInnerBooks"];
+  const Json items = store()["items"];
+  open();
+  ASSERT_TRUE(tapAt("he_bt"));
+  ASSERT_TRUE(tapAt("he_mc/select_bt4"));
+  tapBox("yes_bt");
+  ASSERT_TRUE(tapAt("he_mc/yes_bt"));
+  ASSERT_TRUE(http().refuse("InnerCombine", 1, "合成失败"));
+  EXPECT_EQ(boxText(), "合成失败");
+  tapBox("yes_bt");
+  EXPECT_EQ(store()["playerInnerBooks"], books);
+  EXPECT_EQ(store()["items"], items);
+  EXPECT_EQ(HuoDeWuPing::getInstance().parent(), nullptr);
+  EXPECT_TRUE(tj().isHe);
+  EXPECT_TRUE(visible("he_mc"));
+  EXPECT_EQ(slotNames(), (std::vector<std::string>{"心法6-2+", "心法7-2+", "心法8-2+", "心法9-2+", "心法10-2+", "+"}));
+  // Liveness: the same set sent again and granted is booked.
+  ASSERT_TRUE(tapAt("he_mc/yes_bt"));
+  ASSERT_TRUE(http().ok("InnerCombine", 6003));
+  EXPECT_EQ(HuoDeWuPing::getInstance().award().id, "6003");
+}
+
 TEST_F(Synthesis, CloseFirstClosesTheCombinePanel) {
   store()["fragments"] = Json::parse(R"([{"id": 4, "num": 40}])");
   open();

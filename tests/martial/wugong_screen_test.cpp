@@ -11,8 +11,10 @@
 #include "core/DianJiBangZhu.h"
 #include "core/TiShi.h"
 #include "entry/scene_fixture.h"
+#include "events/ShiJian.h"
 #include "martial/NeiGong.h"
 #include "martial/WuGongMc.h"
+#include "support/Clicks.h"
 #include "support/Screens.h"
 
 namespace {
@@ -156,6 +158,36 @@ TEST_F(ArtsScreen, HelpOpensThePageOfTheMode) {
   EXPECT_EQ(DianJiBangZhu::getInstance().page(), 10);
 }
 
+// Help, the tabs and the rows click; the filter, both popups' buttons, the switch and back are silent.
+TEST_F(ArtsScreen, OnlyHelpTabsAndRowsClick) {
+  struct Case {
+    const char* control;
+    bool training;
+    bool row;  // through a row's popup
+    bool clicks;
+  };
+  const Case cases[] = {{"help_bt", false, false, true},          {"type_bt1", false, false, false},
+                        {"show_mc/close_mc", false, true, false},  {"show_mc2/close_mc", true, true, false},
+                        {"show_mc2/mcc/no_bt", true, true, false}, {"show_mc2/mcc/yes_bt", true, true, false},
+                        {"wx_10", false, false, false},            {"back", false, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.control);
+    if (c.training) openTraining();
+    else openView();
+    if (c.row) {
+      EXPECT_TRUE(testing_support::tapSounds(app, obj("mcc/box/list0/content/row0"), "row")) << "a row";
+      app.advance(600);
+    }
+    EXPECT_EQ(testing_support::tapSounds(app, obj(c.control), c.control), c.clicks);
+    app.advance(600);
+    testing_support::dismissBoxAndHelp(app);
+    if (std::string(c.control) == "type_bt1") { ASSERT_TRUE(tapIn("type_bt1")); }
+    for (const char* popup : {"show_mc", "show_mc2"}) obj(popup)->visible = false;  // they outlive a close
+    if (NeiGong::getInstance().isOpen()) NeiGong::getInstance().close();
+    if (arts_().isOpen()) arts_().close();
+  }
+}
+
 TEST_F(ArtsScreen, WithoutStudyOnlyTheViewOpensAndTheCounterReadsZero) {
   store().erase("Study");
   arts_().show(*GameGlobals::middle, WuGongMc::kTraining);
@@ -218,6 +250,37 @@ TEST_F(ArtsScreen, RaisingAsksTheCostSendsAndAppliesTheReply) {
   EXPECT_EQ(text("wuXing_mc/now_attr_txt"), "木");
   EXPECT_EQ(text("wuXing_mc/attr_txt4"), "21");
   EXPECT_EQ(store()["info"]["attrExps"]["main_attr"], 4);
+}
+
+// A training or refining reply without `w_exp` keeps the stored cultivation: a 0 written
+// in its place would refuse every later step on the device as too little cultivation.
+TEST_F(ArtsScreen, ATrainingReplyWithoutTheCultivationKeepsTheStoredOne) {
+  struct Case {
+    const char* name;
+    const char* button;
+    const char* command;
+    Json reply;
+  };
+  const Case cases[] = {
+      {"raise", "show_mc2/mcc/yes_bt", "StudyUpSkill", {{"skill_id", 101}, {"skill_lv", 6}, {"skill_state", 1}, {"real_lv", 6}}},
+      {"refine", "show_mc2/mcc/no_bt", "StudyDownSkill", {{"skill_id", 101}, {"down_skill_cd", 0}}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    openTraining();
+    ASSERT_TRUE(tapRow(2));  // 太祖长拳
+    ASSERT_TRUE(tapIn(c.button));
+    ASSERT_TRUE(tapBox("yes_bt"));
+    ASSERT_TRUE(http().ok(c.command, c.reply));
+    EXPECT_EQ(rt::jint(store()["Study"], "w_exp"), 8000);
+    EXPECT_EQ(text("xiuWei/num_txt"), "8000");
+    if (http().find("UserFiveAttr")) { ASSERT_TRUE(http().ok("UserFiveAttr", Json::object())); }
+    for (int i = 0; i < 3 && boxOpen(); ++i) {
+      auto* no = rt::findByPath(GameGlobals::top.get(), "YXTS_MC/mcc/no_bt");
+      tapBox(testing_support::TestApp::shown(no) ? "no_bt" : "yes_bt");
+    }
+    if (ShiJian::getInstance().isOpen()) ShiJian::getInstance().close();
+    arts_().close();
+  }
 }
 
 TEST_F(ArtsScreen, BreakthroughNamesScrollsPillsAndCultivationThenRepolls) {

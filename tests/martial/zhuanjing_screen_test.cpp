@@ -157,6 +157,22 @@ TEST_F(MasteryScreen, TheFullLevelOnlyAnswersWithItsMessage) {
   EXPECT_EQ(http().find("InnerMastery"), nullptr);
 }
 
+// A close inside a tab's slide must not leave the tabs where the slide stopped.
+TEST_F(MasteryScreen, AClosedSlideLeavesTheTabsInPlaceForTheNextOpening) {
+  expectTabsPlacedAfterAClosedSlide(ZhuanJing::kTabs, 3, [this] { open(); });
+}
+
+// Only help clicks: the tabs, the step button and back are silent.
+TEST_F(MasteryScreen, OnlyHelpClicks) {
+  struct Case {
+    const char* control;
+    bool clicks;
+  };
+  const Case cases[] = {{"jm_2", false}, {"show_mc/up_bt", false}, {"help_bt", true}, {"back", false}};
+  open();
+  for (const Case& c : cases) EXPECT_EQ(clicks(c.control), c.clicks) << c.control;
+}
+
 TEST_F(MasteryScreen, ThePollPausesWhileOpenAndClosingPollsOnce) {
   size_t before = http().sentCount("UserEvent");
   open();

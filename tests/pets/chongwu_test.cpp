@@ -15,6 +15,7 @@
 #include "inventory/ShiYongDaoJu.h"
 #include "pets/ChongWuXinXi.h"
 #include "pets/pet_fixture.h"
+#include "support/Clicks.h"
 
 namespace {
 
@@ -113,6 +114,39 @@ TEST_F(PetScreen, AHatchCountsDownAndNeverRisesOnATabSwitch) {
   EXPECT_EQ(pool(1).remaining(), 5);
 }
 
+// Closing the screen, or opening it as the detail's picker on another tab, leaves the pools
+// counting: the next normal opening finds each pool where its count has got to, not where
+// the stored clock (unmoved without a poll) would put it back.
+TEST_F(PetScreen, APoolCountsOnWhileTheScreenIsClosedOrPicking) {
+  struct Case {
+    const char* name;
+    int picker;  // 0: only closed; else also opened as a picker on this tab meanwhile
+    long long left;
+  };
+  const Case cases[] = {{"closed", 0, 80}, {"a partner picker", 1, 69}, {"a book picker", 4, 69}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    info()["pet_hatch"]["data"]["2"] = {{"star", 1}, {"etime", kNow + 100}};
+    screen().setData();
+    open();
+    if (screen().tab() != 3) { ASSERT_TRUE(tap("s_3")); }
+    run(10000);
+    ASSERT_EQ(pool(1).remaining(), 90);
+    screen().clickBack();
+    run(10000);
+    if (c.picker) {
+      open(c.picker);
+      run(10000);
+      screen().clickBack();
+    }
+    open();
+    if (screen().tab() != 3) { ASSERT_TRUE(tap("s_3")); }
+    EXPECT_EQ(pool(1).remaining(), c.left);
+    EXPECT_EQ(poolText(1), "孵化中 剩余时间 " + GameGlobals::returnTime(c.left));
+    screen().clickBack();
+  }
+}
+
 TEST_F(PetScreen, AReadyPoolIsCollectedAtOnceAndAnotherAbandonedAfterAsking) {
   info()["pet_hatch"]["data"]["2"] = {{"star", 1}, {"etime", kNow + 60}};
   open();
@@ -208,8 +242,9 @@ TEST_F(PetScreen, BuyingANestOrAPoolBooksTheCountAndTheCoin) {
     }
     long long had = coin();
     long long num = rt::jint(info()[c.key], "num");
-    // A refusal books nothing.
-    ASSERT_TRUE(tap("add_mc/buy_bt"));
+    // A refusal books nothing. The buy control plays no click.
+    app.audio().lengths["sound_dj1"] = 100;
+    EXPECT_FALSE(testing_support::tapSounds(app, app.find(kCw + std::string("add_mc/buy_bt"))));
     EXPECT_EQ(boxText(), c.question);
     ASSERT_TRUE(answerBox());
     ASSERT_TRUE(app.http().refuse(c.command, 1, "铜钱不足"));

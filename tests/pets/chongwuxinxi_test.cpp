@@ -12,6 +12,7 @@
 #include "gevent/GameEvent.h"
 #include "pets/ChongWu.h"
 #include "pets/pet_fixture.h"
+#include "support/Clicks.h"
 
 namespace {
 
@@ -84,6 +85,44 @@ TEST_F(PetDetail, TheViewShowsTheRecordsFigures) {
   open("12");
   EXPECT_EQ(text("myName_txt"), "小火");
   EXPECT_FALSE(shown("up_mc"));
+}
+
+// No control of the popup plays a click of its own, whatever it opens.
+TEST_F(PetDetail, NoControlClicks) {
+  struct Case {
+    const char* control;
+    const char* through;  // the button that opens the control's panel, or ""
+  };
+  const Case cases[] = {{"j_1", ""},
+                        {"jn_show_mc/back", "j_1"},
+                        {"jn_show_mc/close_mc", "j_1"},
+                        {"w_1", ""},
+                        {"use_mc/num_mc/add_bt", "w_1"},
+                        {"use_mc/num_mc/act_bt", "w_1"},
+                        {"use_mc/use_bt", "w_1"},
+                        {"use_mc/back", "w_1"},
+                        {"study_bt", ""},
+                        {"study_mc/use_bt", "study_bt"},
+                        {"study_mc/back", "study_bt"},
+                        {"lianHe_bt", ""},
+                        {"jue_bt", ""},
+                        {"modify_bt", ""},
+                        {"free_bt", ""},
+                        {"back", ""}};
+  app.audio().lengths["sound_dj1"] = 100;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.control);
+    open();
+    if (*c.through) { ASSERT_TRUE(tap(c.through)); }
+    run(600);
+    testing_support::dismissBoxAndHelp(app);
+    EXPECT_FALSE(testing_support::tapSounds(app, at(c.control), c.control));
+    run(600);
+    testing_support::dismissBoxAndHelp(app);
+    if (XiuGaiMingZi::getInstance().isOpen()) XiuGaiMingZi::getInstance().clickClose();
+    if (popup().isOpen()) popup().clickBack();
+    for (const char* panel : {"jn_show_mc", "use_mc", "study_mc", "lianHe_mc", "jueXing_mc"}) at(panel)->visible = false;
+  }
 }
 
 TEST_F(PetDetail, EachItemCommandStoresTheRecordAndBooksItsItems) {
@@ -383,6 +422,24 @@ TEST_F(PetDetail, ARenameSendsTheNameAndARefusalKeepsTheDialog) {
     EXPECT_EQ(text("myName_txt"), "火儿 & 50%");
     EXPECT_EQ(rt::jstr(petList()["data"]["11"], "name"), "火儿 & 50%");
   }
+}
+
+// The naming dialog's own close only ends the listening: a name entered later in that
+// dialog for something else renames no pet; asked again, the popup listens again.
+TEST_F(PetDetail, TheNamingDialogsCloseEndsTheListening) {
+  open();
+  ASSERT_TRUE(tap("modify_bt"));
+  XiuGaiMingZi& naming = XiuGaiMingZi::getInstance();
+  ASSERT_TRUE(naming.isOpen());
+  GameEvent closed(GameEvent::CLOSE);
+  naming.dispatchEvent(closed);
+  GameEvent named(GameEvent::MODIFY_NAME, "火儿");
+  naming.dispatchEvent(named);
+  EXPECT_EQ(app.http().find("PetRename"), nullptr);
+  naming.clickClose();
+  ASSERT_TRUE(tap("modify_bt"));
+  naming.dispatchEvent(named);
+  EXPECT_NE(app.http().find("PetRename"), nullptr);
 }
 
 TEST_F(PetDetail, AReleaseReplacesThePetsAndCloses) {

@@ -16,6 +16,7 @@
 #include "inventory/HuoDeWuPing.h"
 #include "pets/WenZiZhanDou.h"
 #include "pets/hang_fixture.h"
+#include "support/Clicks.h"
 
 namespace {
 
@@ -157,6 +158,56 @@ TEST_F(HangMaps, ALostGuardianFight) {
   EXPECT_FALSE(screen().guardianWon());
 }
 
+// A fight the reply does not carry (an empty list, or none) is no fight: no replay opens for
+// the guardian or for a rob, and a rob without one is told at once. A fight that is there
+// still plays.
+TEST_F(HangMaps, AFightThatIsNoneOpensNoReplay) {
+  struct Case {
+    const char* name;
+    Json fight;  // null: the field is left out
+    bool replay;
+  };
+  const Case cases[] = {{"EmptyList", Json::array(), false},
+                        {"Missing", nullptr, false},
+                        {"AFight", {{"user1", {{"name", "小虎"}}}, {"user2", {{"name", "慕容"}}}, {"win", "20099"}}, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    open(init());
+    ASSERT_TRUE(app.tap(std::string(kView) + "start_mc/start_bt"));
+    ASSERT_TRUE(tapMap(1, 2));
+    run(600);
+    ASSERT_TRUE(app.tap(tishi("yes_bt")));
+    Json boss = {{"info", {{"win", 0}}}, {"self", {{"power", 5}}}};
+    if (!c.fight.is_null()) boss["pk"] = c.fight;
+    ASSERT_TRUE(app.http().ok("HangBoss", boss));
+    EXPECT_EQ(PiKi::getInstance().isOpen(), c.replay) << "guardian";
+    if (PiKi::getInstance().isOpen()) endFight();
+    for (int i = 0; i < 3 && TiShi::getInstance().isOpen(); ++i) {
+      run(600);
+      app.tap(tishi("yes_bt"));
+    }
+    screen().clickBack();
+
+    hanging(100, 20002);
+    ASSERT_TRUE(app.tapObject(screen().players().row(0)->pk_bt()));
+    run(600);
+    ASSERT_TRUE(app.tap(tishi("yes_bt")));
+    Json rob = {{"award", Json::array()}};
+    if (!c.fight.is_null()) rob["info"] = c.fight;
+    ASSERT_TRUE(app.http().ok("HangRob", rob));
+    EXPECT_EQ(PiKi::getInstance().isOpen(), c.replay) << "rob";
+    ASSERT_TRUE(app.http().ok("HangSceneInfo", scene(20002, 99)));
+    ASSERT_TRUE(app.http().ok("HangEnemyList", Json::array()));
+    if (PiKi::getInstance().isOpen()) endFight();
+    EXPECT_EQ(TiShi::getInstance().isOpen() ? TiShi::getInstance().text() : "", "被对方揍得满地找牙，拼死捡回来一条小命！");
+    for (int i = 0; i < 3 && TiShi::getInstance().isOpen(); ++i) {
+      run(600);
+      app.tap(tishi("yes_bt"));
+    }
+    screen().clickBack();
+  }
+}
+
 TEST_F(HangMaps, ThePickerLabelsAndTests) {
   open(init());
   ASSERT_TRUE(app.tap(std::string(kView) + "start_mc/start_bt"));
@@ -188,7 +239,8 @@ TEST_F(HangMaps, ThePickerLabelsAndTests) {
     }
   }
   EXPECT_TRUE(shown("select_mc")) << "a refused start leaves the picker";
-  ASSERT_TRUE(app.tap(std::string(kView) + "select_mc/no_bt"));
+  app.audio().lengths["sound_dj1"] = 100;
+  EXPECT_FALSE(testing_support::tapSounds(app, app.find(std::string(kView) + "select_mc/no_bt"))) << "no click";
   EXPECT_FALSE(shown("select_mc"));
   // The duration stays chosen; the mark does not.
   ASSERT_TRUE(tapMap(1, 0));
@@ -201,8 +253,10 @@ TEST_F(HangMaps, AStartDrawsTheHang) {
   open(init());
   ASSERT_TRUE(app.tap(std::string(kView) + "start_mc/start_bt"));
   ASSERT_TRUE(tapMap(1, 1));  // 20002, a free map
-  ASSERT_TRUE(app.tap(std::string(kView) + "select_mc/time_bt2"));
-  ASSERT_TRUE(app.tap(std::string(kView) + "select_mc/yes_bt"));
+  // The picker's option and its Yes play no click.
+  app.audio().lengths["sound_dj1"] = 100;
+  EXPECT_FALSE(testing_support::tapSounds(app, app.find(std::string(kView) + "select_mc/time_bt2")));
+  EXPECT_FALSE(testing_support::tapSounds(app, app.find(std::string(kView) + "select_mc/yes_bt")));
   const auto* start = app.http().find("HangStart");
   ASSERT_TRUE(start);
   EXPECT_EQ(start->field("mid"), "20002");
@@ -268,6 +322,31 @@ TEST_F(HangMaps, AHangWithoutTimeLeftRests) {
   EXPECT_EQ(static_cast<rt::TextField*>(at("gua/txt"))->htmlText(), "小虎正在打坐休息...<br>");
   ASSERT_TRUE(app.tap(std::string(kView) + "gua/random_bt"));
   EXPECT_EQ(TiShi::getInstance().text(), "挂机已结束！");
+}
+
+// The room change with time left asks for its 500 coins, sends HangRandRoom and redraws
+// the hang in the room the reply names: its room name, and PK buttons for that room only.
+TEST_F(HangMaps, TheRoomChangeRedrawsTheHangInTheNewRoom) {
+  hanging(100);
+  ASSERT_EQ(text("gua/room_id_txt"), "东厢");
+  ASSERT_TRUE(app.tap(std::string(kView) + "gua/random_bt"));
+  EXPECT_EQ(TiShi::getInstance().text(), "切换方位需要花费500铜钱，确定使用吗?");
+  EXPECT_EQ(app.http().count("HangRandRoom"), 0u);
+  run(600);
+  ASSERT_TRUE(app.tap(tishi("yes_bt")));
+  ASSERT_EQ(app.http().count("HangRandRoom"), 1u);
+  Json moved = scene(20001, 90, {{"item:1101", 1}}, 5);
+  moved["self"]["roomID"] = 2;
+  ASSERT_TRUE(app.http().ok("HangRandRoom", moved));
+  EXPECT_EQ(MengRuJiangHu::ROOMID, 2);
+  EXPECT_EQ(text("gua/room_id_txt"), "西厢");
+  EXPECT_EQ(text("gua/time_txt"), "00:01:30");
+  EXPECT_EQ(app.http().count("HangEnemyList"), 1u) << "a redraw fetches the enemies again";
+  PlayerBox& list = screen().players();
+  ASSERT_EQ(list.shownCount(), 3u);
+  EXPECT_TRUE(TestApp::shown(list.row(0)->pk_bt())) << "the player of room 2 comes first, with the button";
+  EXPECT_FALSE(TestApp::shown(list.row(1)->pk_bt()));
+  EXPECT_FALSE(TestApp::shown(list.row(2)->pk_bt()));
 }
 
 TEST_F(HangMaps, ThePlayerList) {
@@ -356,7 +435,9 @@ TEST_F(HangMaps, EnemiesAndTheRobLog) {
   EXPECT_EQ(rt::child<rt::TextField>(enemies.row(0)->art(), "pos_txt")->text(), "暂未挂机");
   EXPECT_EQ(rt::child<rt::TextField>(enemies.row(1)->art(), "pos_txt")->text(), "青城山");
   EXPECT_EQ(rt::child<rt::MovieClip>(enemies.row(1)->art(), "nv_mc")->currentFrame(), 2);
-  ASSERT_TRUE(app.tapObject(rt::child<rt::DisplayObject>(enemies.row(0)->art(), "use_bt")));
+  app.audio().lengths["sound_dj1"] = 100;
+  EXPECT_FALSE(testing_support::tapSounds(app, rt::child<rt::DisplayObject>(enemies.row(0)->art(), "use_bt")))
+      << "the delete plays no click";
   EXPECT_EQ(TiShi::getInstance().text(), "确定要删除这位仇敌吗？");
   run(600);
   ASSERT_TRUE(app.tap(tishi("yes_bt")));
@@ -429,8 +510,10 @@ TEST_F(HangMaps, GoingOutClosesTheHubAndResumesThePoll) {
   LiLian::getInstance().show(top(), 1);
   EXPECT_FALSE(GameGlobals::isString);
   ASSERT_TRUE(app.http().ok("HangInit", init(0, Json::object(), Json::object())));
-  ASSERT_TRUE(app.tap("top/LiLian/LLJM_MC/content_mc/MengRuJiangHu/MRJH_MC/start_mc/start_bt"));
-  ASSERT_TRUE(app.tap("top/LiLian/LLJM_MC/content_mc/MengRuJiangHu/MRJH_MC/map_mc/showDiTu/goOut"));
+  // Neither the start button nor the go-out plays a click.
+  app.audio().lengths["sound_dj1"] = 100;
+  EXPECT_FALSE(testing_support::tapSounds(app, app.find("top/LiLian/LLJM_MC/content_mc/MengRuJiangHu/MRJH_MC/start_mc/start_bt")));
+  EXPECT_FALSE(testing_support::tapSounds(app, app.find("top/LiLian/LLJM_MC/content_mc/MengRuJiangHu/MRJH_MC/map_mc/showDiTu/goOut")));
   EXPECT_FALSE(LiLian::getInstance().isOpen());
   EXPECT_FALSE(screen().isOpen());
   EXPECT_TRUE(GameGlobals::isString);

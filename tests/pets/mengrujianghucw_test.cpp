@@ -10,6 +10,7 @@
 #include "pets/MengRuJiangHuCWRK.h"
 #include "pets/WenZiZhanDou.h"
 #include "pets/hang_fixture.h"
+#include "support/Clicks.h"
 
 namespace {
 
@@ -113,6 +114,33 @@ TEST_F(BeastMaps, TrapsAndBaitPickTheVariantAndThePrice) {
   EXPECT_EQ(MengRuJiangHuCW::variantId(3, 0), 30009);
   EXPECT_EQ(MengRuJiangHuCW::variantId(3, 3), 30012);
   EXPECT_EQ(MengRuJiangHuCW::variantId(5, 3), 30020);
+}
+
+// The entrance's buttons, the traps, the bait, the duration button and back play no click.
+TEST_F(BeastMaps, TheEntranceAndTheStartPanelPlayNoClick) {
+  app.audio().lengths["sound_dj1"] = 100;
+  for (const char* control : {"back_bt", "back"}) {
+    entrance().show(top(), 5);
+    ASSERT_TRUE(app.http().ok("HangInit", {{"upID", 0}, {"power", 60}, {"hatred", 2}}));
+    run(600);
+    EXPECT_FALSE(testing_support::tapSounds(app, app.find(std::string(kRk) + control), control));
+    EXPECT_FALSE(entrance().isOpen()) << control;
+  }
+  entrance().show(top(), 5);
+  ASSERT_TRUE(app.http().ok("HangInit", {{"upID", 0}, {"power", 60}, {"hatred", 2}}));
+  run(600);
+  EXPECT_FALSE(testing_support::tapSounds(app, app.find(std::string(kRk) + "enter_bt"), "enter_bt"));
+  ASSERT_TRUE(screen().isOpen());
+  run(600);
+  for (const char* control : {"start_mc/xj_bt1", "start_mc/rl_bt1", "back_bt"}) {
+    EXPECT_FALSE(testing_support::tapSounds(app, at(control), control));
+    run(600);
+  }
+  EXPECT_FALSE(screen().isOpen());
+  enterStart();
+  EXPECT_FALSE(testing_support::tapSounds(app, at("start_mc/select_time_bt"), "select_time_bt"));
+  EXPECT_TRUE(shown("select_mc"));
+  screen().clickBack();
 }
 
 TEST_F(BeastMaps, TheMapsOwnRateLabelsAndTestsTheStamina) {
