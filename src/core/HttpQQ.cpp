@@ -238,7 +238,15 @@ void onResult(const RequestPtr& r, unsigned epoch, const rt::HttpResult& res) {
     return;
   }
   // Text that is not JSON, or JSON that is no envelope, is dropped: no box, no callback.
+  // Start-up waits on the version check and the sign-in with nothing to press: an
+  // unreadable answer to either is offered again as a failed transfer is.
   if (!reply || !reply->is_object() || !reply->contains("code")) {
+    if (r->command == HttpQQ::Env || r->command == HttpQQ::UserLogin2) {
+      debugLog("unreadable " + r->command + ": offered again");
+      Request copy = *r;
+      showBox(kFailureText, [copy] { resend(copy); });
+      return;
+    }
     debugLog("dropped " + r->command + ": the reply is not a JSON envelope");
     runFailure(*r, HttpQQ::Ended::Dropped);
     return;

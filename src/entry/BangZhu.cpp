@@ -75,7 +75,6 @@ bool BangZhu::showNoSelct(rt::DisplayObjectContainer& mc, int id) {
 }
 
 void BangZhu::clickTab(int k) {
-  ScreenKit::clickSound();
   choose(k);
   showPage(k);
 }

@@ -272,7 +272,9 @@ void FangJian::outOfSpeedUps() {
 }
 
 void FangJian::CleanCD(const rt::Json& data) {
-  rt::jset(sceneStore()["info"], "leftCleanCDTimes", rt::jint(rt::jget(data, "info"), "leftCleanCDTimes"));
+  // A reply that does not carry the count leaves the stored one.
+  const rt::Json& left = rt::jget(rt::jobj(data, "info"), "leftCleanCDTimes");
+  if (!left.is_null()) rt::jset(sceneStore()["info"], "leftCleanCDTimes", rt::jint(left));
   HengFuTiShi::getInstance().show(*GameGlobals::top, "加速成功");
   SignedIn::shell("FangJian::CleanCD").loadUserEvent();
 }

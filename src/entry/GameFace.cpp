@@ -1,5 +1,6 @@
 #include "entry/GameFace.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -126,7 +127,8 @@ void GameFace::addFace() {
   dig_timer->reset();
   double now = SignedIn::shell("GameFace::addFace").serverNow();
   if (now > dig_start_time && now < dig_end_time) {
-    end_time_int = static_cast<int>(std::floor((dig_end_time - now) / 1000));
+    // A window further off than the count can hold counts from the furthest it can.
+    end_time_int = static_cast<int>(std::min<double>(std::floor((dig_end_time - now) / 1000), std::numeric_limits<int>::max()));
     setDigLabel();
     dig_timer->start();
     digBt_->visible = true;

@@ -51,7 +51,6 @@ void GardenBreeding::clearSlots() {
 }
 
 void GardenBreeding::clickSelect(int k) {
-  ScreenKit::clickSound();
   GameGlobals::isString = false;
   auto& bag = CangKu::getInstance();
   pick_.clear();

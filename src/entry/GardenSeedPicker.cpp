@@ -65,7 +65,6 @@ void GardenSeedPicker::fill() {
 }
 
 void GardenSeedPicker::clickEntry(int herb) {
-  ScreenKit::clickSound();
   if (!rt::jobj(gardenSow()).contains(std::to_string(herb))) {
     TiShi::getInstance().show("请先通过培育解锁该植物哦", true, false);
     return;

@@ -80,6 +80,8 @@ void YongHuDengLu::show(rt::DisplayObjectContainer& parent) {
   ScreenKit::wireSilent(open_, *bind_bt_, [this] { clickReset(); });
   ScreenKit::wireClick(open_, *back_bt_, [this] { clickBack(); });
   open_.listen(*timer_, rt::Event::TIMER, [this](rt::Event&) { onTick(); });
+  // A countdown that a close cut goes on: the send button comes back when it is over.
+  if (!send_bt_->visible) timer_->start();
 }
 
 void YongHuDengLu::close() {

@@ -93,10 +93,10 @@ void ZhuCheZhangHao::make() {
   ScreenKit::wireSilent(open_, *xb1_, [this] { clickChild(1); });
   ScreenKit::wireSilent(open_, *xb2_, [this] { clickChild(2); });
   ScreenKit::wireClick(open_, *yes_bt_, [this] { clickYes(); });
-  ScreenKit::wireClick(open_, *xb_back_bt_, [this] { clickXbBack(); });
-  ScreenKit::wireClick(open_, *xb_rn_bt_, [this] { drawLabel(); });
+  ScreenKit::wireSilent(open_, *xb_back_bt_, [this] { clickXbBack(); });
+  ScreenKit::wireSilent(open_, *xb_rn_bt_, [this] { drawLabel(); });
   ScreenKit::wireClick(open_, *xm_rn_bt_, [this] { clickRandomName(); });
-  ScreenKit::wireClick(open_, *xm_back_bt_, [this] { clickXmBack(); });
+  ScreenKit::wireSilent(open_, *xm_back_bt_, [this] { clickXmBack(); });
   ScreenKit::wireClick(open_, *qd_, [this] { clickQd(); });
 
   drawLabel();

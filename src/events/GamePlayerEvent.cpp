@@ -255,11 +255,10 @@ void GamePlayerEvent::setEventData(const Json& reply) {
     GameGlobals::isNewVisitor = true;
     GameGlobals::nowVisitor = rt::jarr(visitor);
   }
-  if (info.contains("hangEvent")) {
-    const Json& hang = rt::jget(info, "hangEvent");
-    HangStatics::POWER = rt::jint(hang, "power");
-    HangStatics::HATRED = rt::jint(hang, "hatred");
-  }
+  // A hang record sent as null or an empty list is no record: what it would carry stays.
+  const Json& hang = rt::jobj(info, "hangEvent");
+  if (hang.contains("power")) HangStatics::POWER = rt::jint(hang, "power");
+  if (hang.contains("hatred")) HangStatics::HATRED = rt::jint(hang, "hatred");
   if (info.contains("tianji")) store()["tianji"] = rt::jint(info, "tianji");
   if (info.contains("inner_skill_exp")) store()["inner_skill_exp"] = rt::jint(info, "inner_skill_exp");
 }

@@ -165,6 +165,43 @@ TEST_P(VersionCheckResendTest, TheReplyStillStartsTheConfiguration) {
 
 INSTANTIATE_TEST_SUITE_P(FailedOrTimedOut, VersionCheckResendTest, ::testing::Bool());
 
+// A version check or sign-in answered with something that is no JSON (a portal's page, a
+// cut transfer) must not leave the player on the loading overlay with nothing to press:
+// the client offers to ask again, as for a failed transfer.
+struct UnreadableCase {
+  const char* name;
+  const char* command;
+  const char* body;
+};
+
+class UnreadableStartUpReplyTest : public QingLuoTest, public ::testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(UnreadableStartUpReplyTest, OffersToAskAgain) {
+  const UnreadableCase& c = GetParam();
+  const bool signIn = std::string(c.command) == "UserLogin2";
+  if (signIn) storeAccount();
+  boot();
+  finishSplash();
+  if (signIn) {
+    answerEnv();
+    answerConfig();
+    sdkSignedIn();
+  }
+  ASSERT_TRUE(http().answer(c.command, c.body));
+  app.advance(600);
+  ASSERT_TRUE(TiShi::getInstance().isOpen()) << "nothing tells the player, and nothing goes on";
+  EXPECT_EQ(TiShi::getInstance().text(), "服务器繁忙");
+  app.tap("QingLuo/top/YXTS_MC/mcc/yes_bt");
+  EXPECT_EQ(http().count(c.command), 1u) << "asked again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Bodies, UnreadableStartUpReplyTest,
+                         ::testing::Values(UnreadableCase{"versionCheckPage", "Env?", "<html>portal</html>"},
+                                           UnreadableCase{"versionCheckEmpty", "Env?", ""},
+                                           UnreadableCase{"signInPage", "UserLogin2", "<html>portal</html>"},
+                                           UnreadableCase{"signInNoEnvelope", "UserLogin2", R"({"token": "t"})"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(QingLuoTest, LoadedConfigurationStartsTheSdkSignIn) {
   toSdkSignIn();
   EXPECT_EQ(sdk().codes(), (std::vector<std::string>{"showSplash", "onCreate", "InitPay"}));

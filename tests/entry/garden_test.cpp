@@ -7,6 +7,7 @@
 #include "core/qingluo_fixture.h"
 #include "entry/GardenSeedPicker.h"
 #include "entry/garden_fixture.h"
+#include "inventory/CangKu.h"
 #include "inventory/HuoDeWuPing.h"
 
 using namespace garden_test;
@@ -185,6 +186,27 @@ TEST_F(GardenTest, SeedPickerShowsSowableAndLockedKinds) {
   EXPECT_EQ(picker.chosen(), 3);
   ASSERT_TRUE(tapGarden("plant_mc/back_bt"));
   EXPECT_FALSE(picker.isOpen());
+}
+
+// One tap on a seed entry or a breeding slot clicks once, as every button does.
+TEST_F(GardenTest, AnEntryOrASlotClicksOnce) {
+  app.audio().lengths["sound_dj1"] = 100;
+  struct Case {
+    const char* opener;  // the garden button that brings the control up
+    const char* control;
+  };
+  for (const Case& c : {Case{"mcc/food_mc1/zhong_mc", "plant_mc/zz_1"}, Case{"mcc/combine_bt", "combine_mc/select_bt1"}}) {
+    SCOPED_TRACE(c.control);
+    open(own(3, Json::object()));
+    ASSERT_TRUE(tapGarden(c.opener));
+    run(600);
+    app.audio().log.clear();
+    ASSERT_TRUE(tapGarden(c.control));
+    int clicks = 0;
+    for (const std::string& l : app.audio().log) clicks += l.rfind("play sound_dj1@", 0) == 0;
+    EXPECT_EQ(clicks, 1);
+    if (CangKu::getInstance().isOpen()) CangKu::getInstance().close();
+  }
 }
 
 TEST_F(GardenTest, SowingOneOrEveryPlotReloadsTheGarden) {

@@ -138,6 +138,21 @@ TEST_F(HudTest, DigButtonCountsDownInsideTheWindowOnly) {
   EXPECT_FALSE(hud().digBt()->visible);
 }
 
+// A window that ends further off than a count of seconds can hold reads as the
+// furthest it can, and counts down from there.
+TEST_F(HudTest, AFarDigWindowReadsInDaysAndKeepsCounting) {
+  enter({}, {{"dig_conf", Json::parse(R"([{"key": "start_time", "value": "2027/1/3"}, {"key": "end_time", "value": "2200/1/5"}])")}});
+  main->nowDate = kSunday + 1000;
+  hud().addFace();
+  auto label = [&] { return rt::child<rt::TextField>(hud().digBt(), "txt")->text(); };
+  ASSERT_TRUE(hud().digBt()->visible);
+  EXPECT_EQ(label(), "剩余24856天");
+  app.advance(1000);
+  EXPECT_TRUE(hud().digBt()->visible);
+  EXPECT_TRUE(hud().dig_timer->running());
+  EXPECT_EQ(label(), "剩余24856天");
+}
+
 TEST_F(HudTest, WithoutDigDatesTheButtonStaysHidden) {
   enter();
   EXPECT_TRUE(std::isnan(hud().dig_start_time));

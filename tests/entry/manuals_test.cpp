@@ -49,7 +49,10 @@ TEST_F(ManualsTest, ManualOpensOnChapterZeroAndTabsPickChapters) {
   EXPECT_DOUBLE_EQ(m.view()->x, 0);
   EXPECT_EQ(m.chapter(), 0);
   EXPECT_EQ(chosenTabs(), std::vector<int>{0});
+  app.audio().lengths["sound_dj1"] = 100;
+  app.audio().log.clear();
   ASSERT_TRUE(app.tap("top/BZ_MC/x5"));
+  EXPECT_EQ(app.audio().log.size(), 1u) << "one tap, one click";
   EXPECT_EQ(m.chapter(), 5);
   EXPECT_EQ(rt::child<rt::MovieClip>(m.view().get(), "txt_mc")->currentFrame(), 6);
   EXPECT_EQ(chosenTabs(), std::vector<int>{5});

@@ -128,14 +128,24 @@ INSTANTIATE_TEST_SUITE_P(
                   "今日出游体力已用完\n现有终身限购一次的体力礼包可以购买哦！", "购买加速礼包", false, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A reply that does not carry the count leaves the stored one.
 TEST_F(RoomSceneTest, CleanCdReplyIsMirroredThenPolls) {
-  store()["info"]["leftCleanCDTimes"] = 3;
-  size_t polls = sent("UserEvent");
-  ASSERT_TRUE(tapIn(room(), "speed_bt"));
-  ASSERT_TRUE(http().ok("CleanCD", {{"info", {{"leftCleanCDTimes", 2}}}}));
-  EXPECT_EQ(store()["info"]["leftCleanCDTimes"], 2);
-  EXPECT_EQ(HengFuTiShi::getInstance().text(), "加速成功");
-  EXPECT_EQ(sent("UserEvent"), polls + 1);
+  struct Case {
+    Json reply;
+    int left;
+  };
+  for (const Case& c : {Case{{{"info", {{"leftCleanCDTimes", 2}}}}, 2}, Case{Json::object(), 3},
+                        Case{{{"info", Json::array()}}, 3}}) {
+    SCOPED_TRACE(c.reply.dump());
+    store()["info"]["leftCleanCDTimes"] = 3;
+    size_t polls = sent("UserEvent");
+    ASSERT_TRUE(tapIn(room(), "speed_bt"));
+    ASSERT_TRUE(http().ok("CleanCD", c.reply));
+    EXPECT_EQ(store()["info"]["leftCleanCDTimes"], c.left);
+    EXPECT_EQ(HengFuTiShi::getInstance().text(), "加速成功");
+    EXPECT_EQ(sent("UserEvent"), polls + 1);
+    ASSERT_TRUE(http().answer("UserEvent", ""));  // the poll's answer is none of this test's business
+  }
 }
 
 TEST_F(RoomSceneTest, RefusedCleanCdLeavesTheCountAndShowsTheError) {

@@ -43,6 +43,14 @@ class LoginFormTest : public ScreenTest {
     ASSERT_TRUE(tap("user_login_mc/get_pass"));
     run(600);
   }
+  // A code sent to a good number, its box closed: the countdown runs.
+  void sendCode() {
+    toReset();
+    type("changPassword_mc/phone_txt", "13800138000");
+    ASSERT_TRUE(tap("changPassword_mc/send_bt"));
+    ASSERT_TRUE(app.http().ok("MobileCodeSend"));
+    okBox();
+  }
   void pickServer(size_t row) {
     ASSERT_TRUE(tap("user_login_mc/select_w_bt"));
     ASSERT_TRUE(app.tapObject(XuanFu::getInstance().fuBox(0)->row(row)));
@@ -295,16 +303,29 @@ TEST_F(LoginFormTest, ResetChecksInOrderThenResets) {
 
 TEST_F(LoginFormTest, ClosingStopsTheCountdownAndTheButtons) {
   YongHuDengLu& form = open();
-  toReset();
-  type("changPassword_mc/phone_txt", "13800138000");
-  ASSERT_TRUE(tap("changPassword_mc/send_bt"));
-  ASSERT_TRUE(app.http().ok("MobileCodeSend"));
-  okBox();
+  sendCode();
   form.close();
   run(5000);
   EXPECT_EQ(form.countdown(), 120);
   form.close();  // closing a closed form changes nothing
   EXPECT_FALSE(form.isOpen());
+}
+
+// The form shown again goes on with the countdown a close cut, and gives the send
+// button back when it is over.
+TEST_F(LoginFormTest, ACountdownCutByACloseGoesOnWhenTheFormIsShownAgain) {
+  YongHuDengLu& form = open();
+  sendCode();
+  run(5000);
+  form.close();
+  form.show(*GameGlobals::middle);
+  run(1000);
+  EXPECT_EQ(form.countdown(), 114);
+  run(130000);
+  EXPECT_FALSE(field("changPassword_mc/cd_txt")->visible);
+  EXPECT_TRUE(app.find(path("changPassword_mc/send_bt"))->visible) << "the send button never came back";
+  ASSERT_TRUE(tap("changPassword_mc/send_bt"));
+  EXPECT_EQ(app.http().sentCount("MobileCodeSend"), 2u);
 }
 
 }  // namespace

@@ -250,6 +250,32 @@ TEST_F(AccountScreenTest, ConfirmNeedsAChildAndBackReturnsToTheServers) {
   EXPECT_DOUBLE_EQ(panelX("xb_mc"), 640);
 }
 
+// The marks, the confirms and the name draw click; the child figures have their own
+// sound; the back buttons, the trait re-roll and a server tap play nothing.
+TEST_F(AccountScreenTest, EachControlPlaysItsOwnSoundOrNone) {
+  struct Case {
+    const char* control;  // under the screen, or "server" for the chooser's first row
+    const char* sound;    // nullptr: silent
+  };
+  const Case cases[] = {
+      {"xb_mc/chen_2", "sound_dj1"}, {"xb_mc/xb1", "sound_xr"},   {"xb_mc/rn_bt", nullptr},
+      {"xb_mc/back_bt", nullptr},    {"xm_mc/rn_bt", "sound_dj1"}, {"xm_mc/back_bt", nullptr},
+      {"server", nullptr},
+  };
+  open();
+  signIn(0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.control);
+    app.audio().log.clear();
+    ASSERT_TRUE(std::string(c.control) == "server" ? tapServer(0) : tap(c.control));
+    std::vector<std::string> plays;
+    for (const std::string& l : app.audio().log)
+      if (l.rfind("play ", 0) == 0) plays.push_back(l.substr(5, l.find('@') - 5));
+    EXPECT_EQ(plays, c.sound ? std::vector<std::string>{c.sound} : std::vector<std::string>{});
+    if (TiShi::getInstance().isOpen()) tapBox("no_bt");
+  }
+}
+
 TEST_F(AccountScreenTest, TheNamePanelGetsANewRandomNameEachTimeItIsReached) {
   app.rt().seedRandom(7);
   open();

@@ -468,6 +468,15 @@ TEST_F(PollApplicationTest, TheEventReply) {
   EXPECT_EQ(MengRuJiangHu::HATRED, 3);
   GamePlayerEvent::getInstance().setEventData({{"tianji", 0}});
   EXPECT_EQ(MengRuJiangHu::POWER, 80) << "a reply without hangEvent keeps the stamina";
+  // An empty list or a null where the record belongs is no record either.
+  for (const Json& none : {Json::array(), Json(), Json::object()}) {
+    GamePlayerEvent::getInstance().setEventData({{"tianji", 1}, {"hangEvent", none}});
+    EXPECT_EQ(MengRuJiangHu::POWER, 80) << none.dump();
+    EXPECT_EQ(MengRuJiangHu::HATRED, 3) << none.dump();
+  }
+  GamePlayerEvent::getInstance().setEventData({{"hangEvent", {{"power", 50}}}});
+  EXPECT_EQ(MengRuJiangHu::POWER, 50);
+  EXPECT_EQ(MengRuJiangHu::HATRED, 3) << "a record without its hatred keeps it";
   EXPECT_EQ(app.store().writes, writes) << "the Event reply is not flushed";
 }
 
