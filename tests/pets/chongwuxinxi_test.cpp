@@ -119,9 +119,11 @@ TEST_F(PetDetail, NoControlClicks) {
     EXPECT_FALSE(testing_support::tapSounds(app, at(c.control), c.control));
     run(600);
     testing_support::dismissBoxAndHelp(app);
+    // The panels first: closing the popup takes the detail off the stage with them.
+    for (const char* panel : {"jn_show_mc", "use_mc", "study_mc", "lianHe_mc", "jueXing_mc"})
+      if (auto* shown = at(panel)) shown->visible = false;  // the back control closes the screen itself
     if (XiuGaiMingZi::getInstance().isOpen()) XiuGaiMingZi::getInstance().clickClose();
     if (popup().isOpen()) popup().clickBack();
-    for (const char* panel : {"jn_show_mc", "use_mc", "study_mc", "lianHe_mc", "jueXing_mc"}) at(panel)->visible = false;
   }
 }
 
