@@ -48,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   {
     LocalData local;
     fuzz::readAll(local.data);
-    local.setNewPlayer(3);  // flushes
+    local.setNewPlayer(3);  // flushes, by the store's own writer
+    app.rt().store->settle();
     auto back = rt::makeFileStore(dir().string())->read(LocalData::kName);
     fuzz::check(back && *back == local.data, "the flushed record reads back the same");
   }
