@@ -378,6 +378,61 @@ TEST_F(Story, ALostFightSaysSoAndKeepsThePanel) {
   EXPECT_FALSE(shown("award_mc"));
 }
 
+// A reply that carries no fight (an empty list, or no field at all) plays no replay and
+// opens no award panel; its state is still taken and the room drawn from it.
+TEST_F(Story, AChallengeWithoutAFightPlaysNothingButTakesTheState) {
+  const Json after = state(3, {2, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 19);
+  struct Case {
+    const char* name;
+    Json reply;
+  };
+  const Case cases[] = {
+      {"an empty list", {{"pk", Json::array()}, {"win", true}, {"award", kCoin}, {"self", after}}},
+      {"no field", {{"win", true}, {"award", kCoin}, {"self", after}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    open(3);
+    enter(3, state(3, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    challenge(0, c.reply);
+    EXPECT_FALSE(PiKi::getInstance().isOpen()) << "no fight, no replay";
+    if (PiKi::getInstance().isOpen()) endReplay();
+    app.advance(400);
+    EXPECT_FALSE(shown("award_mc"));
+    EXPECT_EQ(text("vim_txt"), "19") << "the state was taken";
+    EXPECT_TRUE(shown("rw_mc0/ok_mc")) << "the room was drawn from it";
+    EXPECT_TRUE(shown("rewu_mc/sd_mc1")) << "the panel shows the beaten card";
+    screen().close();
+  }
+}
+
+// Calming an angry card: the price is asked, the card's ids are sent, and the room and
+// the panel are drawn calm from the reply's state.
+TEST_F(Story, CalmingAnAngryCardAsksItsPriceAndDrawsItCalm) {
+  open(3);
+  enter(3, state(3, {1, 0, 1, 0, 0, 0, 0, 0, 0, 0}, 20, {2}));
+  ASSERT_TRUE(shown("rw_mc2/fire_mc"));
+  card(2);
+  ASSERT_TRUE(shown("rewu_mc/delHuo_bt"));
+  ASSERT_TRUE(tap("rewu_mc/delHuo_bt"));
+  EXPECT_EQ(TiShi::getInstance().text(), "消耗2000铜板，请黑心程序猿为其降火");
+  ASSERT_TRUE(app.tap(tishi("no_bt")));
+  EXPECT_EQ(app.http().count("StoryClearAnger"), 0u) << "Cancel sends nothing";
+  ASSERT_TRUE(tap("rewu_mc/delHuo_bt"));
+  ASSERT_TRUE(app.tap(tishi("yes_bt")));
+  const auto* sent = app.http().find("StoryClearAnger");
+  ASSERT_TRUE(sent);
+  EXPECT_EQ(sent->field("npc_id"), "302");
+  EXPECT_EQ(sent->field("story_id"), "3");
+  EXPECT_EQ(sent->field("mlv"), "0");
+  ASSERT_TRUE(app.http().ok("StoryClearAnger", {{"self", state(3, {1, 0, 1, 0, 0, 0, 0, 0, 0, 0}, 20)}}));
+  EXPECT_EQ(TiShi::getInstance().text(), "该人物恢复了正常状态...");
+  EXPECT_FALSE(shown("rw_mc2/fire_mc"));
+  EXPECT_TRUE(shown("rewu_mc"));
+  EXPECT_FALSE(shown("rewu_mc/delHuo_bt"));
+  EXPECT_TRUE(shown("rewu_mc/tz_bt"));
+}
+
 TEST_F(Story, ASweepAfterAClearingWinKeepsThePastChapterInView) {
   open(3);
   enter(3, state(3, {2, 2, 2, 2, 2, 2, 2, 2, 2, 1}));

@@ -453,6 +453,59 @@ TEST_F(MenPaiXTTest, DuelOutcomes) {
   }
 }
 
+// A duel, a spar or a graduation whose reply carries no fight (an empty list, or no field)
+// plays no replay and tells no outcome; the hall stays as it was and answers.
+TEST_F(MenPaiXTTest, RepliesWithoutAFightPlayNoReplay) {
+  for (const Json& none : {Json::array(), Json()}) {
+    const auto withFight = [&none](Json reply) {
+      if (!none.is_null()) reply["pk"] = none;
+      return reply;
+    };
+    SCOPED_TRACE(none.is_null() ? "no field" : "an empty list");
+    {
+      SCOPED_TRACE("promotion duel");
+      app.http().sent.clear();
+      open(hall(0, 100));
+      ASSERT_TRUE(tap("pk_title_bt"));
+      ASSERT_TRUE(okBox());
+      ASSERT_TRUE(app.http().ok("SectPkTitler", withFight(Json::object())));
+      EXPECT_FALSE(PiKi::getInstance().isOpen()) << "no fight, no replay";
+      if (PiKi::getInstance().isOpen()) endReplay();
+      EXPECT_EQ(said(), "");
+      EXPECT_EQ(app.http().sentCount("SectInfo"), 1u);
+      closeAll();
+    }
+    {
+      SCOPED_TRACE("spar");
+      open(hall(0, 100));
+      ASSERT_TRUE(tap("pk_bt"));
+      ASSERT_TRUE(okBox());
+      ASSERT_TRUE(app.http().ok("SectPk", withFight({{"self", {{"point", 110}}}, {"sect_id", 3}})));
+      EXPECT_EQ(text("point_txt"), "110") << "the reply was taken";
+      app.advance(4000);
+      EXPECT_FALSE(PiKi::getInstance().isOpen()) << "no fight, no countdown into a replay";
+      if (PiKi::getInstance().isOpen()) endReplay();
+      if (TiShi::getInstance().isOpen()) okBox();
+      ASSERT_TRUE(tap("sect_pk_mc/close_mc"));
+      EXPECT_FALSE(TestApp::shown(at("sect_pk_mc"))) << "the spar panel can be closed";
+      closeAll();
+    }
+    {
+      SCOPED_TRACE("graduation");
+      open(hall(4, 1500));
+      ASSERT_TRUE(tap("out_sect_bt"));
+      ASSERT_TRUE(okBox());
+      ASSERT_TRUE(app.http().ok("SectPkMaster", withFight({{"award", Json::array()}})));
+      EXPECT_FALSE(PiKi::getInstance().isOpen()) << "no fight, no replay";
+      if (PiKi::getInstance().isOpen()) endReplay();
+      EXPECT_EQ(said(), "");
+      EXPECT_TRUE(h().isOpen());
+      if (TiShi::getInstance().isOpen()) okBox();
+      closeAll();
+    }
+  }
+}
+
 TEST_F(MenPaiXTTest, GreetingLinesAndDonationDeltas) {
   struct Greet {
     const char* name;

@@ -10,6 +10,7 @@
 #include "core/QingLuo.h"
 #include "core/TiShi.h"
 #include "gdata/LocalData.h"
+#include "inventory/HuoDeWuPing.h"
 #include "sects/ShiJiaKuangShan.h"
 #include "support/ScreenRegistry.h"
 #include "support/Screens.h"
@@ -54,6 +55,22 @@ class ShiJiaKuangShanTest : public ::testing::Test {
   TestApp app;
   testing_support::ScreenDriver driver;
 };
+
+// Collecting the fixed output shows it in the reward popup, which books it, and none
+// is left waiting.
+TEST_F(ShiJiaKuangShanTest, CollectingShowsTheOutputAndLeavesNoneWaiting) {
+  open(idle(1));
+  EXPECT_EQ(text("get_award_txt"), "12");
+  ASSERT_TRUE(tap("get_bt"));
+  ASSERT_TRUE(app.http().ok("MineBossAward", {{"award", "item"}, {"id", 7001}, {"num", 12}}));
+  HuoDeWuPing& popup = HuoDeWuPing::getInstance();
+  ASSERT_NE(popup.parent(), nullptr);
+  EXPECT_NE(popup.text().find("获得矿山固定收益"), std::string::npos);
+  EXPECT_EQ(popup.award().id, "7001");
+  EXPECT_EQ(popup.award().num, 12);
+  EXPECT_EQ(text("get_award_txt"), "0");
+  popup.removeFromParent();
+}
 
 TEST_F(ShiJiaKuangShanTest, WithoutAMineOnlyTheOpenButtonShows) {
   open({{"mine", Json::array()}, {"num", 0}});
