@@ -10,6 +10,7 @@
 #include "Item/SweepBox.h"
 #include "Item/SweepItem.h"
 #include "adventures/LiLian.h"
+#include "core/DianJiBangZhu.h"
 #include "core/HttpQQ.h"
 #include "core/QingLuo.h"
 #include "core/TiShi.h"
@@ -18,6 +19,7 @@
 #include "gdata/LocalData.h"
 #include "gevent/GameEvent.h"
 #include "inventory/HuoDeWuPing.h"
+#include "support/Clicks.h"
 #include "support/Screens.h"
 #include "utils/GameGlobals.h"
 
@@ -433,6 +435,31 @@ TEST_F(Story, CalmingAnAngryCardAsksItsPriceAndDrawsItCalm) {
   EXPECT_TRUE(shown("rewu_mc/tz_bt"));
 }
 
+// A reply that leaves out what it stands for keeps the screen's own: a challenge without
+// its state is no cleared chapter, a chest whose award is the server's empty list opens no
+// reward popup and is still claimed.
+TEST_F(Story, RepliesWithoutTheirRecordsKeepTheRoom) {
+  open(3);
+  enter(3, state(3, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+  challenge(0, {{"pk", Json::array()}, {"win", true}});
+  EXPECT_EQ(text("vim_txt"), "20");
+  EXPECT_FALSE(shown("rw_mc0/ok_mc")) << "card 0 is not beaten";
+  ASSERT_TRUE(tap("rewu_mc/back"));
+  ASSERT_TRUE(tap("box"));
+  EXPECT_EQ(TiShi::getInstance().text(), "挑战完关卡所有人物才能领取奖励") << "the chest is not ready";
+  EXPECT_EQ(app.http().sentCount("StoryMapAward"), 0u);
+  ASSERT_TRUE(app.tap(tishi("yes_bt")));
+  screen().close();
+
+  open(5);
+  ASSERT_TRUE(tap("map_mc/perv_bt"));
+  enter(4, state(5, std::vector<int>(10, 0)), 1);
+  ASSERT_TRUE(tap("box"));
+  ASSERT_TRUE(app.http().ok("StoryMapAward", {{"award", Json::array()}}));
+  EXPECT_EQ(HuoDeWuPing::getInstance().parent(), nullptr);
+  EXPECT_EQ(frame("box"), 3);
+}
+
 TEST_F(Story, ASweepAfterAClearingWinKeepsThePastChapterInView) {
   open(3);
   enter(3, state(3, {2, 2, 2, 2, 2, 2, 2, 2, 2, 1}));
@@ -606,6 +633,41 @@ TEST_F(Story, BadRowsAndValuesShowNothing) {
   EXPECT_FALSE(shown("rw_mc3/attr_mc"));
   EXPECT_EQ(frame("rw_mc1"), 3);
   EXPECT_EQ(text("rw_mc0/rw_name_txt"), "敌1-0");
+}
+
+// Only the mode buttons and help click: the chapters, the arrows, the cards, the card
+// panel, the chest, the story text and leaving a room are silent.
+TEST_F(Story, OnlyTheModeButtonsAndHelpClick) {
+  testing_support::Clicks clicks(app);
+  open(3);
+  EXPECT_EQ(clicks.tap(kView + "select_bt_1"), 1u);
+  for (const char* path : {"map_mc/next_bt", "map_mc/perv_bt"}) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(clicks.tap(kView + path), 0u);
+  }
+  EXPECT_EQ(clicks.tap(kView + "help_bt"), 1u);
+  DianJiBangZhu::getInstance().view()->removeFromParent();
+  EXPECT_EQ(clicks.tap(kView + "map_mc/zhang_mc3"), 0u);
+  ASSERT_TRUE(app.http().ok("StoryNow", {{"self", state(3, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0})}, {"attr", kAttr}, {"status", 0}}));
+  if (shown("juQing_mc")) {
+    app.advance(600);
+    EXPECT_EQ(clicks.tap(kView + "juQing_mc/back"), 0u);
+  }
+  EXPECT_EQ(clicks.tap(kView + "rw_mc1"), 0u);
+  app.advance(600);
+  for (const char* path : {"rewu_mc/zc_bt", "rewu_mc/back"}) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(clicks.tap(kView + path), 0u);
+    app.advance(600);
+  }
+  EXPECT_EQ(clicks.tap(kView + "box"), 0u);
+  ASSERT_TRUE(app.tap(tishi("yes_bt")));
+  EXPECT_EQ(clicks.tap(kView + "juQing_bt"), 0u);
+  app.advance(600);
+  EXPECT_EQ(clicks.tap(kView + "juQing_mc/close_mc"), 0u);
+  EXPECT_EQ(clicks.tap(kView + "help_bt"), 1u);
+  DianJiBangZhu::getInstance().view()->removeFromParent();
+  EXPECT_EQ(clicks.tap(kView + "back"), 0u);
 }
 
 }  // namespace

@@ -8,10 +8,12 @@
 #include "Item/SweepBox.h"
 #include "core/HttpQQ.h"
 #include "core/QingLuo.h"
+#include "core/DianJiBangZhu.h"
 #include "core/TiShi.h"
 #include "events/PiKi.h"
 #include "gdata/LocalData.h"
 #include "gevent/GameEvent.h"
+#include "support/Clicks.h"
 #include "support/Screens.h"
 #include "utils/GameGlobals.h"
 
@@ -277,6 +279,32 @@ TEST(BountyRows, OutcomesByRequirement) {
                         Case{3, false, "押送成功"}, Case{3, true, "押送成功"}, Case{4, true, "感化成功"}, Case{4, false, "感化失败"}}) {
     EXPECT_EQ(SweepItem2::outcome(c.type, c.succ), c.text) << c.type << c.succ;
   }
+}
+
+// Only the help buttons click: the joins, the fates, the stall's and the hire's controls
+// and leaving are silent.
+TEST_F(Bounty, OnlyTheHelpButtonsClick) {
+  testing_support::Clicks clicks(app);
+  open(record(1002, {{"1004", {{"type", "0"}}}}));
+  app.advance(600);
+  EXPECT_EQ(clicks.tap(kView + "jieGuo_mc/type_mc2"), 0u);
+  ASSERT_TRUE(app.http().ok("MapArrestChoice", {{"succ", false}, {"award", Json::array()}}));
+  ASSERT_TRUE(app.tap(tishi("yes_bt")));
+  app.frame();
+  for (const char* path : {"bottom_mc/wt_bt", "panTan_mc/hr_bt", "panTan_mc/pt_bt", "panTan_mc/pq_bt",
+                           "panTan_mc/select_bt1", "panTan_mc/close"}) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(clicks.tap(kView + path), 0u);
+    app.advance(600);
+  }
+  EXPECT_EQ(clicks.tap(kView + "bottom_mc/help_bt"), 1u);
+  DianJiBangZhu::getInstance().view()->removeFromParent();
+  EXPECT_EQ(clicks.tap(kView + "back_mc/back_bt"), 0u);
+  screen().show(top());
+  ASSERT_TRUE(app.http().ok("MapArrestInit", {{"info", record(1002)}}));
+  EXPECT_EQ(clicks.tap(kView + "join_mc/help_bt"), 1u);
+  DianJiBangZhu::getInstance().view()->removeFromParent();
+  EXPECT_EQ(clicks.tap(kView + "join_mc/join_bt"), 0u);
 }
 
 }  // namespace

@@ -626,6 +626,13 @@ TEST_F(Outing, BuyingStaminaKeepsTheTask) {
   EXPECT_EQ(text("buyPowerMc/num"), "剩余3次");
   EXPECT_TRUE(screen().hasTask());
   EXPECT_EQ(text("get_task_mc/task_txt"), "[除害]除掉恶霸");
+  // A reply without the map keeps the one held: the stamina stays as bought.
+  ASSERT_TRUE(app.tap(tishi("yes_bt")));
+  ASSERT_TRUE(app.tap(kView + "buyPowerMc/huan_bt"));
+  ASSERT_TRUE(app.http().ok("MapBuyPower", {{"down_buy_num", 2}}));
+  EXPECT_EQ(text("bottom_mc/ti_txt"), "20");
+  EXPECT_EQ(text("buyPowerMc/num"), "剩余2次");
+  EXPECT_TRUE(screen().hasTask());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "Item/PeopleItem.h"
 #include "Item/SectApplyBox.h"
 #include "Item/SectApplyItem.h"
+#include "core/DianJiBangZhu.h"
 #include "core/HttpQQ.h"
 #include "core/QingLuo.h"
 #include "core/TiShi.h"
@@ -17,6 +18,7 @@
 #include "martial/WuGongMc.h"
 #include "sects/MenPaiXT.h"
 #include "sects/MenPaiXZ.h"
+#include "support/Clicks.h"
 #include "support/ScreenRegistry.h"
 #include "support/Screens.h"
 #include "utils/GameGlobals.h"
@@ -654,6 +656,32 @@ TEST_F(MenPaiXTTest, ARefusedSectInfoKeepsThePreviousDrawing) {
   ASSERT_TRUE(app.http().refuse("SectInfo", 1, "门派繁忙"));
   EXPECT_EQ(text("title_txt"), "门人 [L1]");
   EXPECT_EQ(text("point_txt"), "300");
+}
+
+// Only help and the belief button click (the seat rows play their own): the beliefs, the
+// panels' closes and every other hall button are silent.
+TEST_F(MenPaiXTTest, OnlyHelpAndTheBeliefButtonClick) {
+  testing_support::Clicks clicks(app);
+  open(hall(6, 0, 0, threeMasters()));
+  ASSERT_TRUE(TestApp::shown(at("roleMc")));
+  EXPECT_EQ(clicks.tap(kRoot + std::string("roleMc/select_bt3")), 0u);
+  ASSERT_TRUE(app.tap("YXTS_MC/mcc/no_bt", GameGlobals::top.get()));
+  EXPECT_EQ(clicks.tap(kRoot + std::string("roleMc/close_mc")), 0u);
+  EXPECT_EQ(clicks.tap(kRoot + std::string("role_bt")), 1u);
+  app.advance(600);
+  EXPECT_EQ(clicks.tap(kRoot + std::string("roleMc/close_mc")), 0u);
+  EXPECT_EQ(clicks.tap(kRoot + std::string("help_bt")), 1u);
+  DianJiBangZhu::getInstance().view()->removeFromParent();
+  for (const char* path : {"study_bt", "wuxue/close_mc", "shi_bt"}) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(clicks.tap(kRoot + std::string(path)), 0u);
+    app.advance(600);
+  }
+  for (const char* path : {"tenMc/close_mc", "back_bt"}) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(clicks.tap(kRoot + std::string(path)), 0u);
+  }
+  EXPECT_FALSE(h().isOpen());
 }
 
 }  // namespace

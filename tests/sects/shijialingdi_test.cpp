@@ -8,6 +8,7 @@
 #include "Item/ClickBox.h"
 #include "Item/ManorApplyBox.h"
 #include "Item/ManorApplyItem.h"
+#include "core/DianJiBangZhu.h"
 #include "core/HttpQQ.h"
 #include "core/QingLuo.h"
 #include "core/TiShi.h"
@@ -16,6 +17,7 @@
 #include "sects/ShiJia.h"
 #include "sects/ShiJiaLingDi.h"
 #include "sects/ShiJiaLingDiGuaJi.h"
+#include "support/Clicks.h"
 #include "support/Files.h"
 #include "support/ScreenRegistry.h"
 #include "support/Screens.h"
@@ -539,6 +541,28 @@ TEST_F(GuaJiTest, ARestartKeepsTheCycleAndTheStory) {
   EXPECT_EQ(narrator.state(), 20);
   EXPECT_EQ(gains->text(), "英雄令+5 铜钱+5000");
   EXPECT_EQ(clock->text(), "00:30:00") << "no tick of its own";
+}
+
+// Only help clicks: the arrows, the cities, the city panel, an officer's head and its
+// panel, and leaving are silent.
+TEST_F(ShiJiaLingDiTest, OnlyHelpClicks) {
+  testing_support::Clicks clicks(app);
+  ShiJia::manorObj = {{"addr_id", 2}, {"rid", 1}};
+  open(list(1, {1, 2}));
+  EXPECT_EQ(clicks.tap(kRoot + std::string("help_bt")), 1u);
+  DianJiBangZhu::getInstance().view()->removeFromParent();
+  EXPECT_EQ(clicks.tap(kRoot + std::string("manor_mc/x1")), 0u);
+  ASSERT_TRUE(app.http().ok("FamilyManorAddr", city(0, 0)));
+  app.advance(600);
+  size_t before = clicks.count();
+  ASSERT_TRUE(app.tapObject(h().officers().row(0)));
+  EXPECT_EQ(clicks.count(), before) << "an officer's head";
+  app.advance(600);
+  ASSERT_TRUE(shown("city_mc/role_mc"));
+  EXPECT_EQ(clicks.tap(kRoot + std::string("city_mc/role_mc/back_bt")), 0u);
+  EXPECT_EQ(clicks.tap(kRoot + std::string("city_mc/back_bt")), 0u);
+  EXPECT_EQ(clicks.tap(kRoot + std::string("back_bt")), 0u);
+  EXPECT_EQ(h().parent(), nullptr);
 }
 
 }  // namespace
