@@ -15,6 +15,7 @@
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "events/PiKi.h"
+#include "gdata/FightRecord.h"
 #include "gevent/GameEvent.h"
 #include "inventory/HuoDeWuPing.h"
 #include "platform/Tween.h"
@@ -142,17 +143,19 @@ void ChengZhangZhiLu::show(rt::DisplayObjectContainer& parent) {
 
   open_.listen(*watch_, rt::Event::TIMER, [this](rt::Event&) { watchTick(); });
   for (int m = 0; m < 2; ++m) ScreenKit::wireClick(open_, *select_bt_[m], [this, m] { clickMode(m); });
-  for (rt::Sprite* help : {map_help_bt_, room_help_bt_})
-    ScreenKit::wireClick(open_, *help, [] { DianJiBangZhu::getInstance().show(*GameGlobals::top, kHelp); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(rewu_mc_, "zc_bt"), [this] { clickScout(); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(rewu_mc_, "tz_bt"), [this] { clickChallenge(); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(rewu_mc_, "sd_mc1"), [this] { clickSweep(false); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(rewu_mc_, "sd_mc2"), [this] { clickSweep(true); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(rewu_mc_, "delHuo_bt"), [this] { clickCalm(); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(rewu_mc_, "back"), [this] { rewu_mc_->visible = false; });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(award_mc_, "ok_bt"), [this] { clickAwardOk(); });
+  // The map's and the room's help may be one button: it is wired once, one click a tap.
+  ScreenKit::wireClick(open_, *map_help_bt_, [] { DianJiBangZhu::getInstance().show(*GameGlobals::top, kHelp); });
+  if (room_help_bt_ != map_help_bt_)
+    ScreenKit::wireClick(open_, *room_help_bt_, [] { DianJiBangZhu::getInstance().show(*GameGlobals::top, kHelp); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(rewu_mc_, "zc_bt"), [this] { clickScout(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(rewu_mc_, "tz_bt"), [this] { clickChallenge(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(rewu_mc_, "sd_mc1"), [this] { clickSweep(false); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(rewu_mc_, "sd_mc2"), [this] { clickSweep(true); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(rewu_mc_, "delHuo_bt"), [this] { clickCalm(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(rewu_mc_, "back"), [this] { rewu_mc_->visible = false; });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(award_mc_, "ok_bt"), [this] { clickAwardOk(); });
   for (const char* c : {"close_mc", "back"})
-    ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(juQing_mc_, c), [this] { closeStory(); });
+    ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(juQing_mc_, c), [this] { closeStory(); });
   HttpQQ::toRequest(HttpQQ::StoryChoice, open_.guard([this](const Json& d) { StoryChoice(d); }));
 }
 
@@ -217,10 +220,10 @@ void ChengZhangZhiLu::drawMap() {
   map_.clear();
   for (int k = 0; k < 4; ++k) {
     zhang_mc_[k]->gotoAndStop(1);
-    ScreenKit::wireClick(map_, *zhang_mc_[k], [this, k] { openChapter(4 * (page_ - 1) + k + 1); });
+    ScreenKit::wireSilent(map_, *zhang_mc_[k], [this, k] { openChapter(4 * (page_ - 1) + k + 1); });
   }
-  ScreenKit::wireClick(map_, *next_bt_, [this] { drawPage(std::min(page_ + 1, kPages)); });
-  ScreenKit::wireClick(map_, *perv_bt_, [this] { drawPage(std::max(page_ - 1, 1)); });
+  ScreenKit::wireSilent(map_, *next_bt_, [this] { drawPage(std::min(page_ + 1, kPages)); });
+  ScreenKit::wireSilent(map_, *perv_bt_, [this] { drawPage(std::max(page_ - 1, 1)); });
   renWu_mc_->gotoAndStop(boy() ? 1 : 2);
   HttpQQ::toRequest(HttpQQ::StoryInit, map_.guard([this](const Json& d) { StoryInit(d); }), {{"mlv", mode_}});
 }
@@ -330,9 +333,9 @@ void ChengZhangZhiLu::drawRoom(bool past) {
   lv_txt_->setText(mode_ == 1 ? "[精英副本]" : "[普通副本]");
   vim_ = rt::jint(state_, "vim");
   room_vim_txt_->setText(std::to_string(vim_));
-  ScreenKit::wireClick(room_, *back_, [this] { clickBack(); });
-  ScreenKit::wireClick(room_, *box_, [this] { clickChest(); });
-  ScreenKit::wireClick(room_, *juQing_bt_, [this] { showStory(); });
+  ScreenKit::wireSilent(room_, *back_, [this] { clickBack(); });
+  ScreenKit::wireSilent(room_, *box_, [this] { clickChest(); });
+  ScreenKit::wireSilent(room_, *juQing_bt_, [this] { showStory(); });
   for (int i = 0; i < kCards; ++i) drawCard(i, past);
   if (!past && storyDue_) {
     storyDue_ = false;
@@ -361,7 +364,7 @@ void ChengZhangZhiLu::drawCard(int i, bool past) {
     setPortrait(*revers, row);
     setFace(*revers, true);
     ok->visible = true;
-    ScreenKit::wireClick(room_, card, [this, i, row] { openPanel(i, 2, row); });
+    ScreenKit::wireSilent(room_, card, [this, i, row] { openPanel(i, 2, row); });
     return;
   }
   card.visible = true;
@@ -392,7 +395,7 @@ void ChengZhangZhiLu::drawCard(int i, bool past) {
     fire->gotoAndPlay(1);
     fire->visible = true;
   }
-  ScreenKit::wireClick(room_, card, [this, i, status, row] { openPanel(i, status, row); });
+  ScreenKit::wireSilent(room_, card, [this, i, status, row] { openPanel(i, status, row); });
 }
 
 void ChengZhangZhiLu::setFace(rt::DisplayObject& holder, bool front) {
@@ -497,7 +500,7 @@ void ChengZhangZhiLu::clickChallenge() {
 
 void ChengZhangZhiLu::StoryPk(const Json& data) {
   const Json& pk = rt::jget(data, "pk");
-  if (!pk.is_null()) {
+  if (FightRecord::isDuel(pk)) {
     win_ = rt::jbool(data, "win");
     award_ = rt::jget(data, "award");
     replay_.clear();
@@ -507,7 +510,8 @@ void ChengZhangZhiLu::StoryPk(const Json& data) {
     });
     PiKi::getInstance().show(*GameGlobals::top, Json{{"info", pk}});
   }
-  state_ = rt::jobj(data, "self");
+  // A reply without its state leaves the room as it stands.
+  if (rt::jget(data, "self").is_object()) state_ = rt::jget(data, "self");
   if (rt::jint(state_, "story_id") == progress_) {
     if (!rt::jstr(row_, "anger_say").empty() && rt::jbool(data, "win")) angerDue_ = true;
     drawRoom(false);
@@ -615,7 +619,9 @@ void ChengZhangZhiLu::clickChest() {
   }
   HttpQQ::toRequest(HttpQQ::StoryMapAward, open_.guard([this](const Json& d) {
     const Json& a = rt::jget(d, "award");
-    HuoDeWuPing::getInstance().show(*GameGlobals::top, "获得通关奖励", AwardRecord::fromJson(a.is_array() ? rt::jat(a, 0) : a));
+    const Json& first = a.is_array() ? rt::jat(a, 0) : a;
+    // The server's empty list is no award: nothing to show, the chest is claimed all the same.
+    if (first.is_object()) HuoDeWuPing::getInstance().show(*GameGlobals::top, "获得通关奖励", AwardRecord::fromJson(first));
     chest_ = 2;
     box_->gotoAndStop(3);
     walkDue_ = true;

@@ -306,7 +306,8 @@ void GuMuTanXian::ExploreMove(const Json& data) {
   }
   const Json& reward = rt::jget(data, "award");
   const Json& pk = rt::jget(data, "pk");
-  if (reward.is_object() && pk.is_array() && pk.empty()) award(reward, false, "人品爆发，在古墓的一角捡到了:");
+  // A find is an award with no fight due.
+  if (reward.is_object() && rt::jget(pk, "pk").is_null()) award(reward, false, "人品爆发，在古墓的一角捡到了:");
 
   // A reply without its floor state keeps the counts; the step only burns the torch.
   const Json& info = rt::jget(data, "ExploreInfo");

@@ -45,9 +45,9 @@ LiLian::LiLian() {
 void LiLian::show(rt::DisplayObjectContainer& parent, int nowPage) {
   open_.clear();
   parent.addChild(ptr());
-  ScreenKit::wireClick(open_, *back_bt_, [this] { clickBack(); });
+  ScreenKit::wireSilent(open_, *back_bt_, [this] { clickBack(); });
   for (int i = 0; i < kTabs; ++i) {
-    ScreenKit::wireClick(open_, *sect_bt_[i], [this, i] { clickTab(i + 1); });
+    ScreenKit::wireSilent(open_, *sect_bt_[i], [this, i] { clickTab(i + 1); });
     hua_[i]->visible = false;
   }
   isFirst_ = true;

@@ -8,6 +8,7 @@
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "events/PiKi.h"
+#include "gdata/FightRecord.h"
 #include "gevent/GameEvent.h"
 #include "platform/Tween.h"
 #include "utils/GameGlobals.h"
@@ -106,21 +107,21 @@ void SSFEL::show(rt::DisplayObjectContainer& parent) {
   chest_ = false;
 
   for (const char* b : {"join_bt", "join_bt2"})
-    ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(join_mc_, b), [this] { clickJoin(); });
+    ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(join_mc_, b), [this] { clickJoin(); });
   ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(join_mc_, "help_bt"),
                        [] { DianJiBangZhu::getInstance().show(*GameGlobals::top, kJoinHelp); });
   ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(bottom_mc_, "help_bt"),
                        [] { DianJiBangZhu::getInstance().show(*GameGlobals::top, kBoardHelp); });
   ScreenKit::wireSilent(open_, *die_, [this] { clickDie(); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(bottom_mc_, "wt_bt"), [this] { openStall(); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(back_mc_, "back_bt"), [this] { clickBack(); });
-  ScreenKit::wireClick(open_, *close_bt_, [this] { closeResult(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(bottom_mc_, "wt_bt"), [this] { openStall(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(back_mc_, "back_bt"), [this] { clickBack(); });
+  ScreenKit::wireSilent(open_, *close_bt_, [this] { closeResult(); });
   for (int k = 1; k <= 4; ++k)
-    ScreenKit::wireClick(open_, *type_mc_[k - 1], [this, k] {
+    ScreenKit::wireSilent(open_, *type_mc_[k - 1], [this, k] {
       HttpQQ::toRequest(HttpQQ::MapArrestChoice, open_.guard([this, k](const rt::Json& d) { MapArrestChoice(k, d); }),
-                        {{"type", k}});
+                         {{"type", k}});
     });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(award_mc_, "ok_bt"), [this] { closeResults(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(award_mc_, "ok_bt"), [this] { closeResults(); });
   HttpQQ::toRequest(HttpQQ::MapArrestInit, open_.guard([this](const rt::Json& d) { MapArrestInit(d); }));
 }
 
@@ -213,7 +214,7 @@ void SSFEL::MapArrestWalk(const rt::Json& data) {
   record_ = rt::jobj(data, "map");
   const int face = static_cast<int>(rt::jint(data, "walk_num"));
   manual_ = rt::jget(data, "awardPos");
-  fight_ = rt::jget(data, "pk").is_object() ? rt::jget(data, "pk") : rt::Json();
+  fight_ = FightRecord::isDuel(rt::jget(data, "pk")) ? rt::jget(data, "pk") : rt::Json();
   pending_ = rt::jint(record_, "pos");
   if (!DiceBoard::validCode(pending_)) {
     board_->rest();
@@ -317,13 +318,13 @@ void SSFEL::openStall() {
   slide(*panTan_mc_, stallY_);
   rt::child<rt::DisplayObject>(panTan_mc_, "zb_mc")->visible = false;
   drawKeeper();
-  ScreenKit::wireClick(page_, *rt::child<rt::Sprite>(panTan_mc_, "hr_bt"), [this] { drawKeeper(); });
-  ScreenKit::wireClick(page_, *rt::child<rt::Sprite>(panTan_mc_, "pt_bt"), [this] {
+  ScreenKit::wireSilent(page_, *rt::child<rt::Sprite>(panTan_mc_, "hr_bt"), [this] { drawKeeper(); });
+  ScreenKit::wireSilent(page_, *rt::child<rt::Sprite>(panTan_mc_, "pt_bt"), [this] {
     rt::child<rt::TextField>(panTan_mc_, "talk_txt")->setText(kChat[draw(8)]);
     ++chats_;
   });
-  ScreenKit::wireClick(page_, *rt::child<rt::Sprite>(panTan_mc_, "pq_bt"), [this] { openHire(); });
-  ScreenKit::wireClick(page_, *rt::child<rt::Sprite>(panTan_mc_, "close"), [this] { panTan_mc_->visible = false; });
+  ScreenKit::wireSilent(page_, *rt::child<rt::Sprite>(panTan_mc_, "pq_bt"), [this] { openHire(); });
+  ScreenKit::wireSilent(page_, *rt::child<rt::Sprite>(panTan_mc_, "close"), [this] { panTan_mc_->visible = false; });
 }
 
 void SSFEL::drawKeeper() {
@@ -345,11 +346,11 @@ void SSFEL::openHire() {
   selected_ = 0;
   for (int k = 1; k <= 4; ++k) {
     rt::child<rt::DisplayObject>(panTan_mc_, "chen_" + std::to_string(k))->visible = false;
-    ScreenKit::wireClick(page_, *rt::child<rt::Sprite>(panTan_mc_, "select_bt" + std::to_string(k)),
-                         [this, k] { clickRequirement(k); });
+    ScreenKit::wireSilent(page_, *rt::child<rt::Sprite>(panTan_mc_, "select_bt" + std::to_string(k)),
+                          [this, k] { clickRequirement(k); });
   }
-  ScreenKit::wireClick(page_, *rt::child<rt::Sprite>(panTan_mc_, "start_bt"), [this] { clickStart(); });
-  ScreenKit::wireClick(page_, *rt::child<rt::Sprite>(panTan_mc_, "close"), [this] { panTan_mc_->visible = false; });
+  ScreenKit::wireSilent(page_, *rt::child<rt::Sprite>(panTan_mc_, "start_bt"), [this] { clickStart(); });
+  ScreenKit::wireSilent(page_, *rt::child<rt::Sprite>(panTan_mc_, "close"), [this] { panTan_mc_->visible = false; });
 }
 
 void SSFEL::clickRequirement(int k) {

@@ -10,6 +10,7 @@
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "events/PiKi.h"
+#include "gdata/FightRecord.h"
 #include "gevent/GameEvent.h"
 #include "platform/Fields.h"
 #include "platform/Tween.h"
@@ -188,47 +189,47 @@ void WaiChu::show(rt::DisplayObjectContainer& parent) {
   board_->figure().gotoAndStop(rt::jint(rt::jget(SignedIn::record(), "playerInfo"), "sex") == 2 ? 2 : 1);
 
   ScreenKit::wireSilent(open_, *die_, [this] { clickDie(); });
-  ScreenKit::wireClick(open_, *accept_bt_, [this] { clickAccept(); });
-  ScreenKit::wireClick(open_, *shua_bt_, [this] { clickRefresh(); });
+  ScreenKit::wireSilent(open_, *accept_bt_, [this] { clickAccept(); });
+  ScreenKit::wireSilent(open_, *shua_bt_, [this] { clickRefresh(); });
   for (int i = 0; i < 3; ++i) ScreenKit::wireSilent(open_, *rw_[i], [this, i] { clickTaskRow(i); });
-  ScreenKit::wireClick(open_, *accept_back_, [this] { accept_mc_->visible = false; });
-  ScreenKit::wireClick(open_, *back_bt_, [this] { clickBack(); });
-  ScreenKit::wireClick(open_, *huan_bt_, [this] {
+  ScreenKit::wireSilent(open_, *accept_back_, [this] { accept_mc_->visible = false; });
+  ScreenKit::wireSilent(open_, *back_bt_, [this] { clickBack(); });
+  ScreenKit::wireSilent(open_, *huan_bt_, [this] {
     HttpQQ::toRequest(HttpQQ::MapBuyPower, open_.guard([this](const rt::Json& d) { MapBuyPower(d); }));
   });
-  for (auto* c : power_close_) ScreenKit::wireClick(open_, *c, [this] { buyPowerMc_->visible = false; });
+  for (auto* c : power_close_) ScreenKit::wireSilent(open_, *c, [this] { buyPowerMc_->visible = false; });
   ScreenKit::wireClick(open_, *help_bt_, [] { DianJiBangZhu::getInstance().show(*GameGlobals::top, kHelpPage); });
-  ScreenKit::wireClick(open_, *jia_bt_, [this] { openStamina(); });
-  ScreenKit::wireClick(open_, *go_bt_, [] { TiShi::getInstance().show("道路暂未开通", true, false); });
-  ScreenKit::wireClick(open_, *my_castle_bt_, [this] { openOwnCastle(); });
-  ScreenKit::wireClick(open_, *boss_close_, [this] {
+  ScreenKit::wireSilent(open_, *jia_bt_, [this] { openStamina(); });
+  ScreenKit::wireSilent(open_, *go_bt_, [] { TiShi::getInstance().show("道路暂未开通", true, false); });
+  ScreenKit::wireSilent(open_, *my_castle_bt_, [this] { openOwnCastle(); });
+  ScreenKit::wireSilent(open_, *boss_close_, [this] {
     boss_award_mc_->visible = false;
     drawBossLine(drawnMap_);
   });
   // properties and castles
-  ScreenKit::wireClick(open_, *sprite(buy_part_, "buy_bt"), [this] { business("buy"); });
-  ScreenKit::wireClick(open_, *sprite(sell_part_, "buy_bt"), [this] { business("up"); });
-  ScreenKit::wireClick(open_, *sprite(sell_part_, "sell_bt"), [this] { business("sell"); });
-  ScreenKit::wireClick(open_, *sprite(buyMapMc_, "back"), [this] { buyMapMc_->visible = false; });
-  ScreenKit::wireClick(open_, *act_bt_, [this] { clickCapture(); });
-  ScreenKit::wireClick(open_, *sprite(castle_mc_, "close"), [this] { castle_mc_->visible = false; });
-  ScreenKit::wireClick(open_, *sprite(bulder_mc_, "buy_bt"), [this] { business("buy"); });
-  ScreenKit::wireClick(open_, *sprite(bulder_mc_, "up_bt"), [this] { business("up"); });
-  ScreenKit::wireClick(open_, *sprite(bulder_mc_, "sell_mc/sell_bt"), [this] { business("sell"); });
+  ScreenKit::wireSilent(open_, *sprite(buy_part_, "buy_bt"), [this] { business("buy"); });
+  ScreenKit::wireSilent(open_, *sprite(sell_part_, "buy_bt"), [this] { business("up"); });
+  ScreenKit::wireSilent(open_, *sprite(sell_part_, "sell_bt"), [this] { business("sell"); });
+  ScreenKit::wireSilent(open_, *sprite(buyMapMc_, "back"), [this] { buyMapMc_->visible = false; });
+  ScreenKit::wireSilent(open_, *act_bt_, [this] { clickCapture(); });
+  ScreenKit::wireSilent(open_, *sprite(castle_mc_, "close"), [this] { castle_mc_->visible = false; });
+  ScreenKit::wireSilent(open_, *sprite(bulder_mc_, "buy_bt"), [this] { business("buy"); });
+  ScreenKit::wireSilent(open_, *sprite(bulder_mc_, "up_bt"), [this] { business("up"); });
+  ScreenKit::wireSilent(open_, *sprite(bulder_mc_, "sell_mc/sell_bt"), [this] { business("sell"); });
   for (rt::Sprite* part : {sui_mc_, get_ok_mc_}) {
     rt::TextField* sui = text(part, "sui_txt");
-    ScreenKit::wireClick(open_, *sprite(part, "dec_bt"), [this, sui] {
+    ScreenKit::wireSilent(open_, *sprite(part, "dec_bt"), [this, sui] {
       tax_ = stepTax(tax_, -1);
       showTax(*sui);
     });
-    ScreenKit::wireClick(open_, *sprite(part, "add_bt"), [this, sui] {
+    ScreenKit::wireSilent(open_, *sprite(part, "add_bt"), [this, sui] {
       tax_ = stepTax(tax_, 1);
       showTax(*sui);
     });
   }
-  ScreenKit::wireClick(open_, *sprite(sui_mc_, "change_bt"), [this] { clickSetTax(); });
-  ScreenKit::wireClick(open_, *sprite(sui_mc_, "get_bt"), [this] { clickCollect(); });
-  ScreenKit::wireClick(open_, *sprite(get_ok_mc_, "close"), [this] { closeTaxPanel(); });
+  ScreenKit::wireSilent(open_, *sprite(sui_mc_, "change_bt"), [this] { clickSetTax(); });
+  ScreenKit::wireSilent(open_, *sprite(sui_mc_, "get_bt"), [this] { clickCollect(); });
+  ScreenKit::wireSilent(open_, *sprite(get_ok_mc_, "close"), [this] { closeTaxPanel(); });
   sendInit();
 }
 
@@ -458,9 +459,9 @@ void WaiChu::MapWalk(const rt::Json& data) {
     bossAward_ = true;
   }
   fight_ = nullptr;
-  if (rt::jget(walk_, "pk").is_object())
+  if (FightRecord::isDuel(rt::jget(walk_, "pk")))
     fight_ = walk_["pk"];
-  else if (rt::jget(boss, "pk").is_object())
+  else if (FightRecord::isDuel(rt::jget(boss, "pk")))
     fight_ = boss["pk"];
 
   const long long pos = rt::jint(map_, "pos");
@@ -601,8 +602,9 @@ void WaiChu::openStamina() { slide(*buyPowerMc_); }
 
 void WaiChu::MapBuyPower(const rt::Json& data) {
   if (!init_.is_object()) init_ = rt::Json::object();
-  init_["map"] = rt::jobj(data, "map");
-  init_["down_buy_num"] = rt::jget(data, "down_buy_num");
+  // What the reply leaves out stays as held.
+  if (rt::jget(data, "map").is_object()) init_["map"] = rt::jget(data, "map");
+  if (!rt::jget(data, "down_buy_num").is_null()) init_["down_buy_num"] = rt::jget(data, "down_buy_num");
   map_ = init_["map"];
   ti_txt_->setText(rt::jstr(map_, "power"));
   power_num_->setText("剩余" + rt::jstr(init_, "down_buy_num") + "次");
@@ -736,7 +738,8 @@ void WaiChu::clickCapture() {
     HttpQQ::toRequest(HttpQQ::MapBusiness, open_.guard([this](const rt::Json& data) {
                         const rt::Json& next = rt::jget(data, "map");
                         if (next.is_object()) map_ = next;
-                        rt::Json fight = rt::jobj(data, "pk");
+                        rt::Json fight = rt::jget(data, "pk");
+                        if (!FightRecord::isDuel(fight)) return;
                         replay_.clear();
                         replay_.listen(PiKi::getInstance(), GameEvent::CLOSE, [this, fight](rt::Event&) {
                           replay_.clear();

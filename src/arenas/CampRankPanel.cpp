@@ -38,11 +38,11 @@ void CampRankPanel::open(int kind) {
   panel_.visible = true;
   ScreenKit::slideIn(open_, panel_, restY_);
   my_name_->setText(rt::jstr(rt::jget(SignedIn::record(), "playerInfo"), "nickname") + "的排名:");
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(&panel_, "back"), [this] { close(); });
-  ScreenKit::wireClick(open_, *chen_1_, [this] { clickOwnServer(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(&panel_, "back"), [this] { close(); });
+  ScreenKit::wireSilent(open_, *chen_1_, [this] { clickOwnServer(); });
   for (int k = 1; k <= kKinds; ++k) {
     tab(k).gotoAndStop(k == kind ? 2 : 1);
-    ScreenKit::wireClick(open_, tab(k), [this, k] { clickTab(k); });
+    ScreenKit::wireSilent(open_, tab(k), [this, k] { clickTab(k); });
   }
   now_rank_id = kind;
   ask(kind);

@@ -10,6 +10,7 @@
 #include "core/ScreenKit.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
+#include "gdata/FightRecord.h"
 #include "gevent/GameEvent.h"
 #include "platform/Fields.h"
 #include "utils/GameGlobals.h"
@@ -106,27 +107,27 @@ void HuaShanLunJian::show(rt::DisplayObjectContainer& parent) {
   rowIds_.clear();
   my_mcc_->removeChildren();
 
-  ScreenKit::wireClick(open_, *part<rt::Sprite>(mc_.get(), "back_bt"), [this] { close(); });
+  ScreenKit::wireSilent(open_, *part<rt::Sprite>(mc_.get(), "back_bt"), [this] { close(); });
   ScreenKit::wireSilent(open_, *part<rt::Sprite>(mc_.get(), "help_bt"), [this] { clickHelp(); });
-  ScreenKit::wireClick(open_, *jinRu_mc_, [this] { clickEnter(); });
+  ScreenKit::wireSilent(open_, *jinRu_mc_, [this] { clickEnter(); });
   for (int i = 0; i < kBrackets; ++i) {
     rt::Sprite* row = list_[static_cast<size_t>(i)];
-    ScreenKit::wireClick(open_, *part<rt::Sprite>(row, "type_mc"), [this, i] { clickAction(i); });
-    ScreenKit::wireClick(open_, *part<rt::Sprite>(row, "xiaZhu_mc"), [this, i] { clickStake(i); });
+    ScreenKit::wireSilent(open_, *part<rt::Sprite>(row, "type_mc"), [this, i] { clickAction(i); });
+    ScreenKit::wireSilent(open_, *part<rt::Sprite>(row, "xiaZhu_mc"), [this, i] { clickStake(i); });
   }
-  ScreenKit::wireClick(open_, *part<rt::Sprite>(xiaZhu_mc_, "back_bt"), [this] { xiaZhu_mc_->visible = false; });
-  ScreenKit::wireClick(open_, *stake_type_mc_, [this] { clickConfirm(); });
+  ScreenKit::wireSilent(open_, *part<rt::Sprite>(xiaZhu_mc_, "back_bt"), [this] { xiaZhu_mc_->visible = false; });
+  ScreenKit::wireSilent(open_, *stake_type_mc_, [this] { clickConfirm(); });
   open_.on<GameEvent>(*servers_, GameEvent::CLICK_THIS, [this](GameEvent& e) { chosen_ = rt::jint(e.data); });
-  ScreenKit::wireClick(open_, *part<rt::Sprite>(zhanDou_mc_, "back_bt"), [this] {
+  ScreenKit::wireSilent(open_, *part<rt::Sprite>(zhanDou_mc_, "back_bt"), [this] {
     zhanDou_mc_->visible = false;
     daTing_mc_->visible = true;
   });
-  ScreenKit::wireClick(open_, *part<rt::Sprite>(select_mc_, "baQiang_bt"), [this] { showTop(); });
-  ScreenKit::wireClick(open_, *part<rt::Sprite>(select_mc_, "geRen_bt"), [this] { showOwn(); });
+  ScreenKit::wireSilent(open_, *part<rt::Sprite>(select_mc_, "baQiang_bt"), [this] { showTop(); });
+  ScreenKit::wireSilent(open_, *part<rt::Sprite>(select_mc_, "geRen_bt"), [this] { showOwn(); });
   for (int s = 1; s <= kStages; ++s) {
     auto* stage = part<rt::Sprite>(baQiang_mc_, "zhanDou_" + std::to_string(s));
     for (int j = 0; auto* clip = dynamic_cast<rt::Sprite*>(stage->getChildByName("zhanDou_" + std::to_string(j))); ++j) {
-      ScreenKit::wireClick(open_, *part<rt::Sprite>(clip, "zd_mc"), [this, clip] {
+      ScreenKit::wireSilent(open_, *part<rt::Sprite>(clip, "zd_mc"), [this, clip] {
         const auto it = topIds_.find(clip);
         if (it != topIds_.end()) sendLog(it->second, -1);
       });
@@ -303,8 +304,8 @@ void HuaShanLunJian::showOwn() {
       rows_.push_back(row);
       rowIds_.emplace_back();
       const int index = static_cast<int>(k);
-      ScreenKit::wireClick(open_, *part<rt::Sprite>(row.get(), "look_bt"),
-                           [this, index] { sendLog(rowIds_[static_cast<size_t>(index)], index); });
+      ScreenKit::wireSilent(open_, *part<rt::Sprite>(row.get(), "look_bt"),
+                            [this, index] { sendLog(rowIds_[static_cast<size_t>(index)], index); });
       if (!isEnd) {
         // Before the end the player sees one bout at a time, its result hidden until its replay.
         row->visible = k == 0;
@@ -379,7 +380,7 @@ void HuaShanLunJian::sendLog(const std::string& id, int row) {
 }
 
 void HuaShanLunJian::ServerArenaLog(const rt::Json& d, int row) {
-  if (playFight) playFight(rt::Json{{"info", d}});
+  if (playFight && FightRecord::isDuel(d)) playFight(rt::Json{{"info", d}});
   if (row < 0 || !my_zhanDou_mc_->visible || !zhanDou_mc_->visible) return;
   const size_t k = static_cast<size_t>(row);
   if (k + 1 < rows_.size()) rows_[k + 1]->visible = true;

@@ -36,6 +36,8 @@ HuoDong::HuoDong() {
   name = "HuoDong";
   mc_ = LoadSwf::Instance().getSwfElement("HDJM_MC");
   addChild(mc_);
+  // Once: the stretch also raises the background, so a second call would raise it again.
+  ScreenKit::stretchTall(*rt::child<rt::DisplayObject>(mc_.get(), "bg"));
   content_ = rt::child<rt::MovieClip>(mc_.get(), "content");
   contentY_ = content_->y;
   for (int i = 0; i < kPages; ++i) {
@@ -48,15 +50,14 @@ HuoDong::HuoDong() {
 void HuoDong::show(rt::DisplayObjectContainer& parent, int page) {
   open_.clear();
   parent.addChild(ptr());
-  ScreenKit::stretchTall(*rt::child<rt::DisplayObject>(mc_.get(), "bg"));
-  ScreenKit::wireClick(open_, *rt::child<rt::DisplayObject>(mc_.get(), "back_mc/back_bt"), [this] { close(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::DisplayObject>(mc_.get(), "back_mc/back_bt"), [this] { close(); });
   if (page >= 1 && page <= kPages && page != page_) {
     tabs_[page_ - 1]->gotoAndStop(2);
     page_ = page;
   }
   tabs_[page_ - 1]->gotoAndStop(1);
   showPage();
-  for (int i = 0; i < kPages; ++i) ScreenKit::wireClick(open_, *tabs_[i], [this, i] { clickTab(i + 1); });
+  for (int i = 0; i < kPages; ++i) ScreenKit::wireSilent(open_, *tabs_[i], [this, i] { clickTab(i + 1); });
   open_.on<rt::MouseEvent>(*content_, rt::MouseEvent::MOUSE_DOWN, [this](rt::MouseEvent& e) { pressPage(e.stageY); });
 }
 
@@ -85,7 +86,7 @@ void HuoDong::showPage() {
   dragged_ = false;
   for (int e = 1; e <= kEntries[page_ - 1]; ++e) {
     if (auto* bt = rt::findByPath(content_, "sect_bt" + std::to_string(e)))
-      ScreenKit::wireClick(page_hooks_, *bt, [this, e] { clickEntry(e); }, [this] { return dragged_; });
+      ScreenKit::wireSilent(page_hooks_, *bt, [this, e] { clickEntry(e); }, [this] { return dragged_; });
   }
 }
 

@@ -112,7 +112,7 @@ void JiangHuPaiHang::openPanel(rt::Sprite& panel, double restY) {
   panel.y = restY - kPanelRise;
   rt::tween(panel.ptr()).y(restY).ease(rt::Ease::StrongOut).in(panel_).over(ScreenKit::kSlideSeconds);
   for (const char* control : {"close_mc", "back"})
-    ScreenKit::wireClick(panel_, *rt::child<rt::Sprite>(&panel, control), [this, &panel] { closePanel(panel); });
+    ScreenKit::wireSilent(panel_, *rt::child<rt::Sprite>(&panel, control), [this, &panel] { closePanel(panel); });
 }
 
 void JiangHuPaiHang::closePanel(rt::Sprite& panel) {

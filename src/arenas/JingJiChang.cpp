@@ -11,6 +11,7 @@
 #include "events/PiKi.h"
 #include "events/ShiJian.h"
 #include "events/ZhangDouJiLu.h"
+#include "gdata/FightRecord.h"
 #include "gevent/GameEvent.h"
 #include "utils/GameGlobals.h"
 #include "utils/GameSound.h"
@@ -90,7 +91,7 @@ void JingJiChang::show(rt::DisplayObjectContainer& parent, bool family, bool isC
   ScreenKit::wireClick(open_, *jjcjl_bt_, [this] { clickRecords(); });
   ScreenKit::wireClick(open_, *help_bt_, [this] { clickHelp(); });
   ScreenKit::wireSilent(open_, *refresh_, [this] { clickRefresh(); });
-  ScreenKit::wireClick(open_, *close_bt_, [this] { clickBack(); });
+  ScreenKit::wireSilent(open_, *close_bt_, [this] { clickBack(); });
   for (int i = 0; i < kSlots; ++i)
     ScreenKit::wireClick(open_, *slots_[static_cast<size_t>(i)].clip, [this, i] { clickSlot(i); });
   // Other screens' replays close through the same replay screen: only the one this
@@ -164,6 +165,9 @@ void JingJiChang::clickChallenge() {
 
 void JingJiChang::ArenaPK(const rt::Json& d) {
   pk_ = std::make_shared<rt::Json>(rt::jobj(d));
+  // No fight, nothing to replay: the card tells the reply's outcome at once.
+  const rt::Json& info = rt::jget(*pk_, "info");
+  if (!(family_ ? FightRecord::isTeamFight(info) : FightRecord::isDuel(info))) return replayClosed();
   awaitingReplay_ = true;
   if (family_) {
     PiKi::getInstance().showTeamPK(*GameGlobals::top, pk_);

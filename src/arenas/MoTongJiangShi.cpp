@@ -140,30 +140,30 @@ void MoTongJiangShi::show(rt::DisplayObjectContainer& parent) {
 
   auto* root = mc_.get();
   auto closer = [this] { close(); };
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(root, "back_bt"), closer);
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(root, "back_mc/back_bt"), closer);
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(rules_, "back_bt"), closer);
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(root, "back_bt"), closer);
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(root, "back_mc/back_bt"), closer);
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(rules_, "back_bt"), closer);
   ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(root, "help_bt"), [this] { clickHelp(); });
   ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(rules_, "help_bt"), [this] { clickHelp(); });
   ScreenKit::wireSilent(open_, *jinRu_mc_, [this] { clickSign(); });
   ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(root, "boss_mc"), [this] { clickBoss(); });
-  ScreenKit::wireClick(open_, *rules_rank_bt_, [this] { clickRank(); });
-  ScreenKit::wireClick(open_, *fight_rank_bt_, [this] { clickRank(); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(rules_, "award_bt"), [this] {
+  ScreenKit::wireSilent(open_, *rules_rank_bt_, [this] { clickRank(); });
+  ScreenKit::wireSilent(open_, *fight_rank_bt_, [this] { clickRank(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(rules_, "award_bt"), [this] {
     award_mc_->visible = true;
     ScreenKit::slideIn(open_, *award_mc_, awardY_);
   });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(award_mc_, "back"), [this] { award_mc_->visible = false; });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(rank_mc_, "back"), [this] { rank_mc_->visible = false; });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(award_mc_, "back"), [this] { award_mc_->visible = false; });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(rank_mc_, "back"), [this] { rank_mc_->visible = false; });
   for (int g = 1; g <= kGuardians; ++g) {
     auto* bt = rt::child<rt::Sprite>(py_mc_, "hf_mc" + std::to_string(g) + "/cz_bt");
-    ScreenKit::wireClick(open_, *bt, [this, g] { clickGuardian(g); });
+    ScreenKit::wireSilent(open_, *bt, [this, g] { clickGuardian(g); });
   }
-  ScreenKit::wireClick(open_, *qc_bt_, [this] { clickAttack(); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(pk_mc_, "yz_bt"), [this] { clickInstantWin(); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(pk_mc_, "hz_bt"), [this] { clickReroll(); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(pk_mc_, "back_bt"), [this] { pk_mc_->visible = false; });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(result_mc_, "close_mc"), [this] {
+  ScreenKit::wireSilent(open_, *qc_bt_, [this] { clickAttack(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(pk_mc_, "yz_bt"), [this] { clickInstantWin(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(pk_mc_, "hz_bt"), [this] { clickReroll(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(pk_mc_, "back_bt"), [this] { pk_mc_->visible = false; });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(result_mc_, "close_mc"), [this] {
     result_mc_->visible = false;
     pk_mc_->visible = false;
   });

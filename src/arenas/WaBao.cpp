@@ -119,16 +119,16 @@ void WaBao::show(rt::DisplayObjectContainer& parent) {
   lines_.clear();
   list_txt_->setHtmlText("");
 
-  ScreenKit::wireClick(open_, *back_bt_, [this] { close(); });
-  ScreenKit::wireClick(open_, *open_bt1_, [this] { clickShop(); });
-  ScreenKit::wireClick(open_, *open_bt2_, [this] { clickShop(); });
-  ScreenKit::wireClick(open_, *login_award_bt_, [this] { clickDayAward(); });
-  ScreenKit::wireClick(open_, *change_bt_, [this] { clickChange(); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(buy_mc_, "close_bt"), [this] { buy_mc_->visible = false; });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(buy_mc_, "buy_wb_bt1"), [this] { clickBuy(Goods::Spade, 1); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(buy_mc_, "buy_wb_bt10"), [this] { clickBuy(Goods::Spade, 10); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(buy_mc_, "buy_re_bt1"), [this] { clickBuy(Goods::Compass, 1); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(buy_mc_, "buy_re_bt10"), [this] { clickBuy(Goods::Compass, 10); });
+  ScreenKit::wireSilent(open_, *back_bt_, [this] { close(); });
+  ScreenKit::wireSilent(open_, *open_bt1_, [this] { clickShop(); });
+  ScreenKit::wireSilent(open_, *open_bt2_, [this] { clickShop(); });
+  ScreenKit::wireSilent(open_, *login_award_bt_, [this] { clickDayAward(); });
+  ScreenKit::wireSilent(open_, *change_bt_, [this] { clickChange(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(buy_mc_, "close_bt"), [this] { buy_mc_->visible = false; });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(buy_mc_, "buy_wb_bt1"), [this] { clickBuy(Goods::Spade, 1); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(buy_mc_, "buy_wb_bt10"), [this] { clickBuy(Goods::Spade, 10); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(buy_mc_, "buy_re_bt1"), [this] { clickBuy(Goods::Compass, 1); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(buy_mc_, "buy_re_bt10"), [this] { clickBuy(Goods::Compass, 10); });
   for (int i = 0; i < kSpots; ++i)
     ScreenKit::wireSilent(open_, *spots_[static_cast<size_t>(i)].clip, [this, i] { clickSpot(i + 1); });
 
@@ -295,7 +295,9 @@ void WaBao::clickBuy(Goods goods, long long count) {
 void WaBao::DigBuy(const rt::Json& d, long long count) {
   HuoDeWuPing::getInstance().show(*GameGlobals::top, "购买成功", AwardRecord{"item", kSpade, count});
   addCount(*spades_, count);
-  buy_num_txt_->setText("剩余：" + std::to_string(spadeCap_ - rt::jint(d, "yb_num")) + "次");
+  // Without the count bought today the count left stays as shown.
+  if (!rt::jget(d, "yb_num").is_null())
+    buy_num_txt_->setText("剩余：" + std::to_string(spadeCap_ - rt::jint(d, "yb_num")) + "次");
 }
 
 void WaBao::DigBuyRefresh(long long count) {

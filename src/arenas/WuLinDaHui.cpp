@@ -10,6 +10,7 @@
 #include "core/LoadSwf.h"
 #include "core/ScreenKit.h"
 #include "core/TiShi.h"
+#include "gdata/FightRecord.h"
 #include "gevent/GameEvent.h"
 #include "platform/Fields.h"
 #include "utils/GameGlobals.h"
@@ -135,46 +136,45 @@ void WuLinDaHui::attach() {
 void WuLinDaHui::wireBase() {
   if (baseWired_) return;
   baseWired_ = true;
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(mc_.get(), "back_bt"), [this] { close(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(mc_.get(), "back_bt"), [this] { close(); });
   ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(mc_.get(), "help_bt"), [this] { clickHelp(); });
 }
 
 void WuLinDaHui::wireRunning() {
   if (runWired_) return;
   runWired_ = true;
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(arean_mc_, "stake_bt"), [this] { clickStake(); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(now_mc_, "sign_bt"), [this] { clickSign(); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(now_mc_, "look_bt"), [this] { clickLook(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(arean_mc_, "stake_bt"), [this] { clickStake(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(now_mc_, "sign_bt"), [this] { clickSign(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(now_mc_, "look_bt"), [this] { clickLook(); });
   open_.on<GameEvent>(*sects_, GameEvent::CLICK_THIS, [this](GameEvent& e) {
     HttpQQ::toRequest(HttpQQ::SectArenaLog, open_.guard([this](const rt::Json& d) { SectArenaLog(d); }),
                       {{"id", rt::jstr(e.data, "id")}});
   });
   open_.on<GameEvent>(*members_list_, GameEvent::CLICK_USE, [this](GameEvent& e) {
-    ScreenKit::clickSound();
     clickMember(e.data);
   });
   for (int i = 1; i <= kSlots; ++i) {
     auto* rw = rt::child<rt::Sprite>(join_info_mc_, "rw_" + std::to_string(i));
-    ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(rw, "select_bt"), [this, i] { clickSlot(i); });
-    ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(rw, "swap_bt"), [this, i] { clickSlot(i); });
+    ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(rw, "select_bt"), [this, i] { clickSlot(i); });
+    ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(rw, "swap_bt"), [this, i] { clickSlot(i); });
   }
   for (int n = 1; n <= kPointSlots; ++n) {
     auto* add = rt::child<rt::Sprite>(join_info_mc_, "add_" + std::to_string(n));
-    ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(add, "dec_bt"), [this, n] { clickPoint(n, -1); });
-    ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(add, "add_bt"), [this, n] { clickPoint(n, 1); });
+    ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(add, "dec_bt"), [this, n] { clickPoint(n, -1); });
+    ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(add, "add_bt"), [this, n] { clickPoint(n, 1); });
   }
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(apply_mc_, "back"), [this] { apply_mc_->visible = false; });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(stake_mc_, "back"), [this] { stake_mc_->visible = false; });
-  ScreenKit::wireClick(open_, *yes_bt_, [this] { clickYes(); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(now_stake_mc_, "log_bt"), [this] { clickLog(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(apply_mc_, "back"), [this] { apply_mc_->visible = false; });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(stake_mc_, "back"), [this] { stake_mc_->visible = false; });
+  ScreenKit::wireSilent(open_, *yes_bt_, [this] { clickYes(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(now_stake_mc_, "log_bt"), [this] { clickLog(); });
   for (int i = 0; i < kStakeRows; ++i) {
     auto* row = rt::child<rt::Sprite>(now_stake_mc_, "stake_" + std::to_string(i));
-    ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(row, "stake_bt1"), [this, i] { clickPick(i, 1); });
-    ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(row, "stake_bt2"), [this, i] { clickPick(i, 2); });
+    ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(row, "stake_bt1"), [this, i] { clickPick(i, 1); });
+    ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(row, "stake_bt2"), [this, i] { clickPick(i, 2); });
   }
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(perv_stake_mc_, "perv_bt"), [this] { clickHistory(-1); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(perv_stake_mc_, "next_bt"), [this] { clickHistory(1); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(perv_stake_mc_, "back_bt"), [this] { clickHistoryBack(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(perv_stake_mc_, "perv_bt"), [this] { clickHistory(-1); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(perv_stake_mc_, "next_bt"), [this] { clickHistory(1); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(perv_stake_mc_, "back_bt"), [this] { clickHistoryBack(); });
   open_.listen(*timer_, rt::Event::TIMER, [this](rt::Event&) { onTick(); });
 }
 
@@ -599,5 +599,5 @@ void WuLinDaHui::clickHistoryBack() {
 // ---------- replays ----------
 
 void WuLinDaHui::SectArenaLog(const rt::Json& d) {
-  if (playSectFight) playSectFight(d);
+  if (playSectFight && FightRecord::isTeamFight(rt::jget(d, "info"))) playSectFight(d);
 }

@@ -8,6 +8,7 @@
 #include "core/ScreenKit.h"
 #include "core/TiShi.h"
 #include "events/PiKi.h"
+#include "gdata/FightRecord.h"
 #include "gevent/GameEvent.h"
 #include "platform/Fields.h"
 #include "utils/GameGlobals.h"
@@ -85,25 +86,25 @@ void XueZhanGMD::show(rt::DisplayObjectContainer& parent) {
   for (size_t i = 0; i < guards_.size(); ++i) guards_[i]->x = guardX_[i];
 
   auto* root = mc_.get();
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(root, "back_mc/back_bt"), [this] { close(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(root, "back_mc/back_bt"), [this] { close(); });
   ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(join_mc_, "help_bt"), [this] { clickHelp(kHelpPage); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(join_mc_, "join_bt"), [this] { clickEnter(); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(join_mc_, "join_bt2"), [this] { clickEnter(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(join_mc_, "join_bt"), [this] { clickEnter(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(join_mc_, "join_bt2"), [this] { clickEnter(); });
   ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(game_mc_, "help_bt"), [this] { clickHelp(kHelpPage); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(game_mc_, "back_bt"), [this] { close(); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(game_mc_, "rank_bt"), [this] { clickRank(); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(game_mc_, "sx_bt"), [this] { clickRefresh(); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(game_mc_, "add_sx_bt"), [this] { clickBuy("refresh"); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(game_mc_, "add_life_bt"), [this] { clickBuy("life"); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(game_mc_, "back_bt"), [this] { close(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(game_mc_, "rank_bt"), [this] { clickRank(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(game_mc_, "sx_bt"), [this] { clickRefresh(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(game_mc_, "add_sx_bt"), [this] { clickBuy("refresh"); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(game_mc_, "add_life_bt"), [this] { clickBuy("life"); });
   for (int n = 1; n <= kGuards; ++n) {
-    ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(guards_[n - 1], "td_bt"), [this, n] { clickChallenge(n); });
+    ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(guards_[n - 1], "td_bt"), [this, n] { clickChallenge(n); });
   }
   for (int s = 1; s <= kElements; ++s) {
     auto* add = rt::child<rt::Sprite>(game_mc_, "gq_mc" + std::to_string(s) + "/add_bt");
-    ScreenKit::wireClick(open_, *add, [this, s] { clickPoint(s); });
+    ScreenKit::wireSilent(open_, *add, [this, s] { clickPoint(s); });
   }
   ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(rank_mc_, "help_bt"), [this] { clickHelp(kRankHelpPage); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(rank_mc_, "back"), [this] { rank_mc_->visible = false; });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(rank_mc_, "back"), [this] { rank_mc_->visible = false; });
   // The replay of a challenge ends with the replay screen's close; other screens' replays
   // close through it too, so only the one this screen opened is answered.
   open_.on<GameEvent>(PiKi::getInstance(), GameEvent::CLOSE, [this](GameEvent&) {
@@ -271,8 +272,11 @@ void XueZhanGMD::StairPkBoss(const rt::Json& d) {
                         rt::fieldInt(GameGlobals::getKeyByConf(kConf, "pass_award"), "_", 1);
   }
   draw();
+  // No fight, nothing to replay: the outcome is told at once.
+  const rt::Json& pk = rt::jget(d, "pk");
+  if (!FightRecord::isTeamFight(pk)) return replayClosed();
   awaitingReplay_ = true;
-  PiKi::getInstance().showTeamPK(*GameGlobals::top, rt::Json{{"info", rt::jget(d, "pk")}});
+  PiKi::getInstance().showTeamPK(*GameGlobals::top, rt::Json{{"info", pk}});
 }
 
 void XueZhanGMD::replayClosed() {

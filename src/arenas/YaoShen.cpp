@@ -89,23 +89,22 @@ void YaoShen::show(rt::DisplayObjectContainer& parent) {
   parent.addChild(ptr());
 
   auto* root = mc_.get();
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(root, "back_mc/back_bt"), [this] { close(); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(root, "back"), [this] { close(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(root, "back_mc/back_bt"), [this] { close(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(root, "back"), [this] { close(); });
   ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(root, "help_bt"), [this] { clickHelp(); });
   ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(join_mc_, "help_bt"), [this] { clickHelp(); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(join_mc_, "join_bt"), [this] { clickEnter(); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(join_mc_, "join_bt2"), [this] { clickEnter(); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(root, "jy_1"), [this] { clickDonate(1, "pt"); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(root, "jy_10"), [this] { clickDonate(herbMax_, "pt"); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(root, "jq_1"), [this] { clickDonate(1, "yb"); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(root, "jq_10"), [this] { clickDonate(ybMax_, "yb"); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(root, "award_bt"), [this] { clickAwards(); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(root, "rank_bt"), [this] { clickRank(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(join_mc_, "join_bt"), [this] { clickEnter(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(join_mc_, "join_bt2"), [this] { clickEnter(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(root, "jy_1"), [this] { clickDonate(1, "pt"); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(root, "jy_10"), [this] { clickDonate(herbMax_, "pt"); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(root, "jq_1"), [this] { clickDonate(1, "yb"); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(root, "jq_10"), [this] { clickDonate(ybMax_, "yb"); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(root, "award_bt"), [this] { clickAwards(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(root, "rank_bt"), [this] { clickRank(); });
   ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(award_mc_, "help_bt"), [this] { clickHelp(); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(award_mc_, "back"), [this] { award_mc_->visible = false; });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(rank_mc_, "back"), [this] { rank_mc_->visible = false; });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(award_mc_, "back"), [this] { award_mc_->visible = false; });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(rank_mc_, "back"), [this] { rank_mc_->visible = false; });
   open_.on<GameEvent>(*award_list_, GameEvent::CLICK_THIS, [this](GameEvent& e) {
-    ScreenKit::clickSound();
     clickMilestone(e.data);
   });
   sendInit();
@@ -275,8 +274,11 @@ void YaoShen::clickMilestone(const rt::Json& row) {
 
 void YaoShen::MedicineAward(const rt::Json& d, const rt::Json& row) {
   HuoDeWuPing::getInstance().show(*GameGlobals::top, "领取奖励成功", GameGlobals::getAwardObj(rt::jstr(row, "award")));
+  // The claims change only with the reply's own (an object, or the server's empty list).
+  const rt::Json& claims = rt::jget(rt::jget(d, "info"), "t_award");
+  if (!claims.is_object() && !claims.is_array()) return;
   if (!init_["info"].is_object()) init_["info"] = rt::Json::object();
-  init_["info"]["t_award"] = rt::jget(rt::jget(d, "info"), "t_award");
+  init_["info"]["t_award"] = claims;
   markRows();
 }
 

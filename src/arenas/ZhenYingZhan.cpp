@@ -220,29 +220,29 @@ void ZhenYingZhan::show(rt::DisplayObjectContainer& parent) {
   open_.listen(*this, rt::Event::REMOVED_FROM_STAGE, [this](rt::Event&) { endDrag(); stage_.clear(); });
   wireStage();
 
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(caozuo_mc1_, "back_bt"), [this] { clickBack(); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(caozuo_mc1_, "go_jd_bt"), [this] { showJuDian(); },
-                       [this] { return afterDrag(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(caozuo_mc1_, "back_bt"), [this] { clickBack(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(caozuo_mc1_, "go_jd_bt"), [this] { showJuDian(); },
+                        [this] { return afterDrag(); });
   ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(caozuo_mc1_, "help_bt"), [this] { clickHelp(); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(caozuo_mc2_, "go_map_bt"), [this] { showMap(); },
-                       [this] { return afterDrag(); });
-  ScreenKit::wireClick(open_, *talk_bt_, [this] { clickTalk(); }, [this] { return afterDrag(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(caozuo_mc2_, "go_map_bt"), [this] { showMap(); },
+                        [this] { return afterDrag(); });
+  ScreenKit::wireSilent(open_, *talk_bt_, [this] { clickTalk(); }, [this] { return afterDrag(); });
   ScreenKit::wireSilent(open_, *head_mc1_, [this] { clickHead1(); }, [this] { return afterDrag(); });
   ScreenKit::wireSilent(open_, *head_mc2_, [this] { clickHead2(); }, [this] { return afterDrag(); });
-  ScreenKit::wireClick(open_, *recovery_bt_, [this] { clickRecovery(); });
+  ScreenKit::wireSilent(open_, *recovery_bt_, [this] { clickRecovery(); });
   recovery_bt_->gotoAndStop(1);
-  ScreenKit::wireClick(open_, *guoJi_bt_, [this] { clickGuaJi(); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(right_mc_, "no_see_bt"), [this] { clickNoSee(); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(boss_info_mc_, "pk_bt"), [this] { clickBossInfo(); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(chest_info_mc_, "pk_bt"), [this] { clickChest(); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(caozuo_mc2_, "rank_bt"), [this] { rank_->open(); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(&map_->bubble(), "see_bt"), [this] { clickSee(); },
-                       [this] { return afterDrag(); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(&map_->bubble(), "move_bt"), [this] { clickMove(); },
-                       [this] { return afterDrag(); });
+  ScreenKit::wireSilent(open_, *guoJi_bt_, [this] { clickGuaJi(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(right_mc_, "no_see_bt"), [this] { clickNoSee(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(boss_info_mc_, "pk_bt"), [this] { clickBossInfo(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(chest_info_mc_, "pk_bt"), [this] { clickChest(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(caozuo_mc2_, "rank_bt"), [this] { rank_->open(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(&map_->bubble(), "see_bt"), [this] { clickSee(); },
+                        [this] { return afterDrag(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(&map_->bubble(), "move_bt"), [this] { clickMove(); },
+                        [this] { return afterDrag(); });
 
   shuoMing_mc_->visible = true;
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(shuoMing_mc_, "back_bt"), [this] { leave(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(shuoMing_mc_, "back_bt"), [this] { leave(); });
   ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(shuoMing_mc_, "help_bt"), [this] { clickHelp(); });
   ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(shuoMing_mc_, "jinRu_mc"), [this] { clickEnter(); });
 }
@@ -548,8 +548,8 @@ void ZhenYingZhan::showEnd(const rt::Json& d) {
   }
 
   for (int k = 1; k <= CampRankPanel::kKinds; ++k)
-    ScreenKit::wireClick(over_, *rt::child<rt::Sprite>(over_mc_, kRankButtons[k - 1]), [this, k] { rank_->open(k); });
-  ScreenKit::wireClick(over_, *rt::child<rt::Sprite>(over_mc_, "back"), [this] { clickOverBack(); });
+    ScreenKit::wireSilent(over_, *rt::child<rt::Sprite>(over_mc_, kRankButtons[k - 1]), [this, k] { rank_->open(k); });
+  ScreenKit::wireSilent(over_, *rt::child<rt::Sprite>(over_mc_, "back"), [this] { clickOverBack(); });
   over_mc_->visible = true;
 }
 
@@ -659,7 +659,7 @@ void ZhenYingZhan::clickSee() {
   rt::child<rt::TextField>(room_info_mc_, "point_txt")->setText(clicked_);
   room_info_mc_->visible = true;
   ScreenKit::slideIn(room_, *room_info_mc_, roomInfoY_);
-  ScreenKit::wireClick(room_, *rt::child<rt::Sprite>(room_info_mc_, "back"), [this] {
+  ScreenKit::wireSilent(room_, *rt::child<rt::Sprite>(room_info_mc_, "back"), [this] {
     room_.clear();
     room_info_mc_->visible = false;
   });
@@ -693,12 +693,13 @@ void ZhenYingZhan::wireStage() {
 
 void ZhenYingZhan::pressStage() {
   endDrag();
+  // Only the map view is dragged: a press in the stronghold view is a plain tap.
+  if (!isMap_) return;
   rt::Stage& st = rt::Runtime::get().stage();
   const rt::Point p = rt::Runtime::get().mousePosition();
   pressX_ = p.x;
   pressY_ = p.y;
   drag_.on<rt::MouseEvent>(st, rt::MouseEvent::MOUSE_UP, [this](rt::MouseEvent&) { releaseStage(); });
-  if (!isMap_) return;
   const rt::Point local = mc_->globalToLocal(p);
   dragDx_ = local.x - content_->x;
   dragDy_ = local.y - content_->y;
@@ -969,8 +970,8 @@ void ZhenYingZhan::clickBossInfo() {
   boss_.clear();
   boss_mc_->visible = true;
   ScreenKit::slideIn(boss_, *boss_mc_, bossY_);
-  ScreenKit::wireClick(boss_, *rt::child<rt::Sprite>(boss_mc_, "pk_bt"), [this] { clickBossPk(); });
-  ScreenKit::wireClick(boss_, *rt::child<rt::Sprite>(boss_mc_, "back"), [this] { clickBossBack(); });
+  ScreenKit::wireSilent(boss_, *rt::child<rt::Sprite>(boss_mc_, "pk_bt"), [this] { clickBossPk(); });
+  ScreenKit::wireSilent(boss_, *rt::child<rt::Sprite>(boss_mc_, "back"), [this] { clickBossBack(); });
 }
 
 void ZhenYingZhan::clickBossBack() {

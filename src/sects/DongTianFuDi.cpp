@@ -13,6 +13,7 @@
 #include "core/ScreenKit.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
+#include "gdata/FightRecord.h"
 #include "gevent/GameEvent.h"
 #include "platform/Utf8.h"
 #include "utils/GameGlobals.h"
@@ -76,7 +77,7 @@ void DongTianFuDi::show(rt::DisplayObjectContainer& parent) {
   open_.own(timer_);
   parent.addChild(ptr());
   auto wire = [this](rt::DisplayObject* from, const char* path, std::function<void()> handler) {
-    ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(from, path), std::move(handler));
+    ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(from, path), std::move(handler));
   };
   auto* root = mc_.get();
   wire(root, "back_bt", [this] { close(); });
@@ -103,7 +104,6 @@ void DongTianFuDi::show(rt::DisplayObjectContainer& parent) {
   for (int n = 1; n <= kSlots; ++n)
     wire(startMc_, ("zb_" + std::to_string(n)).c_str(), [this, n] { touchSlot(n); });
   open_.on<GameEvent>(*list_, GameEvent::CLICK_USE, [this](GameEvent& e) {
-    ScreenKit::clickSound();
     spot_ = rt::jint(e.data, "id");
     mode_ = Mode::Entering;
     sendInit({{"id", spot_}});
@@ -225,7 +225,7 @@ void DongTianFuDi::BlessedSpotPk(const rt::Json& d) {
   mode_ = Mode::Opening;
   const rt::Json& pk = rt::jget(d, "pkInfo");
   drawView(d);
-  if (!pk.is_object()) return;
+  if (!FightRecord::isTeamFight(pk)) return;
   const bool won = rt::jint(pk, "win_teams") == 1;
   rt::EventDispatcher& shown = QingLuoWays::showTeamReplay(pk);
   replay_.clear();

@@ -13,6 +13,7 @@
 #include "core/ScreenKit.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
+#include "gdata/FightRecord.h"
 #include "gevent/GameEvent.h"
 #include "martial/WuGongMc.h"
 #include "platform/Fields.h"
@@ -104,12 +105,14 @@ void MenPaiXT::show(rt::DisplayObjectContainer& parent) {
 
   auto* root = mc_.get();
   auto wire = [this, root](const char* path, std::function<void()> handler) {
-    ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(root, path), std::move(handler));
+    ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(root, path), std::move(handler));
   };
   wire("back_bt", [this] { close(); });
   wire("all_sect", [this] { clickAllSect(); });
-  wire("help_bt", [] { DianJiBangZhu::getInstance().show(*GameGlobals::top, kHelpPage); });
-  wire("role_bt", [this] { showRoleMc(static_cast<int>(rt::jint(rt::jget(mySectData_, "self"), "role"))); });
+  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(root, "help_bt"),
+                       [] { DianJiBangZhu::getInstance().show(*GameGlobals::top, kHelpPage); });
+  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(root, "role_bt"),
+                       [this] { showRoleMc(static_cast<int>(rt::jint(rt::jget(mySectData_, "self"), "role"))); });
   wire("si_bt", [this] { openPeople(1); });
   wire("shi_bt", [this] { openPeople(2); });
   wire("pk_bt", [this] { clickSpar(); });
@@ -252,6 +255,8 @@ void MenPaiXT::duel(long long title, long long pos) {
 }
 
 void MenPaiXT::replay(const rt::Json& pk, std::function<void(bool won)> after) {
+  // No fight, no outcome to tell: nothing took place.
+  if (!FightRecord::isDuel(pk)) return;
   const bool win = won(pk);
   rt::EventDispatcher& shown = QingLuo::showReplay(rt::Json{{"info", pk}});
   replay_.clear();
@@ -338,7 +343,6 @@ void MenPaiXT::openApplyList() {
 void MenPaiXT::SectApplyList(const rt::Json& d) { applies_->ceartApplyBox(d); }
 
 void MenPaiXT::clickApplyAct(const rt::Json& key, int agree) {
-  ScreenKit::clickSound();
   HttpQQ::toRequest(HttpQQ::SectApplyAct, open_.guard([this, agree](const rt::Json&) {
                       if (agree == 1) {
                         say("指派成功");
@@ -375,6 +379,7 @@ void MenPaiXT::clickSpar() {
 void MenPaiXT::SectPk(const rt::Json& d) {
   setPoint(rt::jint(rt::jget(d, "self"), "point"));
   pk_ = rt::jget(d, "pk");
+  if (!FightRecord::isDuel(pk_)) return;
   const rt::Json& enemy = rt::jget(pk_, "user2");
   auto* p = sect_pk_mc_;
   rt::child<rt::TextField>(p, "enemy_name_txt")->setText(rt::jstr(enemy, "name"));
@@ -482,7 +487,6 @@ void MenPaiXT::showRoleMc(int marked) {
 }
 
 void MenPaiXT::clickRole(int role) {
-  ScreenKit::clickSound();
   TiShi::getInstance().show("一经选择，只有在门派职位晋级后才能更换哦，确定吗？", true, true, open_.guard([this, role] {
     HttpQQ::toRequest(HttpQQ::SectRole, open_.guard([this](const rt::Json& d) { SectRole(d); }),
                       {{"role", std::to_string(role)}});

@@ -81,20 +81,20 @@ void MenPaiXZ::show(rt::DisplayObjectContainer& parent) {
   if (creat_sect_start_mc_->visible) ScreenKit::slideIn(open_, *creat_sect_start_mc_, startY_);
 
   auto* root = mc_.get();
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(root, "close_mc"), [this] { close(); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(root, "close_bt"), [this] { close(); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(root, "sect_bt1"), [this] { clickSystem(); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(root, "sect_bt2"), [this] { clickBuild(); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(root, "sect_bt3"), [this] { clickCreate(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(root, "close_mc"), [this] { close(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(root, "close_bt"), [this] { close(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(root, "sect_bt1"), [this] { clickSystem(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(root, "sect_bt2"), [this] { clickBuild(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(root, "sect_bt3"), [this] { clickCreate(); });
   ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(joinGuild_, "help_bt"), [this] { clickHelp(); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(joinGuild_, "close_mc"), [this] { joinGuild_->visible = false; });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(creat_sect_mc_, "creat_no"),
-                       [this] { creat_sect_mc_->visible = false; });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(creat_sect_mc_, "creat_yes"), [this] { clickCreateYes(); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(creat_sect_start_mc_, "creat_no"), [this] { clickCreateNo(); });
-  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(creat_sect_start_mc_, "creat_bt"),
-                       [this] { clickCreateStart(); });
-  for (int i = 1; i <= 3; ++i) ScreenKit::wireClick(open_, *xuan_[i], [this, i] { clickCamp(i); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(joinGuild_, "close_mc"), [this] { joinGuild_->visible = false; });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(creat_sect_mc_, "creat_no"),
+                        [this] { creat_sect_mc_->visible = false; });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(creat_sect_mc_, "creat_yes"), [this] { clickCreateYes(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(creat_sect_start_mc_, "creat_no"), [this] { clickCreateNo(); });
+  ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(creat_sect_start_mc_, "creat_bt"),
+                        [this] { clickCreateStart(); });
+  for (int i = 1; i <= 3; ++i) ScreenKit::wireSilent(open_, *xuan_[i], [this, i] { clickCamp(i); });
   // The rows play their own click sound.
   open_.on<GameEvent>(*sects_, GameEvent::CLICK_THIS, [this](GameEvent& e) { clickJoin(e.data); });
   open_.on<GameEvent>(*mySects_, GameEvent::CLICK_THIS, [this](GameEvent& e) { clickApply(e.data); });

@@ -122,10 +122,10 @@ void MenPaiZJ::show(rt::DisplayObjectContainer& parent) {
 
   auto* root = mc_.get();
   auto wire = [this, root](const std::string& path, std::function<void()> handler) {
-    ScreenKit::wireClick(open_, obj(root, path), std::move(handler));
+    ScreenKit::wireSilent(open_, obj(root, path), std::move(handler));
   };
   wire("back_bt", [this] { close(); });
-  wire("help_bt", [] { DianJiBangZhu::getInstance().show(*GameGlobals::top, kHelpPage); });
+  ScreenKit::wireClick(open_, obj(root, "help_bt"), [] { DianJiBangZhu::getInstance().show(*GameGlobals::top, kHelpPage); });
   wire("up_bt", [this] { clickUpLv(); });
   wire("jx_bt", [this] { clickGive(); });
   wire("del_bt", [this] { clickDel(); });
@@ -137,7 +137,6 @@ void MenPaiZJ::show(rt::DisplayObjectContainer& parent) {
   for (int f = 1; f <= 4; ++f) wire("build_" + n2s(f), [this, f] { openPage(f); });
   wire("build_5", [] { say("阵法功能暂未开放"); });
   wire("build_6", [] { say("任务功能暂未开放"); });
-  // The rows play their own click sound.
   open_.on<GameEvent>(*applies_, GameEvent::CLICK_THIS,
                       [this](GameEvent& e) { clickApplyAct(e.data, static_cast<int>(rt::jint(e.dataI))); });
 
@@ -271,7 +270,6 @@ void MenPaiZJ::SectBuildApplyList(const rt::Json& d) {
 }
 
 void MenPaiZJ::clickApplyAct(const rt::Json& key, int agree) {
-  ScreenKit::clickSound();
   HttpQQ::toRequest(HttpQQ::SectBuildApplyAct, open_.guard([this](const rt::Json&) { clickApplyList(); }),
                     {{"f_uidkBaby", rt::jstr(key)}, {"agree", n2s(agree)}});
 }
@@ -296,7 +294,7 @@ void MenPaiZJ::openPage(int frame) {
   page_mc_->gotoAndStop(frame);
   openPanel(*page_mc_, pageY_, page_);
   rt::child<rt::MovieClip>(page_mc_, "title_mc")->gotoAndStop(frame);
-  ScreenKit::wireClick(page_, obj(page_mc_, "close_mc"), [this] { closePage(); });
+  ScreenKit::wireSilent(page_, obj(page_mc_, "close_mc"), [this] { closePage(); });
   page_.listen(*timer_, rt::Event::TIMER, [this](rt::Event&) { onTick(); });
   switch (frame) {
     case 1: return showHall();
@@ -318,7 +316,7 @@ void MenPaiZJ::drawPageHeader(const char* title, const char* lvKey, const char* 
   text(page_mc_, "title_name_txt").setText(std::string(title) + "[等级" + rt::jstr(lv) + "]");
   text(page_mc_, "need_exp_txt").setText("需要贡献:" + rt::jstr(sect(), "sect_exp") + "/" + rt::jstr(sectRow(lv), expKey));
   obj(page_mc_, "up_bt").visible = true;
-  ScreenKit::wireClick(page_, obj(page_mc_, "up_bt"), [this] { clickUpBuild(); });
+  ScreenKit::wireSilent(page_, obj(page_mc_, "up_bt"), [this] { clickUpBuild(); });
 }
 
 void MenPaiZJ::clickUpBuild() {
@@ -342,19 +340,18 @@ void MenPaiZJ::showHall() {
   text(page_mc_, "need_exp_txt").setText("");
   for (int k = 1; k <= 4; ++k) {
     clip(page_mc_, "sort_mc" + n2s(k)).gotoAndStop(1);
-    ScreenKit::wireClick(page_, obj(page_mc_, "sort_bt" + n2s(k)), [this, k] { clickSort(k); });
+    ScreenKit::wireSilent(page_, obj(page_mc_, "sort_bt" + n2s(k)), [this, k] { clickSort(k); });
   }
   // The post key stands marked: its first press sorts ascending.
   marker_ = 2;
   clip(page_mc_, "sort_mc2").gotoAndStop(2);
   page_.on<GameEvent>(*people_, GameEvent::CLICK_THIS, [this](GameEvent& e) {
-    ScreenKit::clickSound();
     openMember(e.data);
   });
   for (int n = 1; n <= kAppointButtons; ++n)
-    ScreenKit::wireClick(page_, obj(peop_info_mc_, "apply_bt" + n2s(n)), [this, n] { clickAppoint(n - 1); });
-  ScreenKit::wireClick(page_, obj(peop_info_mc_, "apply_out"), [this] { clickOut(); });
-  ScreenKit::wireClick(page_, obj(peop_info_mc_, "close_mc"), [this] { peop_info_mc_->visible = false; });
+    ScreenKit::wireSilent(page_, obj(peop_info_mc_, "apply_bt" + n2s(n)), [this, n] { clickAppoint(n - 1); });
+  ScreenKit::wireSilent(page_, obj(peop_info_mc_, "apply_out"), [this] { clickOut(); });
+  ScreenKit::wireSilent(page_, obj(peop_info_mc_, "close_mc"), [this] { peop_info_mc_->visible = false; });
   loadMembers();
 }
 
@@ -437,10 +434,10 @@ void MenPaiZJ::showGuild() {
     text(task, "coin_txt_" + n2s(n)).setText(sound ? terms[0] : "");
     text(task, "get_coin_txt_" + n2s(n)).setText(sound ? pay[0] + "-" + pay[1] : "");
     obj(task, "chen_" + n2s(n)).visible = false;
-    ScreenKit::wireClick(page_, obj(task, "task_bt" + n2s(n)), [this, n] { clickTask(n); });
+    ScreenKit::wireSilent(page_, obj(task, "task_bt" + n2s(n)), [this, n] { clickTask(n); });
   }
   run_ = 0;
-  ScreenKit::wireClick(page_, *sh_sg_bt_, [this] { clickInvest(); });
+  ScreenKit::wireSilent(page_, *sh_sg_bt_, [this] { clickInvest(); });
   auto* now = rt::child<rt::Sprite>(page_mc_, "now_task_mc");
   const rt::Json& coin = rt::jget(info_, "coin_data");
   if (!coin.is_object()) {
@@ -501,7 +498,7 @@ void MenPaiZJ::scrollLog() { show_txt_->setScrollV(show_txt_->maxScrollV()); }
 
 void MenPaiZJ::showPractice() {
   drawPageHeader("练功房", "lgf", "up_exp_lgf");
-  ScreenKit::wireClick(page_, *lgf_sg_bt_, [this] { clickPractice(); });
+  ScreenKit::wireSilent(page_, *lgf_sg_bt_, [this] { clickPractice(); });
   const rt::Json& rec = rt::jget(info_, "skill_sit_data");
   if (rt::jint(rec, "d_time") <= 0) {
     lgf_sg_bt_->gotoAndStop(rt::jint(rec, "now_day_end") == 1 ? 3 : 1);
@@ -591,12 +588,12 @@ void MenPaiZJ::showPavilion() {
   for (int t = 1; t <= kSkillTypes; ++t) {
     rt::DisplayObject& b = obj(creat, "xuan_1_" + n2s(t));
     b.alpha = 0;
-    ScreenKit::wireClick(page_, b, [this, t] { clickType(t); });
+    ScreenKit::wireSilent(page_, b, [this, t] { clickType(t); });
   }
   type_ = 0;
-  ScreenKit::wireClick(page_, obj(creat, "sg_bt"), [this] { clickCreate(); });
-  ScreenKit::wireClick(page_, obj(study, "sg_bt"), [this] { clickSkillUp(); });
-  ScreenKit::wireClick(page_, obj(study, "hua_bt"), [this] { clickRefine(); });
+  ScreenKit::wireSilent(page_, obj(creat, "sg_bt"), [this] { clickCreate(); });
+  ScreenKit::wireSilent(page_, obj(study, "sg_bt"), [this] { clickSkillUp(); });
+  ScreenKit::wireSilent(page_, obj(study, "hua_bt"), [this] { clickRefine(); });
   const rt::Json& s = sect();
   const long long type = rt::jint(s, "skill_type");
   creat->visible = type == 0;
@@ -656,7 +653,8 @@ void MenPaiZJ::clickSkillUp() {
   ask("提升等级需要消耗修为" + cost + ",确定吗?", page_.guard([this] {
         HttpQQ::toRequest(HttpQQ::SectBuildSkillUp, page_.guard([this](const rt::Json& d) {
                             say("恭喜，提升成功");
-                            info_["skill"] = d;
+                            // Only a skill record replaces the one learnt.
+                            if (d.is_object()) info_["skill"] = d;
                             openPage(4);
                           }));
       }));

@@ -63,7 +63,7 @@ void ShiJia::show(rt::DisplayObjectContainer& parent) {
   select_mc_->visible = false;
   auto* root = mc_.get();
   auto wire = [this, root](const char* path, std::function<void()> handler) {
-    ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(root, path), std::move(handler));
+    ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(root, path), std::move(handler));
   };
   wire("switch_bt1", [this] { clickSwitch(); });
   wire("modify_bt", [this] { openNaming(false); });
@@ -75,7 +75,8 @@ void ShiJia::show(rt::DisplayObjectContainer& parent) {
   wire("blessed", [] { DongTianFuDi::getInstance().show(*GameGlobals::top); });
   wire("kuang_bt", [] { ShiJiaKuangShan::getInstance().show(*GameGlobals::top); });
   wire("zl_rank_bt", [] { ShiJiaLingDi::getInstance().show(*GameGlobals::top); });
-  wire("help_bt", [] { DianJiBangZhu::getInstance().show(*GameGlobals::top, kHelpPage); });
+  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(root, "help_bt"),
+                       [] { DianJiBangZhu::getInstance().show(*GameGlobals::top, kHelpPage); });
   wire("back_bt", [this] { close(); });
   HttpQQ::toRequest(HttpQQ::FamilyInit, open_.guard([this](const rt::Json& d) { FamilyInit(d); }));
 }

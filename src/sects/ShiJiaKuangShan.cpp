@@ -104,7 +104,7 @@ void ShiJiaKuangShan::show(rt::DisplayObjectContainer& parent) {
   action_mc_->visible = false;
   auto* root = mc_.get();
   auto wire = [this, root](const char* path, std::function<void()> handler) {
-    ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(root, path), std::move(handler));
+    ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(root, path), std::move(handler));
   };
   wire("up_bt", [this] { clickUp(); });
   wire("get_bt", [this] { clickCollect(); });
@@ -116,11 +116,11 @@ void ShiJiaKuangShan::show(rt::DisplayObjectContainer& parent) {
   wire("task_mc/jian_bt", [this] { clickWage(-kWageStep); });
   wire("task_mc/jia_bt", [this] { clickWage(kWageStep); });
   wire("task_mc/sg_bt", [this] { clickPost(); });
-  wire("help_bt", [] { DianJiBangZhu::getInstance().show(*GameGlobals::top, kHelpPage); });
+  ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(root, "help_bt"),
+                       [] { DianJiBangZhu::getInstance().show(*GameGlobals::top, kHelpPage); });
   wire("back_bt", [this] { close(); });
   wire("action_mc/box/close_mc", [this] { closePunish(); });
   open_.on<GameEvent>(*list_, GameEvent::CLICK_USE, [this](GameEvent& e) {
-    ScreenKit::clickSound();
     openPunish(e.data);
   });
   open_.listen(*timer_, rt::Event::TIMER, [this](rt::Event&) { onTick(); });
@@ -239,7 +239,8 @@ void ShiJiaKuangShan::MineCreate() {
 void ShiJiaKuangShan::MineUp(const rt::Json& d) {
   payPending();
   say("恭喜，您的矿山升级了，每日可获得更多玄晶产出，也有机会获得更珍稀的副产品！");
-  drawLevel(rt::jint(d, "lv"));
+  // A reply without its level has raised the mine to the level asked for.
+  drawLevel(rt::jget(d, "lv").is_null() ? rt::jint(level_, "lv") + 1 : rt::jint(d, "lv"));
 }
 
 // ---------- hiring ----------
@@ -293,7 +294,8 @@ void ShiJiaKuangShan::clickCollect() {
 }
 
 void ShiJiaKuangShan::MineBossAward(const rt::Json& d) {
-  HuoDeWuPing::getInstance().show(*GameGlobals::top, "获得矿山固定收益", AwardRecord::fromJson(d));
+  // The server's empty list is no award: nothing to show.
+  if (d.is_object()) HuoDeWuPing::getInstance().show(*GameGlobals::top, "获得矿山固定收益", AwardRecord::fromJson(d));
   rt::child<rt::TextField>(mc_.get(), "get_award_txt")->setText("0");
 }
 
@@ -305,9 +307,9 @@ void ShiJiaKuangShan::openPunish(const rt::Json& worker) {
   action_mc_->visible = true;
   rt::child<rt::TextField>(action_mc_, "box/txt")->setText(rt::jstr(worker, "name") + "逃跑时被抓，听候发落：");
   for (int k = 1; k <= kChoices; ++k) {
-    ScreenKit::wireClick(punish_, *rt::child<rt::Sprite>(action_mc_, "box/s_" + std::to_string(k)), [this, k] {
+    ScreenKit::wireSilent(punish_, *rt::child<rt::Sprite>(action_mc_, "box/s_" + std::to_string(k)), [this, k] {
       HttpQQ::toRequest(HttpQQ::MineTaskPunish, open_.guard([this](const rt::Json& d) { MineTaskPunish(d); }),
-                        {{"tid", rt::jstr(worker_, "uidk")}, {"t", k - 1}});
+                         {{"tid", rt::jstr(worker_, "uidk")}, {"t", k - 1}});
     });
   }
 }

@@ -15,6 +15,7 @@
 #include "core/ScreenKit.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
+#include "gdata/FightRecord.h"
 #include "gevent/GameEvent.h"
 #include "inventory/HuoDeWuPing.h"
 #include "sects/ShiJia.h"
@@ -47,9 +48,6 @@ const std::pair<double, double> kPlaces[8][8] = {
 
 long long ownCity() { return rt::jint(ShiJia::manorObj, "addr_id"); }
 long long ownRole() { return rt::jint(ShiJia::manorObj, "rid"); }
-
-// A fight of the chain that is a team-fight record.
-bool isTeamFight(const rt::Json& fight) { return fight.is_object() && rt::jget(fight, "log").is_array(); }
 
 }  // namespace
 
@@ -131,7 +129,7 @@ void ShiJiaLingDi::show(rt::DisplayObjectContainer& parent) {
   ScreenKit::slideIn(open_, *this, 0);
   auto* root = mc_.get();
   auto wire = [this](rt::DisplayObject* from, const std::string& path, std::function<void()> handler) {
-    ScreenKit::wireClick(open_, *rt::child<rt::Sprite>(from, path), std::move(handler));
+    ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(from, path), std::move(handler));
   };
   wire(root, "back_bt", [this] { close(); });
   ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(root, "help_bt"), [] {
@@ -157,7 +155,9 @@ void ShiJiaLingDi::show(rt::DisplayObjectContainer& parent) {
   open_.on<GameEvent>(*heads_, GameEvent::CLICK_THIS, [this](GameEvent& e) { clickOfficer(e.data); });
   wire(role_mc_, "back_bt", [this] { role_mc_->visible = false; });
   wire(role_mc_, "pk_bt", [this] {
-    HttpQQ::toRequest(HttpQQ::FamilyCompare, open_.guard([](const rt::Json& d) { QingLuoWays::showTeamReplay(d); }),
+    HttpQQ::toRequest(HttpQQ::FamilyCompare, open_.guard([](const rt::Json& d) {
+                        if (FightRecord::isTeamFight(d)) QingLuoWays::showTeamReplay(d);
+                      }),
                       {{"f_uidk", roleUidk_}});
   });
   wire(role_mc_, "cancel_bt", [this] { clickCancelRole(); });
@@ -179,6 +179,9 @@ void ShiJiaLingDi::show(rt::DisplayObjectContainer& parent) {
 }
 
 void ShiJiaLingDi::close() {
+  // A challenge chain still playing paused the poll: the close gives it back.
+  if (replay_.handleCount() > 0) GameGlobals::isString = true;
+  fights_.clear();
   replay_.clear();
   applying_.clear();
   open_.clear();
@@ -344,7 +347,6 @@ void ShiJiaLingDi::clickGetPost() {
 }
 
 void ShiJiaLingDi::clickAgree(const rt::Json& uidk, const rt::Json& rid) {
-  ScreenKit::clickSound();
   const rt::Json addr = rt::jget(city_, "id");
   HttpQQ::toRequest(HttpQQ::FamilyManorApplyAgree, open_.guard([this, addr](const rt::Json&) {
                       say("任命成功");
@@ -370,7 +372,6 @@ void ShiJiaLingDi::clickBackPost() {
 void ShiJiaLingDi::clickOfficer(const rt::Json& officer) {
   // Only a city's player lord deals with its players' officers.
   if (rt::jint(officer, "is_npc") != 0 || ownCity() != rt::jint(city_, "id") || ownRole() != 1) return;
-  ScreenKit::clickSound();
   roleUidk_ = rt::jstr(officer, "uidk");
   openPanel(*role_mc_, roleY_);
   rt::child<rt::TextField>(role_mc_, "head_mc/type_txt")->setText(rt::jstr(officer, "role_name"));
@@ -417,7 +418,7 @@ void ShiJiaLingDi::playNext() {
     rt::Json fight = std::move(fights_.front());
     fights_.pop_front();
     // A fight that is no team-fight record is not played.
-    if (!isTeamFight(fight)) continue;
+    if (!FightRecord::isTeamFight(fight)) continue;
     rt::EventDispatcher& shown = QingLuoWays::showTeamReplay(fight);
     replay_.listen(shown, GameEvent::CLOSE, [this](rt::Event&) { playNext(); });
     return;

@@ -31,7 +31,7 @@ void AddHaoYou::show(rt::DisplayObjectContainer& parent) {
   friend_mc_->visible = false;
   sr_txt_->setText("");
   ScreenKit::wireClick(open_, *s_bt_, [this] { clickSearch(); });
-  ScreenKit::wireClick(open_, *close_mc_, [this] { close(); });
+  ScreenKit::wireSilent(open_, *close_mc_, [this] { close(); });
   ScreenKit::wireClick(open_, *add_bt_, [this] { clickAdd(); });
 }
 

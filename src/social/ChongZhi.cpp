@@ -38,10 +38,9 @@ void ChongZhi::show(rt::DisplayObjectContainer& parent) {
   if (wasOpen) return;
   open_.clear();
   ScreenKit::slideIn(open_, *this, restY_);
-  ScreenKit::wireClick(open_, *close_mc_, [this] { close(); });
-  ScreenKit::wireClick(open_, *back_, [this] { close(); });
+  ScreenKit::wireSilent(open_, *close_mc_, [this] { close(); });
+  ScreenKit::wireSilent(open_, *back_, [this] { close(); });
   open_.on<GameEvent>(*list_, GameEvent::CLICK_USE, [this](GameEvent& e) {
-    ScreenKit::clickSound();
     clickUse(e.data);
   });
 }

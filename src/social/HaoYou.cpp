@@ -9,6 +9,7 @@
 #include "core/ScreenKit.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
+#include "gdata/FightRecord.h"
 #include "gdata/LocalData.h"
 #include "gevent/GameEvent.h"
 #include "inventory/HuoDeWuPing.h"
@@ -51,8 +52,8 @@ void HaoYou::show(rt::DisplayObjectContainer& parent) {
   ScreenKit::wireClick(open_, *ve_bt_, [this] { clickVe(); });
   ScreenKit::wireClick(open_, *add_bt_, [this] { clickAdd(); });
   ScreenKit::wireSilent(open_, *share_mc_, [this] { clickShare(); });
-  ScreenKit::wireClick(open_, *close_, [this] { close(); });
-  ScreenKit::wireClick(open_, *close_mc_, [this] { close(); });
+  ScreenKit::wireSilent(open_, *close_, [this] { close(); });
+  ScreenKit::wireSilent(open_, *close_mc_, [this] { close(); });
   open_.on<GameEvent>(*list_, GameEvent::CLICK_USE, [this](GameEvent& e) { clickUse(e.data); });
   open_.on<GameEvent>(*list_, GameEvent::CLICK_NO, [this](GameEvent& e) { clickNo(e.data); });
   open_.on<GameEvent>(*list_, GameEvent::CLICK_BAI, [this](GameEvent& e) { clickBai(e.data); });
@@ -103,8 +104,11 @@ void HaoYou::clickUse(const Json& row) {
 void HaoYou::PK(const Json& data) {
   giftItem_ = rt::jint(data, "itemId");
   giftCoin_ = rt::jint(data, "coin");
-  rt::EventDispatcher& replay = QingLuo::showReplay(data);
   replay_.clear();
+  const bool fight = FightRecord::isDuel(rt::jget(data, "info"));
+  if (!fight && (giftItem_ != 0 || giftCoin_ != 0)) return giveGift();
+  if (!fight) return;
+  rt::EventDispatcher& replay = QingLuo::showReplay(data);
   if (giftItem_ == 0 && giftCoin_ == 0) return;
   // The gift follows the replay, once.
   replay_.listen(replay, GameEvent::CLOSE, [this](rt::Event&) {

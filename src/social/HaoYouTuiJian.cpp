@@ -27,7 +27,7 @@ void HaoYouTuiJian::show(rt::DisplayObjectContainer& parent) {
   parent.addChild(ptr());
   players_ = Json::array();
   list_->ceartBox(players_, kRowPitch);
-  ScreenKit::wireClick(open_, *close_mc_, [this] { close(); });
+  ScreenKit::wireSilent(open_, *close_mc_, [this] { close(); });
   ScreenKit::wireClick(open_, *allYes_bt_, [this] { clickAll(); });
   open_.on<GameEvent>(*list_, GameEvent::CLICK_NO, [this](GameEvent& e) { askOne(e.data); });
   HttpQQ::toRequest(HttpQQ::FriendRecommend, open_.guard([this](const Json& d) { setData(d); }));

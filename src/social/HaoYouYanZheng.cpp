@@ -42,7 +42,7 @@ void HaoYouYanZheng::show(rt::DisplayObjectContainer& parent) {
   parent.addChild(ptr());
   list_->ceartBox(Json::array(), kRowPitch);
   shown_ = Json::array();
-  ScreenKit::wireClick(open_, *close_mc_, [this] { close(); });
+  ScreenKit::wireSilent(open_, *close_mc_, [this] { close(); });
   ScreenKit::wireClick(open_, *allYes_bt_, [this] { clickAll(true); });
   ScreenKit::wireClick(open_, *allNo_bt_, [this] { clickAll(false); });
   open_.on<GameEvent>(*list_, GameEvent::CLICK_USE, [this](GameEvent& e) { answerOne(e.data, true); });

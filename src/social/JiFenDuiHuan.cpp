@@ -81,7 +81,7 @@ JiFenDuiHuan::JiFenDuiHuan() {
   }
   rebuild(1, catalogue[0]);
   rebuild(2, catalogue[1]);
-  for (int i = 0; i < kTabs; ++i) ScreenKit::wireClick(made_, *tab_bt_[i], [this, i] { clickTab(i + 1); });
+  for (int i = 0; i < kTabs; ++i) ScreenKit::wireSilent(made_, *tab_bt_[i], [this, i] { clickTab(i + 1); });
   sx_mc_->visible = false;
   x_mc_->gotoAndStop(1);
   type_mc_->gotoAndStop(1);
@@ -98,7 +98,7 @@ void JiFenDuiHuan::show(rt::DisplayObjectContainer& parent) {
   ScreenKit::slideIn(open_, *this, restY_);
   HttpQQ::toRequest(HttpQQ::PointInit, open_.guard([this](const Json& d) { PointInit(d); }));
   ScreenKit::wireClick(open_, *help_bt_, [this] { clickHelp(); });
-  ScreenKit::wireClick(open_, *sx_bt_, [this] { clickRefresh(); });
+  ScreenKit::wireSilent(open_, *sx_bt_, [this] { clickRefresh(); });
   const rt::DateParts now = rt::Runtime::get().localNow();
   left_ = 24 * 3600 - (now.hours * 3600 + now.minutes * 60 + now.seconds);
   timer_->reset();
@@ -207,7 +207,14 @@ void JiFenDuiHuan::PointInit(const Json& data) {
 
 void JiFenDuiHuan::PointListRefresh(int tab, const Json& data) {
   TiShi::getInstance().show("商品刷新成功", true, false);
-  rebuild(tab, rt::jget(data, listField(tab)));
+  renew(tab, data);
+}
+
+// What a reply leaves out stays as shown: the balance changes only with a number, a
+// list only with a list (an object is the server's empty list).
+void JiFenDuiHuan::renew(int tab, const Json& data) {
+  const Json& list = rt::jget(data, listField(tab));
+  if (!isCatalogue(tab) && (list.is_array() || list.is_object())) rebuild(tab, list);
 }
 
 void JiFenDuiHuan::pointExchange(const Json& data) {
@@ -215,7 +222,8 @@ void JiFenDuiHuan::pointExchange(const Json& data) {
   // An exchanged item whose id begins with "60" is an equipment fragment.
   if (award.award == "item" && award.id.rfind("60", 0) == 0) award.award = "equipFragment";
   if (!award.award.empty()) HuoDeWuPing::getInstance().show(*GameGlobals::top, "兑换成功，获得", award);
-  balance_[tab_ - 1] = rt::jint(data, kBalanceField[tab_ - 1]);
+  const Json& balance = rt::jget(data, kBalanceField[tab_ - 1]);
+  if (balance.is_number()) balance_[tab_ - 1] = rt::jint(balance);
   showBalance(false);
-  if (!isCatalogue(tab_)) rebuild(tab_, rt::jget(data, listField(tab_)));
+  renew(tab_, data);
 }

@@ -48,6 +48,7 @@ class JiFenDuiHuan : public rt::Sprite {
   void clickTab(int n);
   void showBalance(bool afterSwitch);
   void rebuild(int tab, const rt::Json& entries);
+  void renew(int tab, const rt::Json& data);
   void clickUse(const rt::Json& entry);
   void clickThis(const rt::Json& entry);
   void clickRefresh();

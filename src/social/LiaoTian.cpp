@@ -103,10 +103,10 @@ void LiaoTian::show(rt::DisplayObjectContainer& parent) {
   for (int i = 0; i < kTabs; ++i)
     ScreenKit::wireSilent(open_, *talk_bts_[static_cast<size_t>(i)], [this, i] { clickTab(i); });
   ScreenKit::wireSilent(open_, *send_bt_, [this] { clickSend(); });
-  ScreenKit::wireClick(open_, *send_money_bt_, [this] { clickMoney(); });
-  ScreenKit::wireClick(open_, *back_, [this] { close(); });
-  ScreenKit::wireClick(open_, *help_bt_, [this] { clickHelp(); });
-  ScreenKit::wireClick(open_, *add_friend_bt_, [this] { clickAddFriend(); });
+  ScreenKit::wireSilent(open_, *send_money_bt_, [this] { clickMoney(); });
+  ScreenKit::wireSilent(open_, *back_, [this] { close(); });
+  ScreenKit::wireSilent(open_, *help_bt_, [this] { clickHelp(); });
+  ScreenKit::wireSilent(open_, *add_friend_bt_, [this] { clickAddFriend(); });
   if (!GameGlobals::isIOS)
     open_.listen(*talk_txt_, rt::FocusEvent::FOCUS_IN, [this](rt::Event&) { openPanel(); });
   for (auto& list : lists_) {
@@ -136,6 +136,7 @@ void LiaoTian::show(rt::DisplayObjectContainer& parent) {
   open_.listen(*timer_, rt::Event::TIMER, [this](rt::Event&) { tick(); });
   open_.own(timer_);
   fetching_ = false;
+  again_ = false;
   fetch();
   timer_->reset();
   timer_->start();
@@ -159,11 +160,19 @@ void LiaoTian::clickHelp() { DianJiBangZhu::getInstance().show(*GameGlobals::top
 // ----- fetching -----
 
 void LiaoTian::fetch() {
+  // One cursor is asked once: a fetch wanted while one is out follows its reply.
+  if (fetching_) {
+    again_ = true;
+    return;
+  }
   Json fields = Json::object();
   if (last_ != "0") fields["last"] = last_;
   fetching_ = true;
   HttpQQ::toRequest(HttpQQ::ChatReceive, open_.guard([this](const Json& d) { ChatReceive(d); }), fields, "post",
-                    true, false, true, open_.guard([this] { fetching_ = false; }));
+                    true, false, true, open_.guard([this] {
+                      fetching_ = false;
+                      again_ = false;
+                    }));
 }
 
 void LiaoTian::tick() {
@@ -181,6 +190,10 @@ void LiaoTian::ChatReceive(const Json& data) {
   // show every message twice.
   const std::string last = rt::jstr(info, "last");
   if (!last.empty()) last_ = last;
+  if (again_) {
+    again_ = false;
+    fetch();
+  }
 }
 
 void LiaoTian::applyChannel(int tab, const Json& messages) {
@@ -250,7 +263,7 @@ void LiaoTian::openPanel() {
 void LiaoTian::wirePanel() {
   panel_.clear();
   ScreenKit::wireSilent(panel_, *input_send_bt_, [this] { clickPanelSend(); });
-  ScreenKit::wireClick(panel_, *input_close_mc_, [this] { closePanel(); });
+  ScreenKit::wireSilent(panel_, *input_close_mc_, [this] { closePanel(); });
 }
 
 void LiaoTian::clickPanelSend() {
@@ -282,8 +295,8 @@ void LiaoTian::clickMoney() {
 }
 
 void LiaoTian::wireMoney() {
-  ScreenKit::wireClick(money_, *money_send_bt_, [this] { clickMoneySend(); });
-  ScreenKit::wireClick(money_, *money_close_mc_, [this] { closeMoney(); });
+  ScreenKit::wireSilent(money_, *money_send_bt_, [this] { clickMoneySend(); });
+  ScreenKit::wireSilent(money_, *money_close_mc_, [this] { closeMoney(); });
 }
 
 void LiaoTian::clickMoneySend() {

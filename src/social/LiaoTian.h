@@ -112,6 +112,7 @@ class LiaoTian : public rt::Sprite {
   std::string picked_ = "0";
   // A fetch is on its way: the ticks wait for it.
   bool fetching_ = false;
+  bool again_ = false;
 
   rt::Scope open_;   // the open: buttons, lists, the poll, replies
   rt::Scope panel_;  // the typing panel's two buttons

@@ -169,8 +169,8 @@ void MeiRiRenWu::show(rt::DisplayObjectContainer& parent) {
   open_.clear();
   parent.addChild(ptr());
   ScreenKit::slideIn(open_, *this, restY_);
-  ScreenKit::wireClick(open_, *back_, [this] { close(); });
-  ScreenKit::wireClick(open_, *close_mc_, [this] { close(); });
+  ScreenKit::wireSilent(open_, *back_, [this] { close(); });
+  ScreenKit::wireSilent(open_, *close_mc_, [this] { close(); });
   open_.on<GameEvent>(*box_, GameEvent::CLICK_THIS, [this](GameEvent& e) { clickThis(e.data, e.dataI); });
   HttpQQ::toRequest(HttpQQ::DayAct, open_.guard([this](const Json& data) { DayAct(data); }));
 }

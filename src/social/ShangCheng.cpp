@@ -92,20 +92,19 @@ void ShangCheng::show(rt::DisplayObjectContainer& parent, bool vip, bool ad, boo
   if (!wasOpen) {
     open_.clear();
     ScreenKit::slideIn(open_, *this, restY_);
-    ScreenKit::wireClick(open_, *close_mc_, [this] { close(); });
-    ScreenKit::wireClick(open_, *back_, [this] { close(); });
-    for (int k = 0; k < 6; ++k) ScreenKit::wireClick(open_, *buy_bt_[k], [this, k] { clickShelf(k + 1); });
+    ScreenKit::wireSilent(open_, *close_mc_, [this] { close(); });
+    ScreenKit::wireSilent(open_, *back_, [this] { close(); });
+    for (int k = 0; k < 6; ++k) ScreenKit::wireSilent(open_, *buy_bt_[k], [this, k] { clickShelf(k + 1); });
     for (auto& list : lists_)
       open_.on<GameEvent>(*list, GameEvent::CLICK_USE, [this](GameEvent& e) {
-        ScreenKit::clickSound();
         clickUse(e.data);
       });
-    ScreenKit::wireClick(open_, *pay_back_, [this] { pay_panel_->visible = false; });
-    ScreenKit::wireClick(open_, *addCoin_, [this] {
+    ScreenKit::wireSilent(open_, *pay_back_, [this] { pay_panel_->visible = false; });
+    ScreenKit::wireSilent(open_, *addCoin_, [this] {
       pay_holder_->removeChildren();
       openPack(2);
     });
-    ScreenKit::wireClick(open_, *addYb_, [] { ChongZhi::getInstance().show(*GameGlobals::top); });
+    ScreenKit::wireSilent(open_, *addYb_, [] { ChongZhi::getInstance().show(*GameGlobals::top); });
     offers_->wire(open_);
   }
   if (vip) offers_->openMonth();

@@ -126,8 +126,8 @@ void ShangChengOffers::build() {
 }
 
 void ShangChengOffers::wire(rt::Scope& open) {
-  ScreenKit::wireClick(open, *month_back_, [this] { hide(month_mc_); });
-  ScreenKit::wireClick(open, *month_bt_, [this] {
+  ScreenKit::wireSilent(open, *month_back_, [this] { hide(month_mc_); });
+  ScreenKit::wireSilent(open, *month_bt_, [this] {
     switch (month_bt_->currentFrame()) {
       case 1: clickMonthBuy(); break;
       case 2:
@@ -136,8 +136,8 @@ void ShangChengOffers::wire(rt::Scope& open) {
       default: break;
     }
   });
-  ScreenKit::wireClick(open, *new_back_, [this] { hide(new_mc_); });
-  ScreenKit::wireClick(open, *new_bt_, [this] {
+  ScreenKit::wireSilent(open, *new_back_, [this] { hide(new_mc_); });
+  ScreenKit::wireSilent(open, *new_bt_, [this] {
     switch (new_bt_->currentFrame()) {
       case 1: clickNewBuy(); break;
       case 2:
@@ -147,13 +147,12 @@ void ShangChengOffers::wire(rt::Scope& open) {
       default: break;
     }
   });
-  ScreenKit::wireClick(open, *activity_bt_, [this] { clickActivity(); });
-  ScreenKit::wireClick(open, *avt_bt_, [this] { clickAvt(); });
-  ScreenKit::wireClick(open, *dh_bt_, [this] { clickExchange(); });
-  ScreenKit::wireClick(open, *act_back_, [this] { closeActivity(); });
-  ScreenKit::wireClick(open, *avt_back_, [this] { hide(avt_mc_); });
+  ScreenKit::wireSilent(open, *activity_bt_, [this] { clickActivity(); });
+  ScreenKit::wireSilent(open, *avt_bt_, [this] { clickAvt(); });
+  ScreenKit::wireSilent(open, *dh_bt_, [this] { clickExchange(); });
+  ScreenKit::wireSilent(open, *act_back_, [this] { closeActivity(); });
+  ScreenKit::wireSilent(open, *avt_back_, [this] { hide(avt_mc_); });
   open.on<GameEvent>(*avtList_, GameEvent::CLICK_THIS, [this](GameEvent& e) {
-    ScreenKit::clickSound();
     clickAward(e.data);
   });
 }

@@ -36,7 +36,6 @@ ShangChengSouChong::ShangChengSouChong() {
     if (rt::jint(row, "type_name") == kShelf) packs.push_back(row);
   list_->ceartBox(packs, kRowPitch);
   life_.on<GameEvent>(*list_, GameEvent::CLICK_USE, [this](GameEvent& e) {
-    ScreenKit::clickSound();
     clickUse(e.data);
   });
   restY_ = y;
@@ -49,9 +48,9 @@ void ShangChengSouChong::show(rt::DisplayObjectContainer& parent) {
   coin_txt_->setText(std::to_string(storedCoin()));
   money_txt_->setText(rt::jstr(rt::jget(SignedIn::record(), "info"), "yb_num"));
   parent.addChild(ptr());
-  ScreenKit::wireClick(open_, *close_mc_, [this] { close(); });
-  ScreenKit::wireClick(open_, *back_, [this] { close(); });
-  ScreenKit::wireClick(open_, *addYb_, [] { ChongZhi::getInstance().show(*GameGlobals::top); });
+  ScreenKit::wireSilent(open_, *close_mc_, [this] { close(); });
+  ScreenKit::wireSilent(open_, *back_, [this] { close(); });
+  ScreenKit::wireSilent(open_, *addYb_, [] { ChongZhi::getInstance().show(*GameGlobals::top); });
 }
 
 void ShangChengSouChong::close() {

@@ -178,12 +178,12 @@ void ShiJi::show(rt::DisplayObjectContainer& parent, int page) {
   showTab(1);
   showPageText();
 
-  ScreenKit::wireClick(open_, *back_, [this] { close(); });
-  ScreenKit::wireClick(open_, *close_mc_, [this] { close(); });
+  ScreenKit::wireSilent(open_, *back_, [this] { close(); });
+  ScreenKit::wireSilent(open_, *close_mc_, [this] { close(); });
   ScreenKit::wireClick(open_, *help_bt_, [this] { clickHelp(); });
-  ScreenKit::wireClick(open_, *tab_bt_[0], [this] { clickShiJi(); });
-  ScreenKit::wireClick(open_, *tab_bt_[1], [this] { clickTaoBao(); });
-  ScreenKit::wireClick(open_, *tab_bt_[2], [this] { clickBaBao(); });
+  ScreenKit::wireSilent(open_, *tab_bt_[0], [this] { clickShiJi(); });
+  ScreenKit::wireSilent(open_, *tab_bt_[1], [this] { clickTaoBao(); });
+  ScreenKit::wireSilent(open_, *tab_bt_[2], [this] { clickBaBao(); });
   ScreenKit::wireSilent(open_, *left_bt_, [this] { clickLeft(); });
   ScreenKit::wireSilent(open_, *right_bt_, [this] { clickRight(); });
   for (auto& cell : cells_) {
@@ -192,18 +192,18 @@ void ShiJi::show(rt::DisplayObjectContainer& parent, int page) {
   }
   ScreenKit::wireSilent(open_, *buy_bt_, [this] { clickBuy(1); });
   ScreenKit::wireSilent(open_, *buy_bt2_, [this] { clickBuy(10); });
-  ScreenKit::wireClick(open_, *sell_bt_, [this] { clickSell(); });
-  ScreenKit::wireClick(open_, *xinFa_bt_, [this] { setMode(false); });
-  ScreenKit::wireClick(open_, *jingMai_bt_, [this] { setMode(true); });
-  ScreenKit::wireClick(open_, *book_bt_, [this] { clickBook(); });
-  ScreenKit::wireClick(open_, *huan_bt_, [this] { clickHuan(); });
-  ScreenKit::wireClick(open_, *heCheng_bt_, [this] { clickHeCheng(); });
-  ScreenKit::wireClick(open_, *rongLian_bt_, [this] { clickRongLian(); });
-  ScreenKit::wireClick(open_, *kind_bt_[0], [this] { chooseKind(1); });
-  ScreenKit::wireClick(open_, *kind_bt_[1], [this] { chooseKind(2); });
-  ScreenKit::wireClick(open_, *hc_bt_, [this] { clickCombine(); });
-  ScreenKit::wireClick(open_, *choose_bt_, [this] { clickMeltChoose(); });
-  ScreenKit::wireClick(open_, *rl_bt_, [this] { clickMelt(); });
+  ScreenKit::wireSilent(open_, *sell_bt_, [this] { clickSell(); });
+  ScreenKit::wireSilent(open_, *xinFa_bt_, [this] { setMode(false); });
+  ScreenKit::wireSilent(open_, *jingMai_bt_, [this] { setMode(true); });
+  ScreenKit::wireSilent(open_, *book_bt_, [this] { clickBook(); });
+  ScreenKit::wireSilent(open_, *huan_bt_, [this] { clickHuan(); });
+  ScreenKit::wireSilent(open_, *heCheng_bt_, [this] { clickHeCheng(); });
+  ScreenKit::wireSilent(open_, *rongLian_bt_, [this] { clickRongLian(); });
+  ScreenKit::wireSilent(open_, *kind_bt_[0], [this] { chooseKind(1); });
+  ScreenKit::wireSilent(open_, *kind_bt_[1], [this] { chooseKind(2); });
+  ScreenKit::wireSilent(open_, *hc_bt_, [this] { clickCombine(); });
+  ScreenKit::wireSilent(open_, *choose_bt_, [this] { clickMeltChoose(); });
+  ScreenKit::wireSilent(open_, *rl_bt_, [this] { clickMelt(); });
 }
 
 void ShiJi::close() {

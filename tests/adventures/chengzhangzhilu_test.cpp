@@ -10,6 +10,7 @@
 #include "Item/SweepBox.h"
 #include "Item/SweepItem.h"
 #include "adventures/LiLian.h"
+#include "core/DianJiBangZhu.h"
 #include "core/HttpQQ.h"
 #include "core/QingLuo.h"
 #include "core/TiShi.h"
@@ -18,6 +19,7 @@
 #include "gdata/LocalData.h"
 #include "gevent/GameEvent.h"
 #include "inventory/HuoDeWuPing.h"
+#include "support/Clicks.h"
 #include "support/Screens.h"
 #include "utils/GameGlobals.h"
 
@@ -378,6 +380,86 @@ TEST_F(Story, ALostFightSaysSoAndKeepsThePanel) {
   EXPECT_FALSE(shown("award_mc"));
 }
 
+// A reply that carries no fight (an empty list, or no field at all) plays no replay and
+// opens no award panel; its state is still taken and the room drawn from it.
+TEST_F(Story, AChallengeWithoutAFightPlaysNothingButTakesTheState) {
+  const Json after = state(3, {2, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 19);
+  struct Case {
+    const char* name;
+    Json reply;
+  };
+  const Case cases[] = {
+      {"an empty list", {{"pk", Json::array()}, {"win", true}, {"award", kCoin}, {"self", after}}},
+      {"no field", {{"win", true}, {"award", kCoin}, {"self", after}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    open(3);
+    enter(3, state(3, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    challenge(0, c.reply);
+    EXPECT_FALSE(PiKi::getInstance().isOpen()) << "no fight, no replay";
+    if (PiKi::getInstance().isOpen()) endReplay();
+    app.advance(400);
+    EXPECT_FALSE(shown("award_mc"));
+    EXPECT_EQ(text("vim_txt"), "19") << "the state was taken";
+    EXPECT_TRUE(shown("rw_mc0/ok_mc")) << "the room was drawn from it";
+    EXPECT_TRUE(shown("rewu_mc/sd_mc1")) << "the panel shows the beaten card";
+    screen().close();
+  }
+}
+
+// Calming an angry card: the price is asked, the card's ids are sent, and the room and
+// the panel are drawn calm from the reply's state.
+TEST_F(Story, CalmingAnAngryCardAsksItsPriceAndDrawsItCalm) {
+  open(3);
+  enter(3, state(3, {1, 0, 1, 0, 0, 0, 0, 0, 0, 0}, 20, {2}));
+  ASSERT_TRUE(shown("rw_mc2/fire_mc"));
+  card(2);
+  ASSERT_TRUE(shown("rewu_mc/delHuo_bt"));
+  ASSERT_TRUE(tap("rewu_mc/delHuo_bt"));
+  EXPECT_EQ(TiShi::getInstance().text(), "消耗2000铜板，请黑心程序猿为其降火");
+  ASSERT_TRUE(app.tap(tishi("no_bt")));
+  EXPECT_EQ(app.http().count("StoryClearAnger"), 0u) << "Cancel sends nothing";
+  ASSERT_TRUE(tap("rewu_mc/delHuo_bt"));
+  ASSERT_TRUE(app.tap(tishi("yes_bt")));
+  const auto* sent = app.http().find("StoryClearAnger");
+  ASSERT_TRUE(sent);
+  EXPECT_EQ(sent->field("npc_id"), "302");
+  EXPECT_EQ(sent->field("story_id"), "3");
+  EXPECT_EQ(sent->field("mlv"), "0");
+  ASSERT_TRUE(app.http().ok("StoryClearAnger", {{"self", state(3, {1, 0, 1, 0, 0, 0, 0, 0, 0, 0}, 20)}}));
+  EXPECT_EQ(TiShi::getInstance().text(), "该人物恢复了正常状态...");
+  EXPECT_FALSE(shown("rw_mc2/fire_mc"));
+  EXPECT_TRUE(shown("rewu_mc"));
+  EXPECT_FALSE(shown("rewu_mc/delHuo_bt"));
+  EXPECT_TRUE(shown("rewu_mc/tz_bt"));
+}
+
+// A reply that leaves out what it stands for keeps the screen's own: a challenge without
+// its state is no cleared chapter, a chest whose award is the server's empty list opens no
+// reward popup and is still claimed.
+TEST_F(Story, RepliesWithoutTheirRecordsKeepTheRoom) {
+  open(3);
+  enter(3, state(3, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+  challenge(0, {{"pk", Json::array()}, {"win", true}});
+  EXPECT_EQ(text("vim_txt"), "20");
+  EXPECT_FALSE(shown("rw_mc0/ok_mc")) << "card 0 is not beaten";
+  ASSERT_TRUE(tap("rewu_mc/back"));
+  ASSERT_TRUE(tap("box"));
+  EXPECT_EQ(TiShi::getInstance().text(), "挑战完关卡所有人物才能领取奖励") << "the chest is not ready";
+  EXPECT_EQ(app.http().sentCount("StoryMapAward"), 0u);
+  ASSERT_TRUE(app.tap(tishi("yes_bt")));
+  screen().close();
+
+  open(5);
+  ASSERT_TRUE(tap("map_mc/perv_bt"));
+  enter(4, state(5, std::vector<int>(10, 0)), 1);
+  ASSERT_TRUE(tap("box"));
+  ASSERT_TRUE(app.http().ok("StoryMapAward", {{"award", Json::array()}}));
+  EXPECT_EQ(HuoDeWuPing::getInstance().parent(), nullptr);
+  EXPECT_EQ(frame("box"), 3);
+}
+
 TEST_F(Story, ASweepAfterAClearingWinKeepsThePastChapterInView) {
   open(3);
   enter(3, state(3, {2, 2, 2, 2, 2, 2, 2, 2, 2, 1}));
@@ -551,6 +633,41 @@ TEST_F(Story, BadRowsAndValuesShowNothing) {
   EXPECT_FALSE(shown("rw_mc3/attr_mc"));
   EXPECT_EQ(frame("rw_mc1"), 3);
   EXPECT_EQ(text("rw_mc0/rw_name_txt"), "敌1-0");
+}
+
+// Only the mode buttons and help click: the chapters, the arrows, the cards, the card
+// panel, the chest, the story text and leaving a room are silent.
+TEST_F(Story, OnlyTheModeButtonsAndHelpClick) {
+  testing_support::Clicks clicks(app);
+  open(3);
+  EXPECT_EQ(clicks.tap(kView + "select_bt_1"), 1u);
+  for (const char* path : {"map_mc/next_bt", "map_mc/perv_bt"}) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(clicks.tap(kView + path), 0u);
+  }
+  EXPECT_EQ(clicks.tap(kView + "help_bt"), 1u);
+  DianJiBangZhu::getInstance().view()->removeFromParent();
+  EXPECT_EQ(clicks.tap(kView + "map_mc/zhang_mc3"), 0u);
+  ASSERT_TRUE(app.http().ok("StoryNow", {{"self", state(3, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0})}, {"attr", kAttr}, {"status", 0}}));
+  if (shown("juQing_mc")) {
+    app.advance(600);
+    EXPECT_EQ(clicks.tap(kView + "juQing_mc/back"), 0u);
+  }
+  EXPECT_EQ(clicks.tap(kView + "rw_mc1"), 0u);
+  app.advance(600);
+  for (const char* path : {"rewu_mc/zc_bt", "rewu_mc/back"}) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(clicks.tap(kView + path), 0u);
+    app.advance(600);
+  }
+  EXPECT_EQ(clicks.tap(kView + "box"), 0u);
+  ASSERT_TRUE(app.tap(tishi("yes_bt")));
+  EXPECT_EQ(clicks.tap(kView + "juQing_bt"), 0u);
+  app.advance(600);
+  EXPECT_EQ(clicks.tap(kView + "juQing_mc/close_mc"), 0u);
+  EXPECT_EQ(clicks.tap(kView + "help_bt"), 1u);
+  DianJiBangZhu::getInstance().view()->removeFromParent();
+  EXPECT_EQ(clicks.tap(kView + "back"), 0u);
 }
 
 }  // namespace

@@ -224,6 +224,77 @@ TEST_F(Tomb, PopupsByAwardKind) {
   }
 }
 
+// A find whose reply carries no fight field at all is no fight: its popup opens as it does
+// for the empty list the server sends.
+TEST_F(Tomb, AFindWithoutAFightFieldOpensItsPopup) {
+  for (const Json& none : {Json::array(), Json()}) {
+    SCOPED_TRACE(none.is_null() ? "no field" : "an empty list");
+    run();
+    step(move(1, 6, 2, {{"award", {{"coin", 50}}}, {"pk", none}}));
+    HuoDeWuPing& popup = HuoDeWuPing::getInstance();
+    EXPECT_NE(popup.parent(), nullptr);
+    EXPECT_EQ(popup.award().award, "coin");
+    EXPECT_FALSE(shown("pkMc")) << "and no fight is due";
+    popup.removeFromParent();
+    scene->close();
+  }
+}
+
+// The token button jumps to the next floor: it asks, sends the jump, and the reply plays
+// with the animations of the door chosen last; the bag's tokens wait for the next reload.
+TEST_F(Tomb, TheFloorJumpAsksSendsAndPlaysTheLastDoor) {
+  run();
+  step(move(1, 6), 2);
+  app.advance(1100);
+  ASSERT_TRUE(app.tap(kPlay + "moJin_bt"));
+  EXPECT_EQ(TiShi::getInstance().text(), "使用一个摸金令可以瞬间移到下一层入口哦，确定使用吗？");
+  app.http().sent.clear();
+  ASSERT_TRUE(app.tap(tishi("yes_bt")));
+  const auto* sent = app.http().find("ExploreMove");
+  ASSERT_NE(sent, nullptr);
+  EXPECT_EQ(sent->field("mjl"), "1");
+  EXPECT_EQ(sent->field("id"), "");
+  ASSERT_TRUE(app.http().ok("ExploreMove", move(1, 5)));
+  const int bg = static_cast<rt::MovieClip*>(app.find(kPlay + "bg"))->currentFrame();
+  EXPECT_TRUE(bg >= 51 && bg < 101) << "door 2's advance, not frame " << bg;
+  EXPECT_EQ(text("playExport/num_txt"), "5");
+  EXPECT_EQ(QingLuo::data->data["items"][0]["num"], 3);
+}
+
+// The lose panel's replay goes back to the continue panel with the torch lit; its leave
+// asks for the back mountain with the click.
+TEST_F(Tomb, TheLosePanelReplaysOrLeaves) {
+  app.audio().lengths["sound_kstx"] = 100;
+  app.audio().lengths["sound_dj1"] = 100;
+  for (bool leave : {false, true}) {
+    SCOPED_TRACE(leave ? "leave" : "replay");
+    run();
+    step(move(1, 7));  // the floor ends without a fight: the torch goes out
+    app.advance(2500 + 1100);
+    ASSERT_TRUE(shown("loseMc"));
+    EXPECT_EQ(text("loseMc/txt"), GuMuTanXian::kTorchOutText);
+    const size_t before = app.audio().log.size();
+    if (!leave) {
+      ASSERT_TRUE(app.tap(kView + "loseMc/re_bt"));
+      EXPECT_FALSE(shown("loseMc"));
+      EXPECT_FALSE(shown("playExport"));
+      EXPECT_TRUE(shown("continueMc"));
+      EXPECT_TRUE(static_cast<rt::MovieClip*>(app.find(kPlay + "huo"))->visible);
+      ASSERT_GT(app.audio().log.size(), before);
+      EXPECT_EQ(app.audio().log.back().rfind("play sound_kstx", 0), 0u);
+    } else {
+      bool wentBack = false;
+      rt::Scope s;
+      s.listen(*scene, GameEvent::GO_TO_Mountain, [&wentBack](rt::Event&) { wentBack = true; });
+      ASSERT_TRUE(app.tap(kView + "loseMc/out_bt"));
+      EXPECT_TRUE(wentBack);
+      ASSERT_GT(app.audio().log.size(), before);
+      EXPECT_EQ(app.audio().log.back().rfind("play sound_dj1", 0), 0u);
+    }
+    scene->close();
+  }
+}
+
 TEST_F(Tomb, ToolFoundAndTwoObstaclesInARow) {
   run();
   step(move(2, 7, 2, {{"getTool", 3}, {"ExploreInfo", {{"obs", 0}}}}));

@@ -12,6 +12,7 @@
 #include "gdata/LocalData.h"
 #include "pets/MengRuJiangHu.h"
 #include "social/JiFenDuiHuan.h"
+#include "support/Clicks.h"
 #include "support/Screens.h"
 #include "utils/GameGlobals.h"
 #include "utils/GameSound.h"
@@ -180,6 +181,21 @@ TEST(HubLayout, TheBarStandsOnTheBottomEdgeOfEveryScreen) {
     EXPECT_DOUBLE_EQ(static_cast<double>(content->scaleY), tall ? f.fullHeight / 1138 : 1.0);
     EXPECT_DOUBLE_EQ(static_cast<double>(content->y), tall ? -f.gapHeight / 5 : 0.0);
   }
+}
+
+// Neither the tabs nor leaving click.
+TEST_F(Hub, TheTabsAndBackAreSilent) {
+  testing_support::Clicks clicks(app);
+  hub().show(top());
+  for (int n : {2, 3, 4, 5, 1}) {
+    SCOPED_TRACE(n);
+    answer();
+    EXPECT_EQ(clicks.tap("top/LiLian/LLJM_MC/bottom_mc/sect_bt" + std::to_string(n)), 0u);
+    EXPECT_EQ(inContent(), n) << "the tap still switches";
+  }
+  answer();
+  EXPECT_EQ(clicks.tap("top/LiLian/LLJM_MC/back_bt"), 0u);
+  EXPECT_EQ(hub().parent(), nullptr);
 }
 
 }  // namespace

@@ -8,10 +8,12 @@
 #include "Item/SweepBox.h"
 #include "core/HttpQQ.h"
 #include "core/QingLuo.h"
+#include "core/DianJiBangZhu.h"
 #include "core/TiShi.h"
 #include "events/PiKi.h"
 #include "gdata/LocalData.h"
 #include "gevent/GameEvent.h"
+#include "support/Clicks.h"
 #include "support/Screens.h"
 #include "utils/GameGlobals.h"
 
@@ -230,12 +232,79 @@ TEST_F(Bounty, TheHireShowsItsResultsAfterFiveSeconds) {
   EXPECT_EQ(text("panTan_mc/money_txt"), "0");
 }
 
+// A walk whose fight is an empty list or missing ends its turn without a countdown.
+TEST_F(Bounty, AWalkWithoutAFightEndsTheTurnAtOnce) {
+  for (const Json& none : {Json::array(), Json()}) {
+    SCOPED_TRACE(none.is_null() ? "no field" : "an empty list");
+    open(record(1002));
+    Json reply = {{"walk_num", 2}, {"map", record(1004)}};
+    if (!none.is_null()) reply["pk"] = none;
+    walk(reply, 2);
+    EXPECT_FALSE(screen().board().pkPanel().visible);
+    EXPECT_FALSE(screen().board().locked());
+    EXPECT_FALSE(shown("jieGuo_mc"));
+    app.advance(4000);
+    EXPECT_FALSE(PiKi::getInstance().isOpen());
+    screen().clickBack();
+  }
+}
+
+// A hire that also finds the lost manual tells the manual first; the chest notice follows
+// that message's OK.
+TEST_F(Bounty, AHireThatFindsTheManualTellsItBeforeTheChest) {
+  open(record(1002));
+  ASSERT_TRUE(app.tap(kView + "bottom_mc/wt_bt"));
+  app.advance(600);
+  ASSERT_TRUE(app.tap(kView + "panTan_mc/pq_bt"));
+  app.advance(600);
+  ASSERT_TRUE(app.tap(kView + "panTan_mc/select_bt1"));
+  ASSERT_TRUE(app.tap(kView + "panTan_mc/start_bt"));
+  ASSERT_TRUE(app.http().ok("MapArrestEntrust",
+                            {{"all", Json::array({{{"succ", true}, {"award", Json::array({kCoin})}, {"red_status", true}}})},
+                             {"info", {{"pass", {{"1004", {{"type", "1"}}}}}}},
+                             {"awardPos", kCoin}}));
+  app.advance(5400);
+  ASSERT_TRUE(shown("award_mc"));
+  ASSERT_TRUE(app.tap(kView + "award_mc/ok_bt"));
+  EXPECT_EQ(TiShi::getInstance().text(), "恭喜，找到九大派丢失的秘籍，任务完成\n获得奖励:" + GameGlobals::getAwardStr(kCoin));
+  EXPECT_EQ(text("get_task_mc/rw_num_txt"), "任务进度：1/1");
+  EXPECT_EQ(text("get_task_mc/npc_num_txt"), "魔门余孽：1/9");
+  ASSERT_TRUE(app.tap(tishi("yes_bt")));
+  EXPECT_NE(TiShi::getInstance().text().find("心法宝箱"), std::string::npos);
+}
+
 TEST(BountyRows, OutcomesByRequirement) {
   struct Case { int type; bool succ; const char* text; };
   for (const Case& c : {Case{1, true, "索金成功"}, Case{1, false, "索金失败"}, Case{2, true, "搜到秘籍"}, Case{2, false, "搜到白纸"},
                         Case{3, false, "押送成功"}, Case{3, true, "押送成功"}, Case{4, true, "感化成功"}, Case{4, false, "感化失败"}}) {
     EXPECT_EQ(SweepItem2::outcome(c.type, c.succ), c.text) << c.type << c.succ;
   }
+}
+
+// Only the help buttons click: the joins, the fates, the stall's and the hire's controls
+// and leaving are silent.
+TEST_F(Bounty, OnlyTheHelpButtonsClick) {
+  testing_support::Clicks clicks(app);
+  open(record(1002, {{"1004", {{"type", "0"}}}}));
+  app.advance(600);
+  EXPECT_EQ(clicks.tap(kView + "jieGuo_mc/type_mc2"), 0u);
+  ASSERT_TRUE(app.http().ok("MapArrestChoice", {{"succ", false}, {"award", Json::array()}}));
+  ASSERT_TRUE(app.tap(tishi("yes_bt")));
+  app.frame();
+  for (const char* path : {"bottom_mc/wt_bt", "panTan_mc/hr_bt", "panTan_mc/pt_bt", "panTan_mc/pq_bt",
+                           "panTan_mc/select_bt1", "panTan_mc/close"}) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(clicks.tap(kView + path), 0u);
+    app.advance(600);
+  }
+  EXPECT_EQ(clicks.tap(kView + "bottom_mc/help_bt"), 1u);
+  DianJiBangZhu::getInstance().view()->removeFromParent();
+  EXPECT_EQ(clicks.tap(kView + "back_mc/back_bt"), 0u);
+  screen().show(top());
+  ASSERT_TRUE(app.http().ok("MapArrestInit", {{"info", record(1002)}}));
+  EXPECT_EQ(clicks.tap(kView + "join_mc/help_bt"), 1u);
+  DianJiBangZhu::getInstance().view()->removeFromParent();
+  EXPECT_EQ(clicks.tap(kView + "join_mc/join_bt"), 0u);
 }
 
 }  // namespace

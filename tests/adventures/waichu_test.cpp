@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "core/HttpQQ.h"
 #include "core/QingLuo.h"
 #include "core/TiShi.h"
@@ -455,6 +458,97 @@ TEST_F(Outing, AWonCaptureSetsTheTaxAndRedrawsTheMap) {
   EXPECT_EQ(app.http().count("MapInit"), 1u);
 }
 
+// A capture reply that carries no fight (an empty list, or no field) plays no replay and
+// tells nothing; the board stays usable.
+TEST_F(Outing, ACaptureWithoutAFightPlaysNoReplay) {
+  struct Case {
+    const char* name;
+    Json reply;
+  };
+  const Case cases[] = {
+      {"an empty list", {{"pk", Json::array()}, {"map", mapRecord(1012)}}},
+      {"no field", {{"map", mapRecord(1012)}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    open(opening(1010));
+    roll({{"walk_num", 2}, {"map", mapRecord(1012)}, {"award", Json::array()}, {"pk", Json::array()},
+          {"capture", {{"cInfo", {{"nickname", "甲"}, {"is_npc", 0}}}}}, {"rate", 1}});
+    app.advance(1400);
+    ASSERT_TRUE(app.tap(kView + "castle_mc/act_bt"));
+    ASSERT_TRUE(app.tap(tishi("yes_bt")));
+    ASSERT_TRUE(app.http().ok("MapBusiness", c.reply));
+    EXPECT_FALSE(PiKi::getInstance().isOpen()) << "no fight, no replay";
+    if (PiKi::getInstance().isOpen()) endReplay();
+    EXPECT_FALSE(TiShi::getInstance().isOpen());
+    EXPECT_FALSE(shown("get_ok_mc"));
+    EXPECT_FALSE(board().locked());
+    const size_t walks = app.http().sentCount("MapWalk");
+    ASSERT_TRUE(app.tap(kView + "bottom_mc/shai_mc"));
+    EXPECT_EQ(app.http().sentCount("MapWalk"), walks + 1) << "the die still answers";
+    ASSERT_TRUE(app.http().refuse("MapWalk", 1, "err"));
+    ASSERT_TRUE(app.tap(tishi("yes_bt")));
+    screen().clickBack();
+  }
+}
+
+// A walk whose award finishes the task says so, leaves the strip without a task, and the
+// die then asks for a new task first.
+TEST_F(Outing, AWalkThatFinishesTheTaskEndsIt) {
+  open(opening(1000));
+  ASSERT_TRUE(screen().hasTask());
+  roll({{"walk_num", 2}, {"map", mapRecord(1002)}, {"award", {{"award", "coin"}, {"num", 800}}},
+        {"finish_task", true}, {"pk", Json::array()}, {"capture", Json::array()}});
+  app.advance(600 + 600 + 50);
+  EXPECT_EQ(TiShi::getInstance().text(), "恭喜任务完成，获得奖励铜钱+800");
+  EXPECT_FALSE(shown("award_mc")) << "a finished task tells its award in the message alone";
+  EXPECT_FALSE(screen().hasTask());
+  EXPECT_EQ(text("get_task_mc/task_txt"), "任务:当前还没有任务,赶快去领取任务吧！");
+  EXPECT_TRUE(shown("get_task_mc/accept_bt"));
+  EXPECT_FALSE(shown("get_task_mc/award_mc"));
+  EXPECT_TRUE(board().locked()) << "the award pause holds the turn";
+  app.advance(1500);
+  EXPECT_FALSE(board().locked());
+  ASSERT_TRUE(app.tap(tishi("yes_bt")));
+  ASSERT_TRUE(app.tap(kView + "bottom_mc/shai_mc"));
+  EXPECT_NE(TiShi::getInstance().text().find("接受任务"), std::string::npos);
+  EXPECT_EQ(app.http().sentCount("MapWalk"), 1u);
+}
+
+// Only the controls that have a sound of their own click: a task row and the help button.
+TEST_F(Outing, OnlyTheTaskRowsAndTheHelpButtonClick) {
+  app.audio().lengths["sound_dj1"] = 100;
+  auto clicks = [this] {
+    size_t n = 0;
+    for (const std::string& l : app.audio().log) n += l.rfind("play sound_dj1", 0) == 0;
+    return n;
+  };
+  open(opening(1000, false));
+  struct Case {
+    std::string path;
+    bool clicks;
+    std::function<void()> after;
+  };
+  const std::vector<Case> cases = {
+      {"get_task_mc/accept_bt", false, [this] { ASSERT_TRUE(app.http().ok("TaskList", Json::array({1, 2}))); app.advance(600); }},
+      {"accept_mc/rw_1", true, [this] { ASSERT_TRUE(app.tap(tishi("no_bt"))); }},
+      {"accept_mc/shua_bt", false, [this] { ASSERT_TRUE(app.tap(tishi("no_bt"))); }},
+      {"accept_mc/back", false, {}},
+      {"bottom_mc/jia_bt", false, [this] { app.advance(600); }},
+      {"buyPowerMc/close_mc", false, {}},
+      {"get_task_mc/go_bt", false, [this] { ASSERT_TRUE(app.tap(tishi("yes_bt"))); }},
+      {"get_task_mc/my_castle_bt", false, {}},
+      {"bottom_mc/help_bt", true, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const size_t before = clicks();
+    ASSERT_TRUE(app.tap(kView + c.path));
+    EXPECT_EQ(clicks() - before, c.clicks ? 1u : 0u);
+    if (c.after) c.after();
+  }
+}
+
 TEST_F(Outing, ALostCaptureShowsNothingFurther) {
   open(opening(1010));
   roll({{"walk_num", 2}, {"map", mapRecord(1012)}, {"award", Json::array()}, {"pk", Json::array()},
@@ -532,6 +626,13 @@ TEST_F(Outing, BuyingStaminaKeepsTheTask) {
   EXPECT_EQ(text("buyPowerMc/num"), "剩余3次");
   EXPECT_TRUE(screen().hasTask());
   EXPECT_EQ(text("get_task_mc/task_txt"), "[除害]除掉恶霸");
+  // A reply without the map keeps the one held: the stamina stays as bought.
+  ASSERT_TRUE(app.tap(tishi("yes_bt")));
+  ASSERT_TRUE(app.tap(kView + "buyPowerMc/huan_bt"));
+  ASSERT_TRUE(app.http().ok("MapBuyPower", {{"down_buy_num", 2}}));
+  EXPECT_EQ(text("bottom_mc/ti_txt"), "20");
+  EXPECT_EQ(text("buyPowerMc/num"), "剩余2次");
+  EXPECT_TRUE(screen().hasTask());
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The camp war's holy beast, fights, barrage, people and rank lists on the harness.
 #include "CampWar.h"
+#include "core/DianJiBangZhu.h"
 #include "core/HttpQQ.h"
 #include "events/PiKi.h"
+#include "support/Clicks.h"
 #include "support/Files.h"
 
 namespace {
@@ -249,6 +251,28 @@ TEST_F(CampWarTest, TheEndPanelsButtonsOpenTheRankPanelOnTheirKind) {
     EXPECT_EQ(rt::jstr(rt::jget(msgs[0], "data"), "t"), keys[i]);
     ASSERT_TRUE(app.tap(campwar::kRoot + std::string("rank_mc/back")));
   }
+}
+
+// Only help clicks on the war's screen (entering and a people row's attack play their
+// own): the views' switches, hang and rest, the ranking's tabs, its own-server toggle and
+// back are silent.
+TEST_F(CampWarTest, OnlyHelpClicksOnTheWarsControls) {
+  testing_support::Clicks clicks(app);
+  enter();
+  initInfo(1000);
+  uInfo({});
+  EXPECT_EQ(clicks.tap(campwar::kRoot + std::string("caozuo_mc1/help_bt")), 1u);
+  DianJiBangZhu::getInstance().view()->removeFromParent();
+  for (const char* path : {"right_mc/guoJi_bt", "right_mc/guoJi_bt", "caozuo_mc1/go_jd_bt", "caozuo_mc2/rank_bt"}) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(clicks.tap(campwar::kRoot + std::string(path)), 0u);
+    app.advance(600);
+  }
+  for (const char* path : {"rank_mc/rank_bt3", "rank_mc/chen_1", "rank_mc/back", "caozuo_mc2/go_map_bt"}) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(clicks.tap(campwar::kRoot + std::string(path)), 0u);
+  }
+  EXPECT_TRUE(zyz().mapShown());
 }
 
 }  // namespace

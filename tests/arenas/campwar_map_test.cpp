@@ -1,9 +1,11 @@
 // The camp war's map on the harness: the grid and its neighbours, the strongholds'
 // owners, shields and chests, the bubble, the moves and their refusals, the drag and its
 // bounds, and the stronghold panel.
+#include <functional>
 #include <set>
 
 #include "CampWar.h"
+#include "social/LiaoTian.h"
 
 namespace {
 
@@ -252,6 +254,41 @@ TEST_F(CampWarBubble, ADragIsNoTapAndTheLayerKeepsItsBounds) {
   app.drag(320, 480, 400, 500, 4);
   EXPECT_DOUBLE_EQ(layer->x, x + 80);
   EXPECT_DOUBLE_EQ(layer->y, -722 + 20);
+}
+
+// Only the map view is dragged: in the stronghold view a tap whose finger wanders more
+// than 10 units over a control is still that control's tap.
+TEST_F(CampWarBubble, ATapThatWandersInTheStrongholdViewIsStillATap) {
+  // Presses the control's middle and lets go 11 units to the right, still on it.
+  auto wander = [this](const std::string& p) {
+    rt::DisplayObject* o = app.find(campwar::kRoot + p);
+    if (!o) return false;
+    const rt::Rect b = o->getBounds(nullptr);
+    const double x = b.x + b.width / 2 - 6, y = b.y + b.height / 2;
+    app.drag(x, y, x + 11, y, 3);
+    return true;
+  };
+  struct Case {
+    const char* control;
+    std::function<bool(ZhenYingZhan&)> took;
+  };
+  const Case cases[] = {
+      {"top_mc/head_mc1", [](ZhenYingZhan& z) { return z.isShowBaby; }},
+      {"caozuo_mc2/go_map_bt", [](ZhenYingZhan& z) { return z.mapShown(); }},
+      {"talk_bt", [](ZhenYingZhan&) { return LiaoTian::getInstance().isOpen(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.control);
+    if (zyz().mapShown()) {
+      // In the map view the same wander still ends a drag and is no tap.
+      ASSERT_TRUE(wander("caozuo_mc1/go_jd_bt"));
+      EXPECT_TRUE(zyz().mapShown());
+      ASSERT_TRUE(tapRoom("8_8"));
+    }
+    ASSERT_FALSE(zyz().mapShown()) << "the stronghold view";
+    ASSERT_TRUE(wander(c.control));
+    EXPECT_TRUE(c.took(zyz()));
+  }
 }
 
 TEST_F(CampWarTest, CentringKeepsTheLayerWithinItsBounds) {

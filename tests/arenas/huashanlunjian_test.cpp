@@ -8,9 +8,14 @@
 #include "Item/ServerGuessBox.h"
 #include "Item/ServerGuessItem.h"
 #include "arenas/HuaShanLunJian.h"
+#include "core/DianJiBangZhu.h"
 #include "core/QingLuo.h"
 #include "core/TiShi.h"
+#include "events/PiKi.h"
 #include "gdata/LocalData.h"
+#include "platform/SourceTree.h"
+#include "support/Clicks.h"
+#include "support/Files.h"
 #include "support/ScreenRegistry.h"
 #include "support/Screens.h"
 #include "utils/GameGlobals.h"
@@ -150,6 +155,38 @@ TEST_F(HuaShanLunJianTest, OwnBoutsShowOneAtATimeBeforeTheEnd) {
   EXPECT_FALSE(rt::child<rt::DisplayObject>(rows[2].get(), "lose_mc2")->visible);
 }
 
+// A bout record that is missing or an empty list holds no fight: its look button opens no
+// replay, and the next bout still shows, as the server answered.
+TEST_F(HuaShanLunJianTest, AnEmptyBoutRecordOpensNoReplay) {
+  QingLuo::installHooks();
+  Json s = state();
+  s["signDownTime"] = 0;
+  s["endDownTime"] = 100;
+  s["signLv"] = 20;
+  open(s);
+  ASSERT_TRUE(tap("daTing_mc/list_mc3/type_mc"));
+  Json lv = {{"selfArr", Json::array({Json::array({1, fighter("甲", 1, 0), fighter("乙", 2), "b1"}),
+                                      Json::array({2, fighter("甲", 1, 1), fighter("丙", 3), "b2"}),
+                                      Json::array({3, fighter("甲", 1, 1), fighter("丁", 4), "b3"})})},
+             {"battleArr", Json::array()}};
+  ASSERT_TRUE(app.http().ok("ServerArenaInfoLv", lv));
+  const auto& rows = h().boutRows();
+  ASSERT_EQ(rows.size(), 3u);
+  const Json none[] = {Json::array(), Json::object()};
+  for (size_t k = 0; k < 2; ++k) {
+    SCOPED_TRACE(none[k].dump());
+    ASSERT_TRUE(app.tapObject(rt::child<rt::DisplayObject>(rows[k].get(), "look_bt")));
+    ASSERT_TRUE(app.http().ok("ServerArenaLog", none[k]));
+    EXPECT_FALSE(PiKi::getInstance().isOpen()) << "no fight, no replay";
+    EXPECT_TRUE(rows[k + 1]->visible) << "the next bout shows";
+  }
+  const auto duel = rt::parseJson(testing_support::readFile(std::string(QL_RESOURCE_DIR) + "/tools/replies/fights/duel.json"));
+  ASSERT_TRUE(duel);
+  ASSERT_TRUE(app.tapObject(rt::child<rt::DisplayObject>(rows[2].get(), "look_bt")));
+  ASSERT_TRUE(app.http().ok("ServerArenaLog", rt::jget(*duel, "info")));
+  EXPECT_TRUE(PiKi::getInstance().isOpen());
+}
+
 TEST_F(HuaShanLunJianTest, AfterTheEndTheTopEightAndWinnersShow) {
   Json s = state();
   s["signDownTime"] = 0;
@@ -219,6 +256,25 @@ TEST_F(HuaShanLunJianTest, RepliesAfterBackChangeNothing) {
   app.http().ok("ServerArenaInfo", state());
   app.advance(3000);
   EXPECT_FALSE(h().isOpen());
+}
+
+// Only help clicks: entering, a bracket's stake panel with its confirm and back, a
+// server's row and leaving are silent.
+TEST_F(HuaShanLunJianTest, OnlyHelpClicks) {
+  testing_support::Clicks clicks(app);
+  open(state(), false);
+  EXPECT_EQ(clicks.tap(kRoot + std::string("help_bt")), 1u);
+  DianJiBangZhu::getInstance().view()->removeFromParent();
+  EXPECT_EQ(clicks.tap(kRoot + std::string("join_mc/jinRu_mc")), 0u);
+  EXPECT_EQ(clicks.tap(kRoot + std::string("daTing_mc/list_mc0/xiaZhu_mc")), 0u);
+  const size_t before = clicks.count();
+  ASSERT_TRUE(app.tapObject(h().serverList().row(1)));
+  EXPECT_EQ(clicks.count(), before) << "a server's row";
+  EXPECT_EQ(clicks.tap(kRoot + std::string("xiaZhu_mc/type_mc")), 0u);
+  ASSERT_TRUE(app.tap("YXTS_MC/mcc/no_bt", GameGlobals::top.get()));
+  EXPECT_EQ(clicks.tap(kRoot + std::string("xiaZhu_mc/back_bt")), 0u);
+  EXPECT_EQ(clicks.tap(kRoot + std::string("back_bt")), 0u);
+  EXPECT_EQ(h().parent(), nullptr);
 }
 
 }  // namespace

@@ -10,9 +10,11 @@
 #include "arenas/XueZhanGMD.h"
 #include "arenas/YaoShen.h"
 #include "arenas/ZhenYingZhan.h"
+#include "core/LoadSwf.h"
 #include "core/QingLuo.h"
 #include "core/TiShi.h"
 #include "gdata/LocalData.h"
+#include "support/Clicks.h"
 #include "support/ScreenRegistry.h"
 #include "support/Screens.h"
 #include "utils/GameGlobals.h"
@@ -168,6 +170,35 @@ TEST_F(HuoDongTest, APageDragsOnlyWhenTallerThanTheScreen) {
   EXPECT_GE(content->y, 700 - content->height() - GameGlobals::gapHeight / 2);
   ASSERT_TRUE(tap("select_mc/s_c2"));
   EXPECT_EQ(content->y, rest);
+}
+
+// On a tall screen the background is stretched and raised once, however often the hub
+// opens: it stays where the first opening put it.
+TEST_F(HuoDongTest, ATallScreensBackgroundStaysWhereItWasPutOnEveryOpening) {
+  GameGlobals::myScale = 2.165;
+  GameGlobals::fullHeight = 1386;
+  GameGlobals::gapHeight = 426;
+  const double artY = rt::child<rt::DisplayObject>(LoadSwf::Instance().getSwfElement("HDJM_MC").get(), "bg")->y;
+  auto* bg = rt::child<rt::DisplayObject>(hub().view(), "bg");
+  for (int opening = 1; opening <= 3; ++opening) {
+    SCOPED_TRACE(opening);
+    hub().show(*GameGlobals::top, 1);
+    EXPECT_DOUBLE_EQ(bg->scaleY, 1386.0 / 1138);
+    EXPECT_DOUBLE_EQ(bg->y, artY - 213) << "raised by half the gap, once";
+    ASSERT_TRUE(tap("back_mc/back_bt"));
+  }
+}
+
+// The hub's own controls are silent: its openers play the click.
+TEST_F(HuoDongTest, TheTabsEntriesAndBackAreSilent) {
+  testing_support::Clicks clicks(app);
+  hub().show(*GameGlobals::top, 1);
+  for (const char* path : {"select_mc/s_c2", "select_mc/s_c1", "content/sect_bt2", "back_mc/back_bt"}) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(clicks.tap(kRoot + std::string(path)), 0u);
+  }
+  EXPECT_EQ(bounties, 1) << "the entry still opens";
+  EXPECT_FALSE(hub().isOpen());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "Item/JiangHuRankBox.h"
 #include "Item/JiangHuRankItem.h"
 #include "arenas/JiangHuPaiHang.h"
+#include "support/Clicks.h"
 #include "support/ScreenRegistry.h"
 #include "support/Screens.h"
 #include "utils/GameGlobals.h"
@@ -201,6 +202,21 @@ TEST_F(JiangHuPaiHangTest, APetRowOpensItsDetail) {
   app.advance(600);
   EXPECT_EQ(txt("pet_info/point_txt")->text(), "1234.567");
   EXPECT_EQ(frame("pet_info/j_1"), 1);
+}
+
+// A row's tap clicks; the detail panel's two closes do not.
+TEST_F(JiangHuPaiHangTest, TheDetailPanelsClosesAreSilent) {
+  testing_support::Clicks clicks(app);
+  open(Json::array({equipRow(1, "2", 21013, 3)}));
+  for (const char* close : {"equip_info/back", "equip_info/close_mc"}) {
+    SCOPED_TRACE(close);
+    size_t before = clicks.count();
+    ASSERT_TRUE(tapRow(0));
+    EXPECT_EQ(clicks.count(), before + 1) << "the row clicks";
+    app.advance(600);
+    EXPECT_EQ(clicks.tap(kRoot + std::string(close)), 0u);
+    EXPECT_FALSE(shown("equip_info"));
+  }
 }
 
 }  // namespace

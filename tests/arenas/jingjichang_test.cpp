@@ -13,6 +13,7 @@
 #include "events/ShiJian.h"
 #include "events/ZhangDouJiLu.h"
 #include "gdata/LocalData.h"
+#include "support/Clicks.h"
 #include "support/Files.h"
 #include "support/Replays.h"
 #include "support/ScreenRegistry.h"
@@ -230,6 +231,32 @@ TEST_F(JingJiChangTest, NoChallengeWithoutTimesLeftOrASelection) {
   EXPECT_EQ(a().selectedRank(), 0);
 }
 
+// A challenge reply whose fight is missing or an empty list holds no fight: no replay opens;
+// the result card, which books the experience, shows at once and the ladder is asked again.
+TEST_F(JingJiChangTest, AChallengeWithoutAFightShowsItsCardAtOnce) {
+  struct Case {
+    bool family;
+    bool sent;  // `info` sent as an empty list, else missing
+  };
+  for (const Case& c : {Case{false, true}, Case{false, false}, Case{true, true}, Case{true, false}}) {
+    SCOPED_TRACE(std::string(c.family ? "family" : "personal") + (c.sent ? ", an empty list" : ", missing"));
+    const char* ladderCmd = c.family ? "FamilyArenaInfo" : "ArenaInfo";
+    open(c.family, ladder(30, 1, 0));
+    ASSERT_TRUE(tap("ds_0"));
+    ASSERT_TRUE(okBox());
+    Json reply = {{"pk_w_exp", 5}};
+    if (c.sent) reply["info"] = Json::array();
+    const size_t asked = app.http().sentCount(ladderCmd);
+    ASSERT_TRUE(app.http().ok(c.family ? "FamilyArenaPK" : "ArenaPK", reply));
+    EXPECT_FALSE(PiKi::getInstance().isOpen()) << "no fight, no replay";
+    EXPECT_EQ(ShiJian::getInstance().textOf("show_txt"), "挑战失败，别灰心再接再励");
+    ASSERT_EQ(app.http().sentCount(ladderCmd), asked + 1) << "the ladder is asked again";
+    ASSERT_TRUE(app.http().ok(ladderCmd, ladder(30, 1, 0)));
+    ShiJian::getInstance().close();
+    a().clickBack();
+  }
+}
+
 TEST_F(JingJiChangTest, ARefusedChallengeOpensNoReplay) {
   open(false, ladder(120, 2, 0));
   ASSERT_TRUE(tap("ds_0"));
@@ -263,6 +290,22 @@ TEST_F(JingJiChangTest, ClosingLoopsTheMusicHeardBefore) {
   open(false, ladder(30, 1, 0));
   a().clickBack();
   EXPECT_EQ(GameSound::nowSoundStr, "sound_jjcbg") << "without an earlier loop the arena's goes on";
+}
+
+// The slots and help click, the refresh does not; neither does the family ladder's close.
+TEST_F(JingJiChangTest, TheFamilyLaddersCloseIsSilent) {
+  testing_support::Clicks clicks(app);
+  open(true, ladder(30, 2, 2));
+  EXPECT_EQ(clicks.tap(kRoot + std::string("ds_0")), 1u);
+  if (TiShi::getInstance().isOpen()) {
+    ASSERT_TRUE(app.tap("YXTS_MC/mcc/no_bt", GameGlobals::top.get()));
+  }
+  EXPECT_EQ(clicks.tap(kRoot + std::string("refresh")), 0u);
+  if (!app.http().pending.empty()) {
+    ASSERT_TRUE(app.http().ok("FamilyArenaInfo", ladder(30, 2, 2)));
+  }
+  EXPECT_EQ(clicks.tap(kRoot + std::string("close_bt")), 0u);
+  EXPECT_EQ(a().parent(), nullptr);
 }
 
 }  // namespace

@@ -8,10 +8,12 @@
 
 #include "Item/ClickBox.h"
 #include "arenas/MoTongJiangShi.h"
+#include "core/DianJiBangZhu.h"
 #include "core/QingLuo.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "gdata/LocalData.h"
+#include "support/Clicks.h"
 #include "support/Random.h"
 #include "support/ScreenRegistry.h"
 #include "support/Screens.h"
@@ -421,6 +423,31 @@ TEST_F(MoTongJiangShiTest, TheRankPanelListsTheDamage) {
   EXPECT_FALSE(shown("rank_mc"));
   ASSERT_TRUE(tap("back_mc/back_bt"));
   EXPECT_TRUE(GameGlobals::isString);
+}
+
+// The guardian's duel with its attack, instant win, reroll and back, the ranking and its
+// back, and leaving are silent (help and the sign-up alone play the click).
+TEST_F(MoTongJiangShiTest, OnlyTheHelpButtonsClick) {
+  testing_support::Clicks clicks(app);
+  const size_t before = clicks.count();
+  duel(1, Json::array({1, 1, 1, 1, 1}), Json::array({5, 5, 5, 5, 5}));
+  EXPECT_EQ(clicks.count(), before) << "a guardian's duel button";
+  for (const char* path : {"boss_pk_mc/qc_bt", "boss_pk_mc/yz_bt", "boss_pk_mc/hz_bt"}) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(clicks.tap(kRoot + std::string(path)), 0u);
+    if (TiShi::getInstance().isOpen()) {
+      ASSERT_TRUE(app.tap("YXTS_MC/mcc/no_bt", GameGlobals::top.get()));
+    }
+  }
+  EXPECT_EQ(clicks.tap(kRoot + std::string("boss_pk_mc/back_bt")), 0u);
+  EXPECT_EQ(clicks.tap(kRoot + std::string("back_mc/back_bt")), 0u);
+
+  open(phase(4));
+  EXPECT_EQ(clicks.tap(kRoot + std::string("fight_mc/rank_bt")), 0u);
+  ASSERT_TRUE(app.http().ok("SoulRank", Json::parse(R"({"rank": []})")));
+  app.advance(600);
+  EXPECT_EQ(clicks.tap(kRoot + std::string("rank_mc/back")), 0u);
+  EXPECT_EQ(clicks.tap(kRoot + std::string("back_mc/back_bt")), 0u);
 }
 
 }  // namespace

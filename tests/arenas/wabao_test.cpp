@@ -9,6 +9,7 @@
 #include "core/DianJiBangZhu.h"
 #include "core/TiShi.h"
 #include "inventory/HuoDeWuPing.h"
+#include "support/Clicks.h"
 #include "support/ScreenRegistry.h"
 #include "support/Screens.h"
 #include "utils/GameGlobals.h"
@@ -244,6 +245,20 @@ TEST_F(WaBaoTest, ReDealDailyAwardAndShop) {
   EXPECT_TRUE(GameGlobals::isString);
 }
 
+// A purchase whose reply leaves out the count bought today keeps the count shown.
+TEST_F(WaBaoTest, APurchaseWithoutItsCountKeepsTheCountLeft) {
+  open();
+  const std::string left = text("buy_mc/buy_num_txt");
+  ASSERT_TRUE(tap("top_mc/open_bt1"));
+  app.advance(600);
+  ASSERT_TRUE(tap("buy_mc/buy_wb_bt1"));
+  ASSERT_TRUE(okBox());
+  ASSERT_TRUE(app.http().ok("DigBuy", Json::object()));
+  EXPECT_TRUE(popup());
+  EXPECT_EQ(text("buy_mc/buy_num_txt"), left);
+  closePopup();
+}
+
 TEST_F(WaBaoTest, ClosingAfterADigReloadsTheAccount) {
   open();
   ASSERT_TRUE(tap("bg/wb_mc_2"));
@@ -275,6 +290,31 @@ TEST_F(WaBaoShortConfTest, MissingKeysShowEmptyTextsAndABuyWithoutPriceAsksNothi
   ASSERT_TRUE(tap("top_mc/login_award_bt"));
   ASSERT_TRUE(app.http().ok("DigDayAward"));
   EXPECT_EQ(said(), "领取每日奖励成功\n洛阳铲+0\n罗盘+0");
+}
+
+// None of the dig's own controls clicks: the shop, its purchases and close, the daily
+// award, the re-deal and leaving (its opener plays the click).
+TEST_F(WaBaoTest, TheDigsControlsAreSilent) {
+  testing_support::Clicks clicks(app);
+  open(state(Json::parse(R"([{"pos": 1, "val": "coin_5"}])")));
+  EXPECT_EQ(clicks.tap(kRoot + std::string("bottom_mc/change_bt")), 0u);
+  ASSERT_TRUE(app.tap("YXTS_MC/mcc/no_bt", GameGlobals::top.get()));
+  EXPECT_EQ(clicks.tap(kRoot + std::string("top_mc/login_award_bt")), 0u);
+  ASSERT_TRUE(app.http().ok("DigDayAward"));
+  ASSERT_TRUE(okBox());
+  for (const char* open : {"top_mc/open_bt1", "top_mc/open_bt2"}) {
+    SCOPED_TRACE(open);
+    EXPECT_EQ(clicks.tap(kRoot + std::string(open)), 0u);
+    app.advance(600);
+    for (const char* buy : {"buy_mc/buy_wb_bt1", "buy_mc/buy_wb_bt10", "buy_mc/buy_re_bt1", "buy_mc/buy_re_bt10"}) {
+      SCOPED_TRACE(buy);
+      EXPECT_EQ(clicks.tap(kRoot + std::string(buy)), 0u);
+      ASSERT_TRUE(app.tap("YXTS_MC/mcc/no_bt", GameGlobals::top.get()));
+    }
+    EXPECT_EQ(clicks.tap(kRoot + std::string("buy_mc/close_bt")), 0u);
+  }
+  EXPECT_EQ(clicks.tap(kRoot + std::string("back_bt")), 0u);
+  EXPECT_EQ(w().parent(), nullptr);
 }
 
 }  // namespace

@@ -10,7 +10,12 @@
 #include "Item/SectFightItem.h"
 #include "arenas/WuLinDaHui.h"
 #include "core/HttpQQ.h"
+#include "core/QingLuo.h"
 #include "core/TiShi.h"
+#include "events/PiKi.h"
+#include "platform/SourceTree.h"
+#include "support/Clicks.h"
+#include "support/Files.h"
 #include "support/ScreenRegistry.h"
 #include "support/Screens.h"
 #include "utils/GameGlobals.h"
@@ -282,6 +287,34 @@ TEST_F(WuLinDaHuiTest, TheSectListShowsRecordsOfSectsThatAreOut) {
   EXPECT_EQ(sentField("SectArenaLog", "id"), "2");
 }
 
+// A sect record whose fight is missing or an empty list holds no fight: the look button
+// opens no replay for it; a record with its bouts plays.
+TEST_F(WuLinDaHuiTest, ASectRecordWithoutAFightOpensNoReplay) {
+  QingLuo::installHooks();
+  Json s = signUp();
+  s["signArr"] = Json::parse(R"([{"id": 1, "name": "甲", "num": 1}, {"id": 2, "name": "乙", "num": 3}])");
+  s["round"] = 3;
+  s["signDownTime"] = 0;
+  s["startDownTime"] = 0;
+  open(s);
+  SectFightBox& list = w().sectList();
+  ASSERT_EQ(rt::jstr(list.row(1)->obj, "name"), "甲");
+  const Json none[] = {Json::array(), Json::object(),
+                       Json::parse(R"({"info": [], "teams1": {"name": "甲"}, "teams2": {"name": "乙"}})")};
+  for (const Json& d : none) {
+    SCOPED_TRACE(d.dump());
+    ASSERT_TRUE(app.tapObject(list.row(1)->lookButton()));
+    ASSERT_TRUE(app.http().ok("SectArenaLog", d));
+    EXPECT_FALSE(PiKi::getInstance().isOpen()) << "no fight, no replay";
+  }
+  const auto sample = rt::parseJson(
+      testing_support::readFile(std::string(QL_RESOURCE_DIR) + "/tools/replies/commands/SectArenaLog.json"));
+  ASSERT_TRUE(sample);
+  ASSERT_TRUE(app.tapObject(list.row(1)->lookButton()));
+  ASSERT_TRUE(app.http().ok("SectArenaLog", rt::jget(*sample, "data")));
+  EXPECT_TRUE(PiKi::getInstance().isOpen());
+}
+
 TEST_F(WuLinDaHuiTest, TheStakeHistoryJudgesEachPick) {
   struct Case {
     const char* name;
@@ -405,6 +438,34 @@ TEST_F(WuLinDaHuiTest, SigningUpAsksThenReloads) {
   ASSERT_TRUE(app.http().ok("SectArenaInfo", signUp()));
   EXPECT_TRUE(TestApp::shown(at("arean_mc/join_info_mc")));
   EXPECT_EQ(text("arean_mc/type_txt"), "武林大会正在报名!");
+}
+
+// Help and a sect's cell click; the line-up's buttons, a member's pick, the points and
+// leaving are silent.
+TEST_F(WuLinDaHuiTest, TheLineUpPointsAndBackAreSilent) {
+  testing_support::Clicks clicks(app);
+  auto settle = [this] {
+    while (!app.http().pending.empty()) app.http().answer(R"({"code":0,"msg":"","data":{}})");
+    if (TiShi::getInstance().isOpen()) okBox();
+  };
+  Json s = signUp();
+  s["signInfo"]["team_sort"] = Json::array({member("a"), member("b"), member("c")});
+  open(s);
+  EXPECT_EQ(clicks.tap(kRoot + std::string("arean_mc/join_info_mc/rw_4/select_bt")), 0u);
+  ASSERT_TRUE(app.http().ok("SectBuildMembers", Json::array({member("a"), member("b"), member("c"), member("d")})));
+  app.advance(600);
+  ASSERT_TRUE(TestApp::shown(at("arean_mc/apply_mc")));
+  const size_t before = clicks.count();
+  ASSERT_TRUE(pickMember(3));
+  EXPECT_EQ(clicks.count(), before) << "a member's pick";
+  settle();
+  for (const char* path : {"arean_mc/join_info_mc/add_1/dec_bt", "arean_mc/join_info_mc/add_2/add_bt"}) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(clicks.tap(kRoot + std::string(path)), 0u);
+    settle();
+  }
+  EXPECT_EQ(clicks.tap(kRoot + std::string("back_bt")), 0u);
+  EXPECT_EQ(w().parent(), nullptr);
 }
 
 }  // namespace

@@ -7,9 +7,11 @@
 
 #include "Item/ClickBox.h"
 #include "arenas/XueZhanGMD.h"
+#include "core/DianJiBangZhu.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "events/PiKi.h"
+#include "support/Clicks.h"
 #include "support/Files.h"
 #include "support/Replays.h"
 #include "support/ScreenRegistry.h"
@@ -207,6 +209,38 @@ TEST_F(XueZhanGMDTest, TheReplayClosesOnTheOutcomeAndTheAwardChain) {
   }
 }
 
+// A challenge reply whose fight is missing or an empty list holds no fight: no replay
+// opens, and the outcome is told at once over the state the reply brought.
+TEST_F(XueZhanGMDTest, AChallengeWithoutAFightTellsItsOutcomeWithoutAReplay) {
+  struct Case {
+    const char* name;
+    bool sent;  // whether the reply carries `pk`
+    Json pk;
+  };
+  const Case cases[] = {{"an empty list", true, Json::array()}, {"missing", false, Json()}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    open();
+    ASSERT_TRUE(tap("game_mc/npc_mc2/td_bt"));
+    Json reply = fight(1, Json::array());
+    if (c.sent) reply["pk"] = c.pk;
+    else reply.erase("pk");
+    ASSERT_TRUE(app.http().ok("StairPkBoss", reply));
+    EXPECT_FALSE(PiKi::getInstance().isOpen()) << "no fight, no replay";
+    EXPECT_EQ(text("game_mc/ceng_txt"), "第4层");
+    EXPECT_EQ(said(), "恭喜，挑战成功，进入下一层\n凌云塔声望+10");
+    ASSERT_TRUE(okBox());
+    x().close();
+  }
+  // A reply with its fight still plays it first.
+  open();
+  ASSERT_TRUE(tap("game_mc/npc_mc2/td_bt"));
+  ASSERT_TRUE(app.http().ok("StairPkBoss", fight(1, Json::array())));
+  EXPECT_TRUE(PiKi::getInstance().isOpen());
+  endReplay();
+  EXPECT_EQ(said(), "恭喜，挑战成功，进入下一层\n凌云塔声望+10");
+}
+
 TEST_F(XueZhanGMDTest, ARefusedChallengeOpensNoReplay) {
   open();
   ASSERT_TRUE(tap("game_mc/npc_mc1/td_bt"));
@@ -246,6 +280,36 @@ TEST_F(XueZhanGMDTest, TheRankingNumbersTheFamilies) {
   app.advance(600);
   ASSERT_TRUE(tap("rank_mc/back"));
   EXPECT_FALSE(TestApp::shown(at("rank_mc")));
+}
+
+// Only the help buttons click: entering, the reroll and the purchases, a defence point,
+// the ranking and its back, and leaving are silent.
+TEST_F(XueZhanGMDTest, OnlyTheHelpButtonsClick) {
+  testing_support::Clicks clicks(app);
+  x().show(*GameGlobals::top);
+  ASSERT_TRUE(app.http().ok("StairInfo", state()));
+  EXPECT_EQ(clicks.tap(kRoot + std::string("join_mc/help_bt")), 1u);
+  DianJiBangZhu::getInstance().view()->removeFromParent();
+  EXPECT_EQ(clicks.tap(kRoot + std::string("join_mc/join_bt")), 0u);
+  app.advance(600);
+  for (const char* path : {"game_mc/add_sx_bt", "game_mc/add_life_bt"}) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(clicks.tap(kRoot + std::string(path)), 0u);
+    if (TiShi::getInstance().isOpen()) {
+      ASSERT_TRUE(app.tap("YXTS_MC/mcc/no_bt", GameGlobals::top.get()));
+    }
+  }
+  EXPECT_EQ(clicks.tap(kRoot + std::string("game_mc/gq_mc4/add_bt")), 0u);
+  ASSERT_TRUE(app.http().ok("StairSetPoint", {{"point", 1}, {"buff", {{"4", 1}}}}));
+  EXPECT_EQ(clicks.tap(kRoot + std::string("game_mc/sx_bt")), 0u);
+  ASSERT_TRUE(app.tap("YXTS_MC/mcc/no_bt", GameGlobals::top.get()));
+  EXPECT_EQ(clicks.tap(kRoot + std::string("game_mc/help_bt")), 1u);
+  DianJiBangZhu::getInstance().view()->removeFromParent();
+  EXPECT_EQ(clicks.tap(kRoot + std::string("game_mc/rank_bt")), 0u);
+  ASSERT_TRUE(app.http().ok("StairRank", Json::array()));
+  EXPECT_EQ(clicks.tap(kRoot + std::string("rank_mc/back")), 0u);
+  EXPECT_EQ(clicks.tap(kRoot + std::string("game_mc/back_bt")), 0u);
+  EXPECT_EQ(x().parent(), nullptr);
 }
 
 }  // namespace

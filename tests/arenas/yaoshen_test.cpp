@@ -8,12 +8,14 @@
 #include "Item/ClickBox.h"
 #include "Item/YSAwardItem.h"
 #include "arenas/YaoShen.h"
+#include "core/DianJiBangZhu.h"
 #include "core/QingLuo.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "gdata/LocalData.h"
 #include "inventory/CangKu.h"
 #include "inventory/HuoDeWuPing.h"
+#include "support/Clicks.h"
 #include "support/ScreenRegistry.h"
 #include "support/Screens.h"
 #include "utils/GameGlobals.h"
@@ -198,6 +200,19 @@ TEST_F(YaoShenTest, MilestonesOpenOnBothTotalsAndStayClaimedWhenClaimed) {
   EXPECT_EQ(mark(2), 1) << "the reply's claims replace the kept ones";
 }
 
+// A claim whose reply leaves out the claims keeps the rows' marks.
+TEST_F(YaoShenTest, AClaimWithoutItsClaimsKeepsTheMarks) {
+  Json s = init();
+  s["info"]["t_award"] = {{"1000", 1}};
+  open(s);
+  ASSERT_TRUE(tap("award_bt"));
+  app.advance(600);
+  ASSERT_TRUE(app.tapObject(y().awardList().row(1)));
+  ASSERT_TRUE(app.http().ok("MedicineAward", Json::object()));
+  EXPECT_EQ(mark(2), 3) << "still claimed";
+  EXPECT_EQ(mark(0), 2);
+}
+
 TEST_F(YaoShenTest, TheRankPanelListsTheDonorsAndRefreshesTheFeed) {
   open();
   ASSERT_TRUE(tap("rank_bt"));
@@ -208,6 +223,41 @@ TEST_F(YaoShenTest, TheRankPanelListsTheDonorsAndRefreshesTheFeed) {
   EXPECT_EQ(rt::child<rt::TextField>(list.row(0)->art(), "name_txt")->text(), "林<b>");
   EXPECT_EQ(rt::child<rt::TextField>(list.row(1)->art(), "num_txt")->text(), "捐赠：88");
   EXPECT_EQ(rt::child<rt::TextField>(list.row(1)->art(), "rank_txt")->text(), "2");
+}
+
+// Only the help buttons click: entering, the four donations, the milestones and their
+// rows, the ranking, the panels' backs and leaving are silent.
+TEST_F(YaoShenTest, OnlyTheHelpButtonsClick) {
+  testing_support::Clicks clicks(app);
+  y().show(*GameGlobals::top);
+  ASSERT_TRUE(app.http().ok("MedicineInit", init()));
+  ASSERT_TRUE(app.http().ok("MedicineList", Json::parse(R"({"count": 250, "list": []})")));
+  EXPECT_EQ(clicks.tap(kRoot + std::string("join_mc/help_bt")), 1u);
+  DianJiBangZhu::getInstance().view()->removeFromParent();
+  EXPECT_EQ(clicks.tap(kRoot + std::string("join_mc/join_bt")), 0u);
+  app.advance(600);
+  for (const char* path : {"jy_1", "jy_10", "jq_1", "jq_10"}) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(clicks.tap(kRoot + std::string(path)), 0u);
+    if (TiShi::getInstance().isOpen()) {
+      ASSERT_TRUE(app.tap("YXTS_MC/mcc/no_bt", GameGlobals::top.get()));
+    }
+  }
+  EXPECT_EQ(clicks.tap(kRoot + std::string("help_bt")), 1u);
+  DianJiBangZhu::getInstance().view()->removeFromParent();
+  EXPECT_EQ(clicks.tap(kRoot + std::string("award_bt")), 0u);
+  app.advance(600);
+  const size_t before = clicks.count();
+  ASSERT_TRUE(app.tapObject(y().awardList().row(1)));
+  EXPECT_EQ(clicks.count(), before) << "a milestone's row";
+  ASSERT_TRUE(app.http().ok("MedicineAward", {{"info", {{"t_award", {{"500", 1}}}}}}));
+  HuoDeWuPing::getInstance().removeFromParent();
+  EXPECT_EQ(clicks.tap(kRoot + std::string("award_mc/back")), 0u);
+  EXPECT_EQ(clicks.tap(kRoot + std::string("rank_bt")), 0u);
+  ASSERT_TRUE(app.http().ok("MedicineList", Json::parse(R"({"count": 250, "list": []})")));
+  EXPECT_EQ(clicks.tap(kRoot + std::string("rank_mc/back")), 0u);
+  EXPECT_EQ(clicks.tap(kRoot + std::string("back_mc/back_bt")), 0u);
+  EXPECT_EQ(y().parent(), nullptr);
 }
 
 }  // namespace

@@ -7,11 +7,13 @@
 
 #include "Item/BlessedItem.h"
 #include "Item/ClickBox.h"
+#include "core/DianJiBangZhu.h"
 #include "core/HttpQQ.h"
 #include "core/QingLuo.h"
 #include "core/TiShi.h"
 #include "events/PiKi.h"
 #include "sects/DongTianFuDi.h"
+#include "support/Clicks.h"
 #include "support/Files.h"
 #include "support/ScreenRegistry.h"
 #include "support/Screens.h"
@@ -190,6 +192,36 @@ TEST_F(DongTianFuDiTest, PageField) {
   ASSERT_TRUE(tap("go_bt"));
   EXPECT_EQ(app.http().find("BlessedSpotInit")->field("page"), "3");
   EXPECT_EQ(app.http().find("BlessedSpotInit")->field("id"), "1");
+}
+
+// Only help and the two arrows click: entering a spot, the slots, their fight button, the
+// page jump, the log and both backs are silent.
+TEST_F(DongTianFuDiTest, OnlyHelpAndTheArrowsClick) {
+  testing_support::Clicks clicks(app);
+  open(view(1, 0, rivals()));
+  size_t before = clicks.count();
+  ASSERT_TRUE(app.tapObject(rt::child<rt::DisplayObject>(h().spots().row(1)->art(), "use_bt")));
+  EXPECT_EQ(clicks.count(), before) << "entering a spot";
+  ASSERT_TRUE(app.http().ok("BlessedSpotInit", view(2, 0, rivals())));
+  app.advance(600);
+  EXPECT_EQ(clicks.tap(kView + std::string("right_bt")), 1u);
+  ASSERT_TRUE(app.http().ok("BlessedSpotInit", view(3, 0, rivals())));
+  EXPECT_EQ(clicks.tap(kView + std::string("left_bt")), 1u);
+  ASSERT_TRUE(app.http().ok("BlessedSpotInit", view(2, 0, rivals())));
+  EXPECT_EQ(clicks.tap(kView + std::string("zb_1")), 0u);
+  app.advance(600);
+  EXPECT_EQ(clicks.tap(kView + std::string("caozuo_mc/pk_bt")), 0u);
+  Json reply = view(2, 0, rivals());
+  reply["pkInfo"] = Json::array();
+  ASSERT_TRUE(app.http().ok("BlessedSpotPk", reply));
+  EXPECT_EQ(clicks.tap(kView + std::string("go_bt")), 0u);
+  ASSERT_TRUE(app.http().ok("BlessedSpotInit", view(2, 0, rivals())));
+  EXPECT_EQ(clicks.tap(kView + std::string("back_bt")), 0u);
+  EXPECT_FALSE(shown(""));
+  EXPECT_EQ(clicks.tap("top/DongTianFuDi/DTFD_MC/help_bt"), 1u);
+  DianJiBangZhu::getInstance().view()->removeFromParent();
+  EXPECT_EQ(clicks.tap("top/DongTianFuDi/DTFD_MC/back_bt"), 0u);
+  EXPECT_FALSE(h().isOpen());
 }
 
 }  // namespace

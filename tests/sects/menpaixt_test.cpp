@@ -9,6 +9,7 @@
 #include "Item/PeopleItem.h"
 #include "Item/SectApplyBox.h"
 #include "Item/SectApplyItem.h"
+#include "core/DianJiBangZhu.h"
 #include "core/HttpQQ.h"
 #include "core/QingLuo.h"
 #include "core/TiShi.h"
@@ -17,6 +18,7 @@
 #include "martial/WuGongMc.h"
 #include "sects/MenPaiXT.h"
 #include "sects/MenPaiXZ.h"
+#include "support/Clicks.h"
 #include "support/ScreenRegistry.h"
 #include "support/Screens.h"
 #include "utils/GameGlobals.h"
@@ -453,6 +455,59 @@ TEST_F(MenPaiXTTest, DuelOutcomes) {
   }
 }
 
+// A duel, a spar or a graduation whose reply carries no fight (an empty list, or no field)
+// plays no replay and tells no outcome; the hall stays as it was and answers.
+TEST_F(MenPaiXTTest, RepliesWithoutAFightPlayNoReplay) {
+  for (const Json& none : {Json::array(), Json()}) {
+    const auto withFight = [&none](Json reply) {
+      if (!none.is_null()) reply["pk"] = none;
+      return reply;
+    };
+    SCOPED_TRACE(none.is_null() ? "no field" : "an empty list");
+    {
+      SCOPED_TRACE("promotion duel");
+      app.http().sent.clear();
+      open(hall(0, 100));
+      ASSERT_TRUE(tap("pk_title_bt"));
+      ASSERT_TRUE(okBox());
+      ASSERT_TRUE(app.http().ok("SectPkTitler", withFight(Json::object())));
+      EXPECT_FALSE(PiKi::getInstance().isOpen()) << "no fight, no replay";
+      if (PiKi::getInstance().isOpen()) endReplay();
+      EXPECT_EQ(said(), "");
+      EXPECT_EQ(app.http().sentCount("SectInfo"), 1u);
+      closeAll();
+    }
+    {
+      SCOPED_TRACE("spar");
+      open(hall(0, 100));
+      ASSERT_TRUE(tap("pk_bt"));
+      ASSERT_TRUE(okBox());
+      ASSERT_TRUE(app.http().ok("SectPk", withFight({{"self", {{"point", 110}}}, {"sect_id", 3}})));
+      EXPECT_EQ(text("point_txt"), "110") << "the reply was taken";
+      app.advance(4000);
+      EXPECT_FALSE(PiKi::getInstance().isOpen()) << "no fight, no countdown into a replay";
+      if (PiKi::getInstance().isOpen()) endReplay();
+      if (TiShi::getInstance().isOpen()) okBox();
+      ASSERT_TRUE(tap("sect_pk_mc/close_mc"));
+      EXPECT_FALSE(TestApp::shown(at("sect_pk_mc"))) << "the spar panel can be closed";
+      closeAll();
+    }
+    {
+      SCOPED_TRACE("graduation");
+      open(hall(4, 1500));
+      ASSERT_TRUE(tap("out_sect_bt"));
+      ASSERT_TRUE(okBox());
+      ASSERT_TRUE(app.http().ok("SectPkMaster", withFight({{"award", Json::array()}})));
+      EXPECT_FALSE(PiKi::getInstance().isOpen()) << "no fight, no replay";
+      if (PiKi::getInstance().isOpen()) endReplay();
+      EXPECT_EQ(said(), "");
+      EXPECT_TRUE(h().isOpen());
+      if (TiShi::getInstance().isOpen()) okBox();
+      closeAll();
+    }
+  }
+}
+
 TEST_F(MenPaiXTTest, GreetingLinesAndDonationDeltas) {
   struct Greet {
     const char* name;
@@ -601,6 +656,32 @@ TEST_F(MenPaiXTTest, ARefusedSectInfoKeepsThePreviousDrawing) {
   ASSERT_TRUE(app.http().refuse("SectInfo", 1, "门派繁忙"));
   EXPECT_EQ(text("title_txt"), "门人 [L1]");
   EXPECT_EQ(text("point_txt"), "300");
+}
+
+// Only help and the belief button click (the seat rows play their own): the beliefs, the
+// panels' closes and every other hall button are silent.
+TEST_F(MenPaiXTTest, OnlyHelpAndTheBeliefButtonClick) {
+  testing_support::Clicks clicks(app);
+  open(hall(6, 0, 0, threeMasters()));
+  ASSERT_TRUE(TestApp::shown(at("roleMc")));
+  EXPECT_EQ(clicks.tap(kRoot + std::string("roleMc/select_bt3")), 0u);
+  ASSERT_TRUE(app.tap("YXTS_MC/mcc/no_bt", GameGlobals::top.get()));
+  EXPECT_EQ(clicks.tap(kRoot + std::string("roleMc/close_mc")), 0u);
+  EXPECT_EQ(clicks.tap(kRoot + std::string("role_bt")), 1u);
+  app.advance(600);
+  EXPECT_EQ(clicks.tap(kRoot + std::string("roleMc/close_mc")), 0u);
+  EXPECT_EQ(clicks.tap(kRoot + std::string("help_bt")), 1u);
+  DianJiBangZhu::getInstance().view()->removeFromParent();
+  for (const char* path : {"study_bt", "wuxue/close_mc", "shi_bt"}) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(clicks.tap(kRoot + std::string(path)), 0u);
+    app.advance(600);
+  }
+  for (const char* path : {"tenMc/close_mc", "back_bt"}) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(clicks.tap(kRoot + std::string(path)), 0u);
+  }
+  EXPECT_FALSE(h().isOpen());
 }
 
 }  // namespace

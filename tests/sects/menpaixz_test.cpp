@@ -19,6 +19,7 @@
 #include "sects/MenPaiXZ.h"
 #include "sects/MenPaiZJ.h"
 #include "sects/SectMembership.h"
+#include "support/Clicks.h"
 #include "support/ScreenRegistry.h"
 #include "support/Screens.h"
 #include "utils/GameGlobals.h"
@@ -410,6 +411,34 @@ TEST_F(MenPaiXZTest, PanelsOpenAtACloseShowAgainAtTheNextOpening) {
   ASSERT_TRUE(tap("joinGuild/close_mc"));
   EXPECT_FALSE(TestApp::shown(at("joinGuild")));
   EXPECT_TRUE(s().isOpen());
+}
+
+// Only help clicks here (the rows play their own): the closes, the three choices, the
+// founding cards and the camps are silent.
+TEST_F(MenPaiXZTest, OnlyHelpClicksAmongTheScreensButtons) {
+  testing_support::Clicks clicks(app);
+  passFoundingChecks();
+  open();
+  EXPECT_EQ(clicks.tap(kRoot + std::string("sect_bt1")), 0u);
+  ASSERT_TRUE(app.http().ok("SectList", {{"list", Json::array()}}));
+  app.advance(600);
+  EXPECT_EQ(clicks.tap(kRoot + std::string("joinGuild/help_bt")), 1u);
+  DianJiBangZhu::getInstance().view()->removeFromParent();
+  EXPECT_EQ(clicks.tap(kRoot + std::string("joinGuild/close_mc")), 0u);
+  for (const char* path : {"sect_bt3", "creat_sect_mc/creat_no", "sect_bt3", "creat_sect_mc/creat_yes"}) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(clicks.tap(kRoot + std::string(path)), 0u);
+    app.advance(600);
+  }
+  const size_t before = clicks.count();
+  ASSERT_TRUE(tapCamp(1));
+  EXPECT_EQ(clicks.count(), before);
+  for (const char* path : {"creat_sect_start_mc/creat_no", "close_bt"}) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(clicks.tap(kRoot + std::string(path)), 0u);
+    app.advance(600);
+  }
+  EXPECT_EQ(s().parent(), nullptr) << "the close still closes";
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "martial/WuGongMc.h"
 #include "sects/MenPaiXZ.h"
 #include "sects/MenPaiZJ.h"
+#include "support/Clicks.h"
 #include "support/ScreenRegistry.h"
 #include "support/Screens.h"
 #include "utils/GameGlobals.h"
@@ -579,6 +580,12 @@ TEST_F(MenPaiZJTest, PavilionRefineLearnAndCreate) {
   ASSERT_TRUE(app.http().ok("SectBuildSkillUp", {{"skill_lv", 2}, {"skill_state", 1}, {"real_lv", 2}}));
   ASSERT_TRUE(okBox());
   EXPECT_EQ(text("sect_bulder_mc/study_mc/now_lv_txt"), "一镜二层");
+  // A reply that is no skill record keeps the one learnt.
+  ASSERT_TRUE(tap("sect_bulder_mc/study_mc/sg_bt"));
+  ASSERT_TRUE(okBox());
+  ASSERT_TRUE(app.http().ok("SectBuildSkillUp", Json::array()));
+  ASSERT_TRUE(okBox());
+  EXPECT_EQ(text("sect_bulder_mc/study_mc/now_lv_txt"), "一镜二层");
   ASSERT_TRUE(tap("sect_bulder_mc/close_mc"));
   h().close();
 
@@ -628,6 +635,48 @@ TEST_F(MenPaiZJTest, BuildingUpgrade) {
   EXPECT_EQ(text("sect_bulder_mc/title_name_txt"), "练功房[等级3]");
   EXPECT_EQ(text("sect_bulder_mc/need_exp_txt"), "需要贡献:3500/1200") << "a level missing from the table: its first row";
   EXPECT_EQ(text("build_name3"), "练功房(3)级");
+}
+
+// Only help clicks: the header's buttons, the requests and their answers, the members
+// hall with its sorts, rows and appointments, a page's upgrade and close, and leaving
+// are silent.
+TEST_F(MenPaiZJTest, OnlyHelpClicks) {
+  testing_support::Clicks clicks(app);
+  open(infoReply());
+  EXPECT_EQ(clicks.tap(kRoot + std::string("help_bt")), 1u);
+  DianJiBangZhu::getInstance().view()->removeFromParent();
+  EXPECT_EQ(clicks.tap(kRoot + std::string("build_5")), 0u);
+  ASSERT_TRUE(okBox());
+  EXPECT_EQ(clicks.tap(kRoot + std::string("apply_list_bt")), 0u);
+  ASSERT_TRUE(app.http().ok("SectBuildApplyList", Json::array({{{"uidkBaby", "2_1-1"}}})));
+  app.advance(600);
+  h().applyList().reY();
+  size_t before = clicks.count();
+  ASSERT_TRUE(app.tapObject(h().applyList().row(0)->noButton()));
+  EXPECT_EQ(clicks.count(), before) << "a request's answer";
+  ASSERT_TRUE(app.http().ok("SectBuildApplyAct"));
+  ASSERT_TRUE(app.http().ok("SectBuildApplyList", Json::array()));
+  EXPECT_EQ(clicks.tap(kRoot + std::string("apply_mc/back")), 0u);
+  EXPECT_EQ(clicks.tap(kRoot + std::string("build_1")), 0u);
+  app.advance(600);
+  ASSERT_TRUE(app.http().ok("SectBuildMembers", Json::array({member("10061_1-1", 30, 3, 900, 10)})));
+  EXPECT_EQ(clicks.tap(kRoot + std::string("sect_bulder_mc/sort_bt1")), 0u);
+  before = clicks.count();
+  ASSERT_TRUE(app.tapObject(h().members().row(0)));
+  EXPECT_EQ(clicks.count(), before) << "a member's row";
+  app.advance(600);
+  EXPECT_EQ(clicks.tap(kRoot + std::string("sect_bulder_mc/peop_info_mc/apply_bt6")), 0u);
+  ASSERT_TRUE(app.http().ok("SectBuildAppoint"));
+  ASSERT_TRUE(app.http().ok("SectBuildMembers", Json::array({member("10061_1-1", 30, 5, 900, 10)})));
+  ASSERT_TRUE(okBox());
+  EXPECT_EQ(clicks.tap(kRoot + std::string("sect_bulder_mc/close_mc")), 0u);
+  EXPECT_EQ(clicks.tap(kRoot + std::string("build_3")), 0u);
+  app.advance(600);
+  EXPECT_EQ(clicks.tap(kRoot + std::string("sect_bulder_mc/up_bt")), 0u);
+  ASSERT_TRUE(app.tap("YXTS_MC/mcc/no_bt", GameGlobals::top.get()));
+  EXPECT_EQ(clicks.tap(kRoot + std::string("sect_bulder_mc/close_mc")), 0u);
+  EXPECT_EQ(clicks.tap(kRoot + std::string("back_bt")), 0u);
+  EXPECT_FALSE(h().isOpen());
 }
 
 }  // namespace

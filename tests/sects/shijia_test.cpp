@@ -5,11 +5,13 @@
 #include <string>
 
 #include "arenas/JingJiChang.h"
+#include "core/DianJiBangZhu.h"
 #include "core/HttpQQ.h"
 #include "core/QingLuo.h"
 #include "core/XiuGaiMingZi.h"
 #include "gdata/LocalData.h"
 #include "sects/ShiJia.h"
+#include "support/Clicks.h"
 #include "support/ScreenRegistry.h"
 #include "support/Screens.h"
 #include "utils/GameGlobals.h"
@@ -186,6 +188,22 @@ TEST_F(ShiJiaTest, BackClosesTheFamilyArenaFirst) {
   EXPECT_TRUE(h().isOpen()) << "the first back closes the arena only";
   ASSERT_TRUE(app.tap(std::string(kRoot) + "back_bt"));
   EXPECT_FALSE(h().isOpen());
+}
+
+// Only help clicks: the order switch, the master child's choice and leaving are silent.
+TEST_F(ShiJiaTest, OnlyHelpClicks) {
+  testing_support::Clicks clicks(app);
+  open(home("萧", "1_2", noPost()));
+  EXPECT_EQ(clicks.tap(kRoot + std::string("help_bt")), 1u);
+  DianJiBangZhu::getInstance().view()->removeFromParent();
+  EXPECT_EQ(clicks.tap(kRoot + std::string("switch_bt1")), 0u);
+  ASSERT_TRUE(app.http().ok("PkSort", {{"pksort", "2_1"}}));
+  app.advance(600);
+  EXPECT_EQ(clicks.tap(kRoot + std::string("sz_mc")), 0u);
+  EXPECT_EQ(clicks.tap(kRoot + std::string("select_mc")), 0u);
+  ASSERT_TRUE(app.http().ok("BabySet", {{"masterBaby", 2}}));
+  EXPECT_EQ(clicks.tap(kRoot + std::string("back_bt")), 0u);
+  EXPECT_EQ(h().parent(), nullptr);
 }
 
 }  // namespace

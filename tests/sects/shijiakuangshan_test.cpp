@@ -7,10 +7,13 @@
 
 #include "Item/ClickBox.h"
 #include "Item/MineItem.h"
+#include "core/DianJiBangZhu.h"
 #include "core/QingLuo.h"
 #include "core/TiShi.h"
 #include "gdata/LocalData.h"
+#include "inventory/HuoDeWuPing.h"
 #include "sects/ShiJiaKuangShan.h"
+#include "support/Clicks.h"
 #include "support/ScreenRegistry.h"
 #include "support/Screens.h"
 #include "utils/GameGlobals.h"
@@ -54,6 +57,40 @@ class ShiJiaKuangShanTest : public ::testing::Test {
   TestApp app;
   testing_support::ScreenDriver driver;
 };
+
+// Collecting the fixed output shows it in the reward popup, which books it, and none
+// is left waiting.
+TEST_F(ShiJiaKuangShanTest, CollectingShowsTheOutputAndLeavesNoneWaiting) {
+  open(idle(1));
+  EXPECT_EQ(text("get_award_txt"), "12");
+  ASSERT_TRUE(tap("get_bt"));
+  ASSERT_TRUE(app.http().ok("MineBossAward", {{"award", "item"}, {"id", 7001}, {"num", 12}}));
+  HuoDeWuPing& popup = HuoDeWuPing::getInstance();
+  ASSERT_NE(popup.parent(), nullptr);
+  EXPECT_NE(popup.text().find("获得矿山固定收益"), std::string::npos);
+  EXPECT_EQ(popup.award().id, "7001");
+  EXPECT_EQ(popup.award().num, 12);
+  EXPECT_EQ(text("get_award_txt"), "0");
+  popup.removeFromParent();
+}
+
+// A reply that leaves out what it reports keeps the screen's own: a collect answered with
+// the server's empty list opens no reward popup, an upgrade without its level draws the
+// level it asked for.
+TEST_F(ShiJiaKuangShanTest, RepliesWithoutTheirFieldsShowNoEmptyAwardOrLevel) {
+  QingLuo::data->data["playerInfo"]["coin"] = 500000;
+  open(idle(1));
+  ASSERT_TRUE(tap("get_bt"));
+  ASSERT_TRUE(app.http().ok("MineBossAward", Json::array()));
+  EXPECT_EQ(HuoDeWuPing::getInstance().parent(), nullptr);
+  EXPECT_EQ(text("get_award_txt"), "0");
+  ASSERT_TRUE(tap("up_bt"));
+  ASSERT_TRUE(okBox());
+  ASSERT_TRUE(app.http().ok("MineUp", Json::object()));
+  ASSERT_TRUE(okBox());
+  EXPECT_EQ(text("lv_txt"), "2级矿山");
+  EXPECT_EQ(h().wage(), 4000) << "the level's wages";
+}
 
 TEST_F(ShiJiaKuangShanTest, WithoutAMineOnlyTheOpenButtonShows) {
   open({{"mine", Json::array()}, {"num", 0}});
@@ -221,6 +258,36 @@ TEST_F(ShiJiaKuangShanTest, WorkerRowsAndPunishments) {
       ASSERT_TRUE(okBox());
     }
   }
+}
+
+// Only help clicks: the wage steps, the level table, a worker's row, the punishments and
+// their close, and leaving are silent.
+TEST_F(ShiJiaKuangShanTest, OnlyHelpClicks) {
+  testing_support::Clicks clicks(app);
+  open(idle(1));
+  EXPECT_EQ(clicks.tap(kRoot + std::string("help_bt")), 1u);
+  DianJiBangZhu::getInstance().view()->removeFromParent();
+  for (const char* path : {"task_mc/jia_bt", "task_mc/jian_bt", "show_bt", "award_mc/back"}) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(clicks.tap(kRoot + std::string(path)), 0u);
+    app.advance(600);
+  }
+  h().close();
+  Json running = idle(1);
+  running["s_left_time"] = 600;
+  running["s_members"] = Json::parse(R"([{"uidk": "b", "name": "李四", "sex": 2, "status": 1, "item": []}])");
+  open(running);
+  const size_t before = clicks.count();
+  ASSERT_TRUE(app.tapObject(rt::child<rt::DisplayObject>(h().workers().row(0)->art(), "use_bt")));
+  EXPECT_EQ(clicks.count(), before) << "a worker's row";
+  EXPECT_EQ(clicks.tap(kRoot + std::string("action_mc/box/s_1")), 0u);
+  ASSERT_TRUE(app.http().ok("MineTaskPunish", {{"t", "0"}}));
+  ASSERT_TRUE(app.http().ok("MineInit", running));
+  ASSERT_TRUE(okBox());
+  ASSERT_TRUE(app.tapObject(rt::child<rt::DisplayObject>(h().workers().row(0)->art(), "use_bt")));
+  EXPECT_EQ(clicks.tap(kRoot + std::string("action_mc/box/close_mc")), 0u);
+  EXPECT_EQ(clicks.tap(kRoot + std::string("back_bt")), 0u);
+  EXPECT_EQ(h().parent(), nullptr);
 }
 
 }  // namespace

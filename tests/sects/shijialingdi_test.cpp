@@ -8,6 +8,7 @@
 #include "Item/ClickBox.h"
 #include "Item/ManorApplyBox.h"
 #include "Item/ManorApplyItem.h"
+#include "core/DianJiBangZhu.h"
 #include "core/HttpQQ.h"
 #include "core/QingLuo.h"
 #include "core/TiShi.h"
@@ -16,6 +17,7 @@
 #include "sects/ShiJia.h"
 #include "sects/ShiJiaLingDi.h"
 #include "sects/ShiJiaLingDiGuaJi.h"
+#include "support/Clicks.h"
 #include "support/Files.h"
 #include "support/ScreenRegistry.h"
 #include "support/Screens.h"
@@ -305,6 +307,56 @@ TEST_F(ShiJiaLingDiTest, AChallengeChainPausesThePollUntilItsLastReplay) {
   EXPECT_EQ(said(), "很遗憾，挑战失败，请明日再来挑战哦");
 }
 
+// The lord's spar with an officer plays the reply as a team fight; a reply that is no
+// team fight (an empty list, an object without bouts) plays nothing.
+TEST_F(ShiJiaLingDiTest, ASparPlaysOnlyATeamFight) {
+  struct Case {
+    const char* name;
+    Json reply;
+    bool plays;
+  };
+  const Case cases[] = {{"a team fight", teamFight(), true},
+                        {"an empty list", Json::array(), false},
+                        {"an object without bouts", Json::object(), false}};
+  ShiJia::manorObj = {{"addr_id", 2}, {"rid", 1}};
+  open(list(1, {1, 2}));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    openCity(1, city(0, 0));
+    ASSERT_TRUE(app.tapObject(h().officers().row(0)));
+    app.advance(600);
+    ASSERT_TRUE(shown("city_mc/role_mc"));
+    ASSERT_TRUE(tap("city_mc/role_mc/pk_bt"));
+    EXPECT_EQ(sent("FamilyCompare", "f_uidk"), "u2");
+    ASSERT_TRUE(app.http().ok("FamilyCompare", c.reply));
+    EXPECT_EQ(PiKi::getInstance().isOpen(), c.plays);
+    if (PiKi::getInstance().isOpen()) {
+      PiKi::getInstance().removeFromParent();
+      GameEvent closed(GameEvent::CLOSE);
+      PiKi::getInstance().dispatchEvent(closed);
+    }
+    ASSERT_TRUE(tap("city_mc/role_mc/back_bt"));
+    ASSERT_TRUE(tap("city_mc/back_bt"));
+  }
+}
+
+// The poll waits for a challenge chain; the manor screen taken away in its middle gives it
+// back rather than leaving it paused.
+TEST_F(ShiJiaLingDiTest, ClosingDuringAChallengeChainResumesThePoll) {
+  open(list(1, {1, 2, 3}));
+  openCity(2, city(0, 0));
+  ASSERT_TRUE(tap("city_mc/pkBoss"));
+  ASSERT_TRUE(okBox());
+  ASSERT_TRUE(app.http().ok("FamilyManorPk", {{"win", 1}, {"pk", {teamFight(), teamFight()}}}));
+  ASSERT_TRUE(PiKi::getInstance().isOpen());
+  EXPECT_FALSE(GameGlobals::isString);
+  h().close();
+  PiKi::getInstance().removeFromParent();
+  GameEvent closed(GameEvent::CLOSE);
+  PiKi::getInstance().dispatchEvent(closed);
+  EXPECT_TRUE(GameGlobals::isString) << "the poll runs again";
+}
+
 TEST_F(ShiJiaLingDiTest, ResigningDropsThePost) {
   ShiJia::manorObj = {{"addr_id", 2}, {"rid", 3}};
   open(list(1, {1, 2}));
@@ -489,6 +541,28 @@ TEST_F(GuaJiTest, ARestartKeepsTheCycleAndTheStory) {
   EXPECT_EQ(narrator.state(), 20);
   EXPECT_EQ(gains->text(), "英雄令+5 铜钱+5000");
   EXPECT_EQ(clock->text(), "00:30:00") << "no tick of its own";
+}
+
+// Only help clicks: the arrows, the cities, the city panel, an officer's head and its
+// panel, and leaving are silent.
+TEST_F(ShiJiaLingDiTest, OnlyHelpClicks) {
+  testing_support::Clicks clicks(app);
+  ShiJia::manorObj = {{"addr_id", 2}, {"rid", 1}};
+  open(list(1, {1, 2}));
+  EXPECT_EQ(clicks.tap(kRoot + std::string("help_bt")), 1u);
+  DianJiBangZhu::getInstance().view()->removeFromParent();
+  EXPECT_EQ(clicks.tap(kRoot + std::string("manor_mc/x1")), 0u);
+  ASSERT_TRUE(app.http().ok("FamilyManorAddr", city(0, 0)));
+  app.advance(600);
+  size_t before = clicks.count();
+  ASSERT_TRUE(app.tapObject(h().officers().row(0)));
+  EXPECT_EQ(clicks.count(), before) << "an officer's head";
+  app.advance(600);
+  ASSERT_TRUE(shown("city_mc/role_mc"));
+  EXPECT_EQ(clicks.tap(kRoot + std::string("city_mc/role_mc/back_bt")), 0u);
+  EXPECT_EQ(clicks.tap(kRoot + std::string("city_mc/back_bt")), 0u);
+  EXPECT_EQ(clicks.tap(kRoot + std::string("back_bt")), 0u);
+  EXPECT_EQ(h().parent(), nullptr);
 }
 
 }  // namespace

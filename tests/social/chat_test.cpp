@@ -309,6 +309,129 @@ TEST_F(ChatTest, ThePollSkipsTicksWhileAFetchIsOnItsWay) {
   EXPECT_EQ(fetches(), 5u);
 }
 
+// A send or a grab answered while a poll's fetch is still out asks for what is new only
+// once that fetch has answered, from the cursor it brought: one cursor is never asked
+// twice, so no message shows twice.
+TEST_F(ChatTest, AFetchAskedForWhileOneIsOutWaitsForItsReply) {
+  // The server: from cursor "9" the three messages and cursor "10"; from "10" nothing new.
+  auto serve = [this] {
+    const auto* p = sent("ChatReceive");
+    if (!p) return false;
+    const bool fresh = p->field("last") == "9";
+    return http().ok("ChatReceive", batch(fresh ? messages(3, 100) : Json::array(), Json::array(), fresh ? "10" : "11"));
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> act;  // sends the request whose reply asks for a fetch
+    const char* command;
+    Json reply;
+  };
+  const Json cards = Json::array({message(20001, "k1", 1, 1), message(20002, "k2", 2, 2), message(20003, "k3", 3, 3)});
+  auto grab = [this](size_t row) {
+    return [this, row] { ASSERT_TRUE(app.tapObject(static_cast<LT_item2&>(chat().list(0).rowAt(row)).getRed_bt)); };
+  };
+  const Case cases[] = {
+      {"a text from the bar",
+       [this] {
+         type("talk_mc/talk_txt", "大家好");
+         ASSERT_TRUE(tapChat("talk_mc/send_bt"));
+       },
+       "ChatSend", Json::array()},
+      {"a red packet grabbed", grab(0), "RedPacketGet", {{"coin", 100}}},
+      {"a treasure box grabbed", grab(1), "MapArrestRedGet", {{"award", "coin"}, {"num", 300}}},
+      {"a wealth box grabbed", grab(2), "RechargeRedGet", {{"award", "coin"}, {"num", 300}, {"coin", 800}}},
+      {"a red packet sent",
+       [this] {
+         // The panel was left open by the last closing; reopening runs the poll under it.
+         ASSERT_TRUE(tapChat("sendMoney_mc/send_bt"));
+         tapBox("yes_bt");
+       },
+       "ChatSend", Json::array()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const bool packet = std::string(c.name) == "a red packet sent";
+    if (packet) {
+      open(batch(Json::array(), Json::array(), "8"));
+      ASSERT_TRUE(tapChat("talk_mc/send_money_bt"));
+      run(600);
+      chat().close();
+    }
+    open(batch(cards, Json::array(), "9"));
+    ASSERT_TRUE(chat().polling());
+    const size_t before = fetches();
+    c.act();
+    ASSERT_EQ(http().count(c.command), 1u);
+    // The poll's tick comes while the request waits for its reply.
+    app.advance(LiaoTian::kPollMs);
+    ASSERT_EQ(fetches(), before + 1);
+    ASSERT_TRUE(http().ok(c.command, c.reply));
+    EXPECT_EQ(http().count("ChatReceive"), 1u) << "a second fetch went out beside the poll's";
+    // The poll's fetch answers; the one asked for follows from the new cursor.
+    ASSERT_TRUE(serve());
+    EXPECT_EQ(fetches(), before + 2);
+    ASSERT_NE(sent("ChatReceive"), nullptr);
+    EXPECT_EQ(sent("ChatReceive")->field("last"), "10");
+    while (http().count("ChatReceive") > 0) ASSERT_TRUE(serve());
+    EXPECT_EQ(chat().list(0).rowCount(), 6u) << "each message once";
+    EXPECT_EQ(chat().cursor(), "11");
+    // Liveness: the poll goes on.
+    app.advance(LiaoTian::kPollMs);
+    EXPECT_EQ(http().count("ChatReceive"), 1u);
+    ASSERT_TRUE(serve());
+    while (TiShi::getInstance().isOpen()) tapBox("yes_bt");
+    chat().close();
+    // The next case starts afresh.
+    store()["info"]["curBaby"] = std::to_string(fetches());
+  }
+}
+
+// Only a change of tab clicks; every other control of the screen and its panels is silent.
+TEST_F(ChatTest, OnlyAChangeOfTabClicks) {
+  for (const char* s : {"sound_dj1", "sound_dj2"}) app.audio().lengths[s] = 300;
+  open(batch(Json::array({message(20001, "同服", 1)})));
+  struct Case {
+    const char* name;
+    std::function<void()> before;  // brings the control on screen
+    const char* control;
+    size_t clicks;
+  };
+  const Case cases[] = {
+      {"another tab", [] {}, "select_mc/talk_bt1", 1},
+      {"the tab shown", [] {}, "select_mc/talk_bt1", 0},
+      {"the red-packet button", [] {}, "talk_mc/send_money_bt", 0},
+      {"the packet's send", [this] { run(600); }, "sendMoney_mc/send_bt", 0},
+      {"the packet's close", [this] { tapBox("no_bt"); }, "sendMoney_mc/close_mc", 0},
+      {"the typing panel's close",
+       [this] {
+         ASSERT_TRUE(app.tapObject(field("talk_mc/talk_txt")));
+         app.advance(LiaoTian::kPanelDelayMs);
+       },
+       "input_mc/close_mc", 0},
+      {"add friend",
+       [this] {
+         ASSERT_TRUE(tapChat("select_mc/talk_bt0"));
+         ASSERT_TRUE(app.tapObject(static_cast<LT_item2&>(chat().list(0).rowAt(0)).head_mc));
+       },
+       "add_friend_bt", 0},
+      {"help",
+       [this] {
+         ASSERT_TRUE(http().ok("FriendAdd", Json::array()));
+         tapBox("yes_bt");
+       },
+       "help_bt", 0},
+      {"back", [this] { ASSERT_TRUE(app.tap("top/BZX_MC/close_mc")); }, "close_bt/back", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.before();
+    const size_t sounds = app.audio().log.size();
+    ASSERT_TRUE(tapChat(c.control));
+    EXPECT_EQ(app.audio().log.size() - sounds, c.clicks);
+  }
+  EXPECT_FALSE(chat().isOpen());
+}
+
 TEST_F(ChatTest, ReopeningClearsAFetchThatNeverEnded) {
   chat().show(top());
   chat().close();

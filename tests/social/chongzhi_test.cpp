@@ -116,6 +116,25 @@ TEST_F(ChongZhiTest, EitherControlClosesAndResumesThePoll) {
   }
 }
 
+// A pack's buy button and both closes are silent; the payment screen is the SDK's.
+TEST_F(ChongZhiTest, NoControlClicks) {
+  app.audio().lengths["sound_dj1"] = 300;
+  for (const char* control : {"use_bt", "close_mc", "back"}) {
+    SCOPED_TRACE(control);
+    open();
+    const size_t sounds = app.audio().log.size();
+    if (std::string(control) == "use_bt") {
+      tapPack(0);
+      EXPECT_EQ(app.http().count("Recharge"), 1u);
+      ASSERT_TRUE(app.http().ok("Recharge", {{"orderId", "o-1"}}));
+    } else {
+      ASSERT_TRUE(app.tap(std::string("CZZX_MC/") + control, &screen()));
+      EXPECT_FALSE(screen().isOpen());
+    }
+    EXPECT_EQ(app.audio().log.size(), sounds);
+  }
+}
+
 TEST_F(ChongZhiTest, AnEarlierOrderPaidLateIsStillConfirmedAndEachCreditsItsOwnPack) {
   open();
   order(0, "Q1");

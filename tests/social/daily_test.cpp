@@ -173,6 +173,23 @@ TEST_F(DailyTest, ADragThatEndsOnAButtonOpensItsHint) {
   EXPECT_TRUE(TiShiGL::getInstance().isOpen());
 }
 
+// A row's button clicks once before its hint; the two closes are silent.
+TEST_F(DailyTest, OnlyTheHintButtonsClick) {
+  app.audio().lengths["sound_dj1"] = 300;
+  open(Json::parse(R"({"leftCleanCDTimes": 1})"));
+  size_t sounds = app.audio().log.size();
+  ASSERT_TRUE(app.tap("Item.TaskItem/show_bt", slot(1)));
+  EXPECT_EQ(app.audio().log.size(), sounds + 1);
+  ASSERT_TRUE(app.tap("top/YXTSGL_MC/mcc/yes_bt"));
+  for (const char* button : {"back", "close_mc"}) {
+    SCOPED_TRACE(button);
+    if (!screen().isOpen()) open(Json::object());
+    sounds = app.audio().log.size();
+    ASSERT_TRUE(app.tap(std::string("top/MeiRiRenWu/MRRW_MC/") + button));
+    EXPECT_EQ(app.audio().log.size(), sounds);
+  }
+}
+
 TEST_F(DailyTest, EitherCloseButtonTakesItAwayWithoutTouchingThePoll) {
   for (const char* button : {"back", "close_mc"}) {
     GameGlobals::isString = true;

@@ -169,6 +169,39 @@ TEST_F(FriendsTest, ASparIsReplayedAndItsGiftFollowsOnce) {
   EXPECT_FALSE(PiKi::getInstance().isOpen());
 }
 
+// A spar whose reply carries no fight (none, or the server's empty list) plays no replay;
+// a gift it carries comes at once.
+TEST_F(FriendsTest, ASparWithoutAFightPlaysNoReplay) {
+  const Json fight = {{"user1", {{"id", "10001"}, {"name", "林小妹"}}}, {"user2", {{"id", 1}}}, {"pk", Json::array()}};
+  struct Case {
+    const char* name;
+    Json reply;
+    bool replay;
+    bool popup;
+  };
+  const Case cases[] = {
+      {"a fight", {{"info", fight}}, true, false},
+      {"an empty list", {{"info", Json::array()}}, false, false},
+      {"an empty object", {{"info", Json::object()}}, false, false},
+      {"no fight at all", Json::object(), false, false},
+      {"no fight, a gift", {{"info", Json::array()}, {"itemId", 0}, {"coin", 500}}, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    open(friends(), requests());
+    ASSERT_TRUE(tapRow(0, "use_bt"));
+    ASSERT_TRUE(http().ok("PK", c.reply));
+    EXPECT_EQ(PiKi::getInstance().isOpen(), c.replay);
+    EXPECT_EQ(HuoDeWuPing::getInstance().parent() != nullptr, c.popup);
+    if (c.popup) {
+      EXPECT_EQ(HuoDeWuPing::getInstance().award(), (AwardRecord{"coin", "", 500}));
+    }
+    HuoDeWuPing::getInstance().removeFromParent();
+    PiKi::getInstance().removeFromParent();
+    screen().close();
+  }
+}
+
 TEST_F(FriendsTest, RequestsAnsweredOneByOneLeaveTheStoreAtOnce) {
   open(friends(), requests());
   ASSERT_TRUE(app.tap("top/HaoYou/HY_MC/bottom_mc/ve_bt"));
@@ -333,6 +366,50 @@ TEST_F(FriendsTest, RecommendationsAreAskedOneByOneOrAll) {
   ASSERT_TRUE(http().ok("FriendRecommend", {{"list", Json::array()}}));
   ASSERT_TRUE(app.tap(dialogPath("HaoYouTuiJian", "HYTJ_MC/allYes_bt")));
   EXPECT_EQ(sent("FriendAdd")->field("fuid"), "");
+}
+
+// The buttons that act click once; the closes of the screen and of its dialogs are silent.
+TEST_F(FriendsTest, ButtonsClickOnceAndClosesAreSilent) {
+  app.audio().lengths["sound_dj1"] = 300;
+  open(friends(), requests());
+  struct Case {
+    const char* name;
+    std::function<void()> before;
+    std::string control;
+    size_t clicks;
+  };
+  const std::string bar = "top/HaoYou/HY_MC/bottom_mc/";
+  const Case cases[] = {
+      {"requests", [] {}, bar + "ve_bt", 1},
+      {"accept all", [] {}, dialogPath("HaoYouYanZheng", "HYYZ_MC/allYes_bt"), 1},
+      {"the requests' close",
+       [this] {
+         ASSERT_TRUE(http().ok("AgreeAddFriend", Json::array()));
+         ASSERT_TRUE(http().ok("FriendList", {{"info", {{"friendList", friends()}, {"inviteFriend", Json::array()}}}}));
+       },
+       dialogPath("HaoYouYanZheng", "HYYZ_MC/close_mc"), 0},
+      {"search", [] {}, bar + "add_bt", 1},
+      {"find", [] {}, dialogPath("AddHaoYou", "TJHY_MC/s_bt"), 1},
+      {"the search's close", [this] { ASSERT_TRUE(http().ok("SearchUers", row(10008, "赵灵儿", 2, 9))); },
+       dialogPath("AddHaoYou", "TJHY_MC/close_mc"), 0},
+      {"recommendations", [] {}, bar + "share_mc", 1},
+      {"the recommendations' close", [this] { ASSERT_TRUE(http().ok("FriendRecommend", {{"list", Json::array()}})); },
+       dialogPath("HaoYouTuiJian", "HYTJ_MC/close_mc"), 0},
+      {"close", [] {}, "top/HaoYou/HY_MC/close", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.before();
+    const size_t sounds = app.audio().log.size();
+    ASSERT_TRUE(app.tap(c.control));
+    EXPECT_EQ(app.audio().log.size() - sounds, c.clicks);
+  }
+  EXPECT_FALSE(screen().isOpen());
+  open(friends(), requests());
+  const size_t sounds = app.audio().log.size();
+  ASSERT_TRUE(app.tap("top/HaoYou/HY_MC/close_mc"));
+  EXPECT_EQ(app.audio().log.size(), sounds) << "close_mc";
+  EXPECT_FALSE(screen().isOpen());
 }
 
 TEST_F(FriendsTest, ADialogLeftOpenComesBackWithTheFriendsScreen) {

@@ -394,6 +394,95 @@ TEST_F(MallTest, ALargeTotalHidesItsTextAndMissingKeysLeaveTheListEmpty) {
   EXPECT_EQ(mall().offers().awardList().shownCount(), 0u);
 }
 
+// No control of the mall, its offer panels or the first-purchase packs plays a sound of
+// its own: the HUD's button clicks before the mall opens, and nothing inside clicks.
+TEST_F(MallTest, NoControlOfTheMallOrTheFirstPurchaseClicks) {
+  for (const char* s : {"sound_dj1", "sound_dj2", "sound_ddwp"}) app.audio().lengths[s] = 300;
+  app.rt().setEpochMs(GameGlobals::localDayStart("2026/1/10"));
+  open();
+  auto& first = ShangChengSouChong::getInstance();
+  struct Case {
+    const char* name;
+    std::function<void()> before;  // brings the control on screen
+    std::function<bool()> tap;
+  };
+  auto none = [] {};
+  auto closeBox = [this] {
+    while (TiShi::getInstance().isOpen()) ASSERT_TRUE(app.tap(tishi("no_bt")));
+  };
+  auto settle = [this] { run(600); };
+  auto at = [this](const char* path) { return [this, path] { return tapMall(path); }; };
+  auto inFirst = [this, &first](const char* path) { return [this, &first, path] { return app.tap(path, &first); }; };
+  const Case cases[] = {
+      {"shelf 2", none, at("buy_mc/buy_bt2")},
+      {"a pack's buy", settle, [this] { return app.tap("Item.BuyItem/use_bt", mall().list(2).row(0)); }},
+      {"the pack panel's back", closeBox, at("pay_mc/back")},
+      {"shelf 3", none, at("buy_mc/buy_bt3")},
+      {"shelf 4", none, at("buy_mc/buy_bt4")},
+      {"shelf 6", none, at("buy_mc/buy_bt6")},
+      {"more coin", none, at("buy_mc/addCoin")},
+      {"shelf 1", none, at("buy_mc/buy_bt1")},
+      {"the month card's buy", settle, at("month_mc/buy_vip2")},
+      {"the month panel's back", closeBox, at("month_mc/back")},
+      {"shelf 5", none, at("buy_mc/buy_bt5")},
+      {"the newcomer pack's buy", settle, at("new_mc/buy_vip2")},
+      {"the newcomer panel's back", closeBox, at("new_mc/back")},
+      {"the exchange event", none, at("activity_bt")},
+      {"exchange", settle, at("activity_mc/dh_bt")},
+      {"the event's back",
+       [this] {
+         EXPECT_TRUE(app.http().ok("RechargeExchange"));
+         HuoDeWuPing::getInstance().removeFromParent();
+       },
+       at("activity_mc/back")},
+      {"the cumulative awards", none, at("avt_bt")},
+      {"a cumulative row", settle, [this] { return app.tapObject(mall().offers().awardList().row(0)); }},
+      {"the awards' back",
+       [this] {
+         EXPECT_TRUE(app.http().ok("RechargeExchange", {{"rAvtList", Json::array()}}));
+         HuoDeWuPing::getInstance().removeFromParent();
+       },
+       at("avt_mc/back")},
+      {"more premium currency", none, at("buy_mc/addYb")},
+      {"close", [] { ChongZhi::getInstance().close(); }, at("close_mc")},
+      {"back",
+       [this] {
+         open();
+         // The pack panel that "more coin" left open covers the back button.
+         ASSERT_TRUE(tapMall("pay_mc/back"));
+       },
+       at("back")},
+      {"a first-purchase pack's buy",
+       [this, &first] {
+         first.show(top());
+         run(600);
+       },
+       [this, &first] { return app.tap("Item.BuyItem/use_bt", first.list().row(0)); }},
+      {"the first purchase's more premium currency", closeBox, inFirst("SCSC_MC/addYb")},
+      {"the first purchase's close", [] { ChongZhi::getInstance().close(); }, inFirst("SCSC_MC/close_mc")},
+      {"the first purchase's back",
+       [this, &first] {
+         first.show(top());
+         run(600);
+       },
+       inFirst("SCSC_MC/back")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.before();
+    const size_t sounds = app.audio().log.size();
+    ASSERT_TRUE(c.tap());
+    EXPECT_EQ(app.audio().log.size(), sounds);
+  }
+  EXPECT_FALSE(mall().isOpen());
+  EXPECT_FALSE(first.isOpen());
+  // The sounds are heard at all: a message box's OK clicks.
+  TiShi::getInstance().show("x", true, false);
+  const size_t sounds = app.audio().log.size();
+  yes();
+  EXPECT_EQ(app.audio().log.size(), sounds + 1);
+}
+
 // ---------- first-purchase packs ----------
 
 TEST_F(MallTest, FirstPurchaseListsShelfSevenAndAPurchaseClosesIt) {

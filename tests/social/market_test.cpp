@@ -263,6 +263,81 @@ TEST_F(MarketTest, ClosingOnAnotherTabReopensOnTheMarket) {
   EXPECT_FALSE(shown("baBao_mc"));
 }
 
+// The arrows, a goods cell, the two buys and help play their sounds once each; every other
+// control of the three tabs is silent.
+TEST_F(MarketTest, EachControlPlaysExactlyItsOwnSound) {
+  for (const char* s : {"sound_dj1", "sound_gm", "sound_dj2"}) app.audio().lengths[s] = 300;
+  open();
+  struct Case {
+    const char* name;
+    std::function<void()> before;
+    std::string control;
+    std::vector<std::string> sounds;  // the sounds the tap plays, in order
+  };
+  auto none = [] {};
+  auto ok = [this] { ASSERT_TRUE(app.tap(tishi("yes_bt"))); };
+  auto cancel = [this] { ASSERT_TRUE(app.tap(tishi("no_bt"))); };
+  const std::vector<std::string> click = {"sound_dj1"}, silent = {};
+  const Case cases[] = {
+      {"next page", none, "shiji_mc/right_bt", click},
+      {"previous page", [this] { run(600); }, "shiji_mc/left_bt", click},
+      {"buy one",
+       [this] {
+         run(600);
+         ASSERT_TRUE(app.tapObject(market().cells()[1].get()));
+       }, "shiji_mc/show_mc/buy_bt", {"sound_gm"}},
+      {"buy ten short",
+       [this] {
+         EXPECT_TRUE(app.http().ok("Buy", {{"playerItems", Json::array()}}));
+         store()["playerInfo"]["coin"] = 500;
+       },
+       "shiji_mc/show_mc/buy_bt2", click},
+      {"sell", [this, ok] { ok(); store()["items"] = Json::parse(R"([{"id": 1002, "num": 4}])"); market().reShow(); },
+       "shiji_mc/show_mc/sell_bt", silent},
+      {"help", [] { ShiYongDaoJu::getInstance().removeFromParent(); }, "help_bt", click},
+      {"the trader's tab", [this] { ASSERT_TRUE(app.tap("top/BZX_MC/close_mc")); }, "taobao_bt", silent},
+      {"meridian books", none, "taobao_mc/jingMai_bt", silent},
+      {"inner-skill books", none, "taobao_mc/xinFa_bt", silent},
+      {"choose a book", none, "taobao_mc/book_bt", silent},
+      {"swap",
+       [] {
+         CangKu::getInstance().dispatchEvent(
+             GameEvent(GameEvent::SELECT_BOOK, Json{{"id", 1003}, {"name", "心法"}, {"lv", 1}}));
+       },
+       "taobao_mc/huan_bt", silent},
+      {"the workshop's tab", cancel, "baBao_bt", silent},
+      {"kind 1", none, "baBao_mc/hc_mc/bt_1", silent},
+      {"kind 2", none, "baBao_mc/hc_mc/bt_2", silent},
+      {"combine", none, "baBao_mc/hc_mc/hc_bt", silent},
+      {"melt", cancel, "baBao_mc/rongLian_bt", silent},
+      {"choose a treasure", none, "baBao_mc/rl_mc/hc_bt", silent},
+      {"melt it",
+       [] {
+         GameEvent e(GameEvent::SELECK_THING, 3, 701, "宝物");
+         e.dataIII = 3;
+         CangKu::getInstance().dispatchEvent(e);
+       },
+       "baBao_mc/rl_mc/rl_bt", silent},
+      {"combine's sub-tab", cancel, "baBao_mc/heCheng_bt", silent},
+      {"the market's tab", none, "shiji_bt", silent},
+      {"close", none, "close_mc", silent},
+      {"back", [this] { open(); }, "back", silent},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.before();
+    const size_t from = app.audio().log.size();
+    ASSERT_TRUE(tapIn(c.control));
+    std::vector<std::string> played;
+    for (size_t i = from; i < app.audio().log.size(); ++i) {
+      const std::string& line = app.audio().log[i];
+      if (line.rfind("play ", 0) == 0) played.push_back(line.substr(5, line.find('@') - 5));
+    }
+    EXPECT_EQ(played, c.sounds);
+  }
+  EXPECT_FALSE(market().isShow());
+}
+
 // ----- the book trader -----
 
 class TraderTest : public MarketTest {

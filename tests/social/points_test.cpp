@@ -180,6 +180,26 @@ TEST_F(PointsTest, AnExchangeOnAServerListRenewsThatTabOnly) {
   EXPECT_EQ(HuoDeWuPing::getInstance().text(), "兑换成功，获得");
 }
 
+// A reply that leaves out the tab's balance or its list keeps what the screen shows: an
+// exchange's and a draw's alike.
+TEST_F(PointsTest, ARepliesMissingBalanceOrListKeepsThem) {
+  open(250);
+  ASSERT_TRUE(tab(3));
+  ASSERT_EQ(points().list(3).shownCount(), 2u);
+  points().pointExchange(Json::parse(R"({"award": {"award": "coin", "id": "", "num": 5}})"));
+  EXPECT_EQ(points().balance(3), 250);
+  EXPECT_EQ(balanceText(), "凌云塔积分：250");
+  EXPECT_EQ(points().list(3).shownCount(), 2u);
+  points().pointExchange(Json::parse(R"({"prestige": 90, "jhSwList": [{"id": 4, "status": 1}]})"));
+  EXPECT_EQ(points().balance(3), 90) << "what the reply carries is taken";
+  EXPECT_EQ(points().list(3).shownCount(), 1u);
+  HuoDeWuPing::getInstance().removeFromParent();
+  ASSERT_TRUE(app.tap("JFDH_MC/sx_mc/sx_bt", &points()));
+  ASSERT_TRUE(app.tap(tishi("yes_bt")));
+  ASSERT_TRUE(app.http().ok("PointListRefresh", Json::object()));
+  EXPECT_EQ(points().list(3).shownCount(), 1u);
+}
+
 TEST_F(PointsTest, TheSixtyPrefixMakesAnEquipmentFragment) {
   open(250);
   struct Case {
@@ -225,6 +245,40 @@ TEST_F(PointsTest, DrawingAgainAsksItsPriceAndRebuildsTheTab) {
   GameGlobals::config["base"] = Json::array();
   ASSERT_TRUE(app.tap("JFDH_MC/sx_mc/sx_bt", &points()));
   EXPECT_FALSE(TiShi::getInstance().isOpen());
+}
+
+// Help clicks; the tabs and the draw-again button are silent.
+TEST_F(PointsTest, OnlyHelpClicks) {
+  app.audio().lengths["sound_dj1"] = 300;
+  open(250);
+  struct Case {
+    const char* name;
+    std::function<bool()> tap;
+    size_t clicks;
+  };
+  const Case cases[] = {
+      {"tab 3", [this] { return tab(3); }, 0},
+      {"draw again", [this] { return app.tap("JFDH_MC/sx_mc/sx_bt", &points()); }, 0},
+      {"tab 2", [this] {
+         EXPECT_TRUE(app.tap(tishi("no_bt")));
+         return tab(2);
+       }, 0},
+      {"a closed tab", [this] { return tab(5); }, 0},
+      {"tab 1", [this] {
+         EXPECT_TRUE(app.tap(tishi("yes_bt")));
+         return tab(1);
+       }, 0},
+      {"help", [this] { return app.tap("JFDH_MC/help_bt", &points()); }, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The taps that close a box inside a case click as boxes do: counted from after them.
+    size_t sounds = app.audio().log.size();
+    const bool box = TiShi::getInstance().isOpen();
+    ASSERT_TRUE(c.tap());
+    if (box) sounds += 1;
+    EXPECT_EQ(app.audio().log.size(), sounds + c.clicks);
+  }
 }
 
 TEST_F(PointsTest, TheCountdownRunsToLocalMidnightAndRestsAtZero) {

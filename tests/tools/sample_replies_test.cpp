@@ -75,6 +75,32 @@ TEST(SampleReplies, EveryCommandSentHasOne) {
   }
 }
 
+// The rankings name a ranked pet by its row of "pet_list" and each of its skills by its row
+// of "pet_inner_skill": the stand-in's ranked pets are rows of its own tables, so that a
+// walk against it shows names and pictures, not empty rows.
+TEST(SampleReplies, RankedPetsAndTheirSkillsAreRowsOfTheTables) {
+  auto ids = [](const std::string& table) {
+    std::set<std::string> out;
+    auto rows = rt::parseJson(readReplies("config/" + table + ".json"));
+    EXPECT_TRUE(rows && rows->is_array()) << table;
+    if (rows) {
+      for (const auto& r : rt::jarr(*rows)) out.insert(rt::jstr(r, "id"));
+    }
+    return out;
+  };
+  const std::set<std::string> pets = ids("pet_list"), skills = ids("pet_inner_skill");
+  auto reply = rt::parseJson(readReplies("commands/PetRank.json"));
+  ASSERT_TRUE(reply);
+  const rt::Json& entries = rt::jarr(*reply, "data");
+  ASSERT_FALSE(entries.empty());
+  for (const auto& e : entries) {
+    const rt::Json& info = rt::jget(e, "info");
+    SCOPED_TRACE("rank " + rt::jstr(e, "rank"));
+    EXPECT_TRUE(pets.count(rt::jstr(info, "pid"))) << "pet " << rt::jstr(info, "pid") << " is no row of pet_list";
+    for (const auto& k : rt::jarr(info, "skills")) EXPECT_TRUE(skills.count(rt::jstr(k))) << "skill " << rt::jstr(k);
+  }
+}
+
 // The camp-war listener's samples: each file one message, a list or a sequence of those,
 // every message with its `cmd`; the pushes timed; the join answered with the map and the
 // player's own state, and the war's end among the pushes.
