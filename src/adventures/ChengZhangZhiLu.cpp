@@ -15,7 +15,7 @@
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "events/PiKi.h"
-#include "gdata/FightRecord.h"
+#include "utils/ReplyFields.h"
 #include "gevent/GameEvent.h"
 #include "inventory/HuoDeWuPing.h"
 #include "platform/Tween.h"
@@ -500,7 +500,7 @@ void ChengZhangZhiLu::clickChallenge() {
 
 void ChengZhangZhiLu::StoryPk(const Json& data) {
   const Json& pk = rt::jget(data, "pk");
-  if (FightRecord::isDuel(pk)) {
+  if (replies::isFight(pk)) {
     win_ = rt::jbool(data, "win");
     award_ = rt::jget(data, "award");
     replay_.clear();

@@ -11,7 +11,7 @@
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "events/PiKi.h"
-#include "gdata/FightRecord.h"
+#include "utils/ReplyFields.h"
 #include "gdata/LocalData.h"
 #include "gevent/GameEvent.h"
 #include "utils/GameGlobals.h"
@@ -410,7 +410,7 @@ void JiuGuan::caught(const std::string& text) {
 void JiuGuan::MineTaskCancel(const Json& data) {
   escape_ = data;
   const Json& pk = rt::jget(data, "pk");
-  if (!FightRecord::isDuel(pk)) {
+  if (!replies::isFight(pk)) {
     if (rt::jint(data, "run_succ") == 1) {
       const std::string awards = awardLines(rt::jget(data, "award"));
       escaped(awards.empty() ? "你脚底抹油，神不知鬼不觉的逃了出来"

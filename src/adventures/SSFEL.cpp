@@ -8,7 +8,7 @@
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "events/PiKi.h"
-#include "gdata/FightRecord.h"
+#include "utils/ReplyFields.h"
 #include "gevent/GameEvent.h"
 #include "platform/Tween.h"
 #include "utils/GameGlobals.h"
@@ -214,7 +214,7 @@ void SSFEL::MapArrestWalk(const rt::Json& data) {
   record_ = rt::jobj(data, "map");
   const int face = static_cast<int>(rt::jint(data, "walk_num"));
   manual_ = rt::jget(data, "awardPos");
-  fight_ = FightRecord::isDuel(rt::jget(data, "pk")) ? rt::jget(data, "pk") : rt::Json();
+  fight_ = replies::isFight(rt::jget(data, "pk")) ? rt::jget(data, "pk") : rt::Json();
   pending_ = rt::jint(record_, "pos");
   if (!DiceBoard::validCode(pending_)) {
     board_->rest();

@@ -10,7 +10,7 @@
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "events/PiKi.h"
-#include "gdata/FightRecord.h"
+#include "utils/ReplyFields.h"
 #include "gevent/GameEvent.h"
 #include "platform/Fields.h"
 #include "platform/Tween.h"
@@ -459,9 +459,9 @@ void WaiChu::MapWalk(const rt::Json& data) {
     bossAward_ = true;
   }
   fight_ = nullptr;
-  if (FightRecord::isDuel(rt::jget(walk_, "pk")))
+  if (replies::isFight(rt::jget(walk_, "pk")))
     fight_ = walk_["pk"];
-  else if (FightRecord::isDuel(rt::jget(boss, "pk")))
+  else if (replies::isFight(rt::jget(boss, "pk")))
     fight_ = boss["pk"];
 
   const long long pos = rt::jint(map_, "pos");
@@ -739,7 +739,7 @@ void WaiChu::clickCapture() {
                         const rt::Json& next = rt::jget(data, "map");
                         if (next.is_object()) map_ = next;
                         rt::Json fight = rt::jget(data, "pk");
-                        if (!FightRecord::isDuel(fight)) return;
+                        if (!replies::isFight(fight)) return;
                         replay_.clear();
                         replay_.listen(PiKi::getInstance(), GameEvent::CLOSE, [this, fight](rt::Event&) {
                           replay_.clear();

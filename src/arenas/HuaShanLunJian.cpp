@@ -10,7 +10,7 @@
 #include "core/ScreenKit.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
-#include "gdata/FightRecord.h"
+#include "utils/ReplyFields.h"
 #include "gevent/GameEvent.h"
 #include "platform/Fields.h"
 #include "utils/GameGlobals.h"
@@ -380,7 +380,7 @@ void HuaShanLunJian::sendLog(const std::string& id, int row) {
 }
 
 void HuaShanLunJian::ServerArenaLog(const rt::Json& d, int row) {
-  if (playFight && FightRecord::isDuel(d)) playFight(rt::Json{{"info", d}});
+  if (playFight && replies::isFight(d)) playFight(rt::Json{{"info", d}});
   if (row < 0 || !my_zhanDou_mc_->visible || !zhanDou_mc_->visible) return;
   const size_t k = static_cast<size_t>(row);
   if (k + 1 < rows_.size()) rows_[k + 1]->visible = true;

@@ -11,7 +11,7 @@
 #include "events/PiKi.h"
 #include "events/ShiJian.h"
 #include "events/ZhangDouJiLu.h"
-#include "gdata/FightRecord.h"
+#include "utils/ReplyFields.h"
 #include "gevent/GameEvent.h"
 #include "utils/GameGlobals.h"
 #include "utils/GameSound.h"
@@ -167,7 +167,7 @@ void JingJiChang::ArenaPK(const rt::Json& d) {
   pk_ = std::make_shared<rt::Json>(rt::jobj(d));
   // No fight, nothing to replay: the card tells the reply's outcome at once.
   const rt::Json& info = rt::jget(*pk_, "info");
-  if (!(family_ ? FightRecord::isTeamFight(info) : FightRecord::isDuel(info))) return replayClosed();
+  if (!(family_ ? replies::isTeamFight(info) : replies::isFight(info))) return replayClosed();
   awaitingReplay_ = true;
   if (family_) {
     PiKi::getInstance().showTeamPK(*GameGlobals::top, pk_);

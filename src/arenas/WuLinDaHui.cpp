@@ -10,7 +10,7 @@
 #include "core/LoadSwf.h"
 #include "core/ScreenKit.h"
 #include "core/TiShi.h"
-#include "gdata/FightRecord.h"
+#include "utils/ReplyFields.h"
 #include "gevent/GameEvent.h"
 #include "platform/Fields.h"
 #include "utils/GameGlobals.h"
@@ -599,5 +599,5 @@ void WuLinDaHui::clickHistoryBack() {
 // ---------- replays ----------
 
 void WuLinDaHui::SectArenaLog(const rt::Json& d) {
-  if (playSectFight && FightRecord::isTeamFight(rt::jget(d, "info"))) playSectFight(d);
+  if (playSectFight && replies::isTeamFight(rt::jget(d, "info"))) playSectFight(d);
 }

@@ -8,7 +8,7 @@
 #include "core/ScreenKit.h"
 #include "core/TiShi.h"
 #include "events/PiKi.h"
-#include "gdata/FightRecord.h"
+#include "utils/ReplyFields.h"
 #include "gevent/GameEvent.h"
 #include "platform/Fields.h"
 #include "utils/GameGlobals.h"
@@ -274,7 +274,7 @@ void XueZhanGMD::StairPkBoss(const rt::Json& d) {
   draw();
   // No fight, nothing to replay: the outcome is told at once.
   const rt::Json& pk = rt::jget(d, "pk");
-  if (!FightRecord::isTeamFight(pk)) return replayClosed();
+  if (!replies::isTeamFight(pk)) return replayClosed();
   awaitingReplay_ = true;
   PiKi::getInstance().showTeamPK(*GameGlobals::top, rt::Json{{"info", pk}});
 }

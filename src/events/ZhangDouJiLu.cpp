@@ -115,7 +115,7 @@ void ZhangDouJiLu::clickReplay(int slot) {
   // The fetched fight plays only while the viewer is open, and only when it has bouts.
   auto play = open_.guard([](const Json& data) {
     const Json& fight = at(data, 4);
-    if (replies::isFight(fight) && !rt::jarr(fight, "log").empty())
+    if (replies::isTeamFight(fight))
       PiKi::getInstance().showTeamPK(*GameGlobals::top, Json{{"info", fight}});
   });
   const Json fields = {{"k", rt::jget(row, "k")}};

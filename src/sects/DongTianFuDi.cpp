@@ -13,7 +13,7 @@
 #include "core/ScreenKit.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
-#include "gdata/FightRecord.h"
+#include "utils/ReplyFields.h"
 #include "gevent/GameEvent.h"
 #include "platform/Utf8.h"
 #include "utils/GameGlobals.h"
@@ -225,7 +225,7 @@ void DongTianFuDi::BlessedSpotPk(const rt::Json& d) {
   mode_ = Mode::Opening;
   const rt::Json& pk = rt::jget(d, "pkInfo");
   drawView(d);
-  if (!FightRecord::isTeamFight(pk)) return;
+  if (!replies::isTeamFight(pk)) return;
   const bool won = rt::jint(pk, "win_teams") == 1;
   rt::EventDispatcher& shown = QingLuoWays::showTeamReplay(pk);
   replay_.clear();

@@ -13,7 +13,7 @@
 #include "core/ScreenKit.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
-#include "gdata/FightRecord.h"
+#include "utils/ReplyFields.h"
 #include "gevent/GameEvent.h"
 #include "martial/WuGongMc.h"
 #include "platform/Fields.h"
@@ -256,7 +256,7 @@ void MenPaiXT::duel(long long title, long long pos) {
 
 void MenPaiXT::replay(const rt::Json& pk, std::function<void(bool won)> after) {
   // No fight, no outcome to tell: nothing took place.
-  if (!FightRecord::isDuel(pk)) return;
+  if (!replies::isFight(pk)) return;
   const bool win = won(pk);
   rt::EventDispatcher& shown = QingLuo::showReplay(rt::Json{{"info", pk}});
   replay_.clear();
@@ -379,7 +379,7 @@ void MenPaiXT::clickSpar() {
 void MenPaiXT::SectPk(const rt::Json& d) {
   setPoint(rt::jint(rt::jget(d, "self"), "point"));
   pk_ = rt::jget(d, "pk");
-  if (!FightRecord::isDuel(pk_)) return;
+  if (!replies::isFight(pk_)) return;
   const rt::Json& enemy = rt::jget(pk_, "user2");
   auto* p = sect_pk_mc_;
   rt::child<rt::TextField>(p, "enemy_name_txt")->setText(rt::jstr(enemy, "name"));

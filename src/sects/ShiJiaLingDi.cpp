@@ -15,7 +15,7 @@
 #include "core/ScreenKit.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
-#include "gdata/FightRecord.h"
+#include "utils/ReplyFields.h"
 #include "gevent/GameEvent.h"
 #include "inventory/HuoDeWuPing.h"
 #include "sects/ShiJia.h"
@@ -156,7 +156,7 @@ void ShiJiaLingDi::show(rt::DisplayObjectContainer& parent) {
   wire(role_mc_, "back_bt", [this] { role_mc_->visible = false; });
   wire(role_mc_, "pk_bt", [this] {
     HttpQQ::toRequest(HttpQQ::FamilyCompare, open_.guard([](const rt::Json& d) {
-                        if (FightRecord::isTeamFight(d)) QingLuoWays::showTeamReplay(d);
+                        if (replies::isTeamFight(d)) QingLuoWays::showTeamReplay(d);
                       }),
                       {{"f_uidk", roleUidk_}});
   });
@@ -418,7 +418,7 @@ void ShiJiaLingDi::playNext() {
     rt::Json fight = std::move(fights_.front());
     fights_.pop_front();
     // A fight that is no team-fight record is not played.
-    if (!FightRecord::isTeamFight(fight)) continue;
+    if (!replies::isTeamFight(fight)) continue;
     rt::EventDispatcher& shown = QingLuoWays::showTeamReplay(fight);
     replay_.listen(shown, GameEvent::CLOSE, [this](rt::Event&) { playNext(); });
     return;

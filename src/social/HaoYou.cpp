@@ -9,7 +9,7 @@
 #include "core/ScreenKit.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
-#include "gdata/FightRecord.h"
+#include "utils/ReplyFields.h"
 #include "gdata/LocalData.h"
 #include "gevent/GameEvent.h"
 #include "inventory/HuoDeWuPing.h"
@@ -105,7 +105,7 @@ void HaoYou::PK(const Json& data) {
   giftItem_ = rt::jint(data, "itemId");
   giftCoin_ = rt::jint(data, "coin");
   replay_.clear();
-  const bool fight = FightRecord::isDuel(rt::jget(data, "info"));
+  const bool fight = replies::isFight(rt::jget(data, "info"));
   if (!fight && (giftItem_ != 0 || giftCoin_ != 0)) return giveGift();
   if (!fight) return;
   rt::EventDispatcher& replay = QingLuo::showReplay(data);

@@ -20,7 +20,15 @@ inline bool carriesMap(const rt::Json& reply, std::string_view key) {
   return v.is_object() || v.is_array();
 }
 
-// A fight record worth a replay: a non-empty object.
+// A fight record worth a replay: a non-empty object. Where there was no fight the server
+// sends an empty list or leaves the field out.
 inline bool isFight(const rt::Json& fight) { return fight.is_object() && !fight.empty(); }
+
+// A team or sect fight worth a replay: a record whose bouts ("log") hold at least one.
+inline bool isTeamFight(const rt::Json& fight) {
+  if (!fight.is_object()) return false;
+  const rt::Json& bouts = rt::jget(fight, "log");
+  return bouts.is_array() && !bouts.empty();
+}
 
 }  // namespace replies

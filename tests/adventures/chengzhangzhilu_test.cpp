@@ -655,11 +655,11 @@ TEST_F(Story, OnlyTheModeButtonsAndHelpClick) {
   }
   EXPECT_EQ(clicks.tap(kView + "rw_mc1"), 0u);
   app.advance(600);
-  for (const char* path : {"rewu_mc/zc_bt", "rewu_mc/back"}) {
-    SCOPED_TRACE(path);
-    EXPECT_EQ(clicks.tap(kView + path), 0u);
-    app.advance(600);
-  }
+  EXPECT_EQ(clicks.tap(kView + "rewu_mc/zc_bt"), 0u);
+  ASSERT_TRUE(app.http().ok("StoryLook", {{"self", state(3, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0})}}));
+  app.advance(600);
+  EXPECT_EQ(clicks.tap(kView + "rewu_mc/back"), 0u);
+  app.advance(600);
   EXPECT_EQ(clicks.tap(kView + "box"), 0u);
   ASSERT_TRUE(app.tap(tishi("yes_bt")));
   EXPECT_EQ(clicks.tap(kView + "juQing_bt"), 0u);

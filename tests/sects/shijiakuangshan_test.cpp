@@ -286,6 +286,7 @@ TEST_F(ShiJiaKuangShanTest, OnlyHelpClicks) {
   ASSERT_TRUE(okBox());
   ASSERT_TRUE(app.tapObject(rt::child<rt::DisplayObject>(h().workers().row(0)->art(), "use_bt")));
   EXPECT_EQ(clicks.tap(kRoot + std::string("action_mc/box/close_mc")), 0u);
+  ASSERT_TRUE(app.http().ok("MineInit", running));  // closing the punishments reloads the mine
   EXPECT_EQ(clicks.tap(kRoot + std::string("back_bt")), 0u);
   EXPECT_EQ(h().parent(), nullptr);
 }

@@ -1,6 +1,6 @@
 // Which shapes of a reply's fight field are a fight: only a record with something in it
 // (a single fight) or with at least one bout (a team or sect fight).
-#include "gdata/FightRecord.h"
+#include "utils/ReplyFields.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@ namespace {
 
 using rt::Json;
 
-TEST(FightRecord, OnlyARecordWithSomethingInItIsAFight) {
+TEST(ReplyFields, OnlyARecordWithSomethingInItIsAFight) {
   struct Case {
     const char* name;
     Json record;
@@ -27,8 +27,8 @@ TEST(FightRecord, OnlyARecordWithSomethingInItIsAFight) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(FightRecord::isDuel(c.record), c.duel);
-    EXPECT_EQ(FightRecord::isTeamFight(c.record), c.team);
+    EXPECT_EQ(replies::isFight(c.record), c.duel);
+    EXPECT_EQ(replies::isTeamFight(c.record), c.team);
   }
 }
 
