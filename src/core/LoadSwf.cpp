@@ -26,6 +26,15 @@ std::string stemOf(const std::string& path) {
 
 LoadSwf& LoadSwf::Instance() { return rt::instanceOf<LoadSwf>(); }
 
+LoadSwf::LoadSwf() {
+  lib_.onReport = [this](const std::string& file, const std::string& line) {
+    std::cerr << "LoadSwf: " << line << "\n";
+    // A deferred symbol that turns out malformed: the next start parses its file whole, and
+    // reports the file as a start without the index does.
+    if (!adding_ && index_.erase(file)) writeIndex();
+  };
+}
+
 void LoadSwf::load(std::vector<std::string> arr, std::string param) {
   swfArr = std::move(arr);
   paramI = std::move(param);
@@ -49,6 +58,7 @@ void LoadSwf::next() {
 
 void LoadSwf::finish() {
   loading_ = false;
+  if (indexChanged_) writeIndex();
   auto keep = shared_from_this();
   GameEvent e(paramI);
   dispatchEvent(e);
@@ -101,7 +111,7 @@ void LoadSwf::loadLibrary(const std::string& name) {
         return;
       }
       for (size_t k = 0; k < batch->paths.size(); ++k) {
-        me->addFile(batch->paths[k], *batch->bytes[k]);
+        me->addFile(batch->paths[k], std::move(*batch->bytes[k]));
         batch->bytes[k].reset();
       }
       if (current) me->next();
@@ -109,11 +119,11 @@ void LoadSwf::loadLibrary(const std::string& name) {
   }
 }
 
-void LoadSwf::addFile(const std::string& path, const std::string& bytes) {
-  size_t before = lib_.errors().size();
+void LoadSwf::addFile(const std::string& path, std::string bytes) {
+  adding_ = true;
   std::string ext = extensionOf(path);
   if (ext == ".json") {
-    lib_.addSymbolFile(path, bytes);
+    addSymbolFile(path, std::move(bytes));
   } else if (ext == ".png") {
     lib_.addPicture(stemOf(path), path, bytes);
   } else if (ext == ".wav") {
@@ -125,7 +135,39 @@ void LoadSwf::addFile(const std::string& path, const std::string& bytes) {
     }
   }
   // Anything else in a library folder (notes, generator leftovers) is not content.
-  for (size_t i = before; i < lib_.errors().size(); ++i) std::cerr << "LoadSwf: " << lib_.errors()[i] << "\n";
+  adding_ = false;
+}
+
+void LoadSwf::addSymbolFile(const std::string& path, std::string bytes) {
+  auto* files = rt::Runtime::get().files.get();
+  if (!indexRead_) {
+    indexRead_ = true;
+    if (auto text = files ? files->read(kSymbolIndexFile) : std::nullopt) index_ = rt::readSymbolIndex(*text);
+  }
+  auto known = index_.find(path);
+  if (known != index_.end() && rt::indexedFrom(known->second, bytes)) {
+    auto text = std::make_shared<const std::string>(std::move(bytes));
+    lib_.addSymbolFileDeferred(path, text, known->second.spans);
+    return;
+  }
+  const size_t before = lib_.symbolCount();
+  bool whole = lib_.addSymbolFile(path, bytes);
+  // Only a file that was taken in whole, without a report, is taken by name next time:
+  // one with a fault is parsed, and reported, at every start.
+  std::optional<std::vector<rt::SymbolSpan>> spans;
+  if (whole) spans = rt::symbolSpans(bytes);
+  if (spans && spans->size() == lib_.symbolCount() - before) {
+    index_[path] = rt::indexEntry(bytes, std::move(*spans));
+    indexChanged_ = true;
+  } else if (known != index_.end()) {
+    index_.erase(known);
+    indexChanged_ = true;
+  }
+}
+
+void LoadSwf::writeIndex() {
+  indexChanged_ = false;
+  if (auto* files = rt::Runtime::get().files.get()) files->write(kSymbolIndexFile, rt::symbolIndexText(index_));
 }
 
 std::shared_ptr<rt::MovieClip> LoadSwf::getSwfElement(const std::string& className) {

@@ -37,6 +37,11 @@ class LoadSwf : public rt::EventDispatcher {
   // True while a load is under way; `failed()` names the library that stopped it.
   bool loading() const { return loading_; }
   const std::string& failed() const { return failed_; }
+  // Where the symbols of each symbol file lie (rt::SymbolIndex), kept in the app's files by
+  // this name: a symbol file whose text is the one its entry was made from is taken by name,
+  // each symbol parsed when first made; any other is parsed whole, and its entry made again.
+  static constexpr const char* kSymbolIndexFile = "symbol-index.json";
+
   // The shared name space itself (reports, the names test, direct registration in tests).
   rt::SymbolLibrary& library() { return lib_; }
 
@@ -48,14 +53,19 @@ class LoadSwf : public rt::EventDispatcher {
  private:
   template <class T>
   friend T& rt::instanceOf();
-  LoadSwf() = default;
+  LoadSwf();
   void next();
   void loadLibrary(const std::string& name);
   void libraryFailed(const std::string& name, const std::string& why);
-  void addFile(const std::string& path, const std::string& bytes);
+  void addFile(const std::string& path, std::string bytes);
+  void addSymbolFile(const std::string& path, std::string bytes);
+  void writeIndex();
   void finish();
 
   rt::SymbolLibrary lib_;
+  rt::SymbolIndex index_;
+  bool indexRead_ = false, indexChanged_ = false;
+  bool adding_ = false;  // while a file is taken in (not a deferred symbol parsed later)
   bool loading_ = false;
   std::string failed_;
   unsigned generation_ = 0;  // a newer load() takes the list over from an older one

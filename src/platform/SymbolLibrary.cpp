@@ -339,7 +339,10 @@ std::optional<double> wavLengthMs(std::string_view b) {
 
 // ---------------- loading ----------------
 
-void SymbolLibrary::report(std::string line) { errors_.push_back(std::move(line)); }
+void SymbolLibrary::report(const std::string& file, const std::string& what) const {
+  errors_.push_back(file + ": " + what);
+  if (onReport) onReport(file, errors_.back());
+}
 
 namespace {
 
@@ -356,6 +359,22 @@ struct ParsedFile {
   std::vector<ParsedSymbol> symbols;
 };
 
+// One symbol's definition from its JSON; throws BadSymbol saying what is wrong with it.
+std::shared_ptr<const SymbolDef> makeSymbol(const std::string& name, const std::string& file, const Json& o) {
+  std::string where = "symbol \"" + name + "\"";
+  if (!o.is_object()) bad(where, "is not an object");
+  std::string kind = str(o, "kind", "sprite", where);
+  if (kind != "sprite" && kind != "movieclip") bad(where, "\"kind\" is not sprite or movieclip");
+  auto def = std::make_shared<SymbolDef>();
+  def->name = name;
+  def->file = file;
+  def->root.type = "movieclip";
+  def->root.name = name;
+  parseBody(o, def->root, where);
+  if (kind == "movieclip") parseClipFields(o, def->root, where);
+  return def;
+}
+
 std::shared_ptr<ParsedFile> parseSymbolFile(const std::string& file, std::string_view text) {
   auto out = std::make_shared<ParsedFile>();
   auto doc = parseJson(text);
@@ -369,23 +388,10 @@ std::shared_ptr<ParsedFile> parseSymbolFile(const std::string& file, std::string
   }
   const Json& syms = (*doc)["symbols"];
   for (auto it = syms.begin(); it != syms.end(); ++it) {
-    const std::string& name = it.key();
-    std::string where = "symbol \"" + name + "\"";
     try {
-      const Json& o = it.value();
-      if (!o.is_object()) bad(where, "is not an object");
-      std::string kind = str(o, "kind", "sprite", where);
-      if (kind != "sprite" && kind != "movieclip") bad(where, "\"kind\" is not sprite or movieclip");
-      auto def = std::make_shared<SymbolDef>();
-      def->name = name;
-      def->file = file;
-      def->root.type = "movieclip";
-      def->root.name = name;
-      parseBody(o, def->root, where);
-      if (kind == "movieclip") parseClipFields(o, def->root, where);
-      out->symbols.push_back({name, std::move(def), ""});
+      out->symbols.push_back({it.key(), makeSymbol(it.key(), file, it.value()), ""});
     } catch (const BadSymbol& b) {
-      out->symbols.push_back({name, nullptr, b.what});
+      out->symbols.push_back({it.key(), nullptr, b.what});
     }
   }
   return out;
@@ -429,19 +435,25 @@ void SymbolLibrary::keepParsedFiles(bool on) {
   if (!on) kept.byFile.clear();
 }
 
+const std::string* SymbolLibrary::fileDefining(const std::string& name) const {
+  if (auto it = symbols_.find(name); it != symbols_.end()) return &it->second->file;
+  if (auto it = deferred_.find(name); it != deferred_.end()) return &it->second.file;
+  return nullptr;
+}
+
 bool SymbolLibrary::addSymbolFile(const std::string& file, std::string_view text) {
   std::shared_ptr<const ParsedFile> parsed = parsedSymbolFile(file, text);
   if (!parsed->fileError.empty()) {
-    report(file + ": " + parsed->fileError);
+    report(file, parsed->fileError);
     return false;
   }
   bool ok = true;
   for (const ParsedSymbol& s : parsed->symbols) {
-    if (auto it = symbols_.find(s.name); it != symbols_.end()) {
-      report(file + ": symbol \"" + s.name + "\" is already defined in " + it->second->file);
+    if (const std::string* other = fileDefining(s.name)) {
+      report(file, "symbol \"" + s.name + "\" is already defined in " + *other);
       ok = false;
     } else if (!s.def) {
-      report(file + ": " + s.error);
+      report(file, s.error);
       ok = false;
     } else {
       symbols_[s.name] = s.def;
@@ -450,10 +462,49 @@ bool SymbolLibrary::addSymbolFile(const std::string& file, std::string_view text
   return ok;
 }
 
+bool SymbolLibrary::addSymbolFileDeferred(const std::string& file, std::shared_ptr<const std::string> text,
+                                          const std::vector<SymbolSpan>& spans) {
+  bool ok = true;
+  for (const SymbolSpan& s : spans) {
+    if (const std::string* other = fileDefining(s.name)) {
+      report(file, "symbol \"" + s.name + "\" is already defined in " + *other);
+      ok = false;
+    } else if (s.at > text->size() || s.size > text->size() - s.at) {
+      report(file, "symbol \"" + s.name + "\" lies past the end of the file");
+      ok = false;
+    } else {
+      deferred_[s.name] = Deferred{file, text, s.at, s.size};
+    }
+  }
+  return ok;
+}
+
+const SymbolDef* SymbolLibrary::takeDeferred(const std::string& name) const {
+  auto it = deferred_.find(name);
+  if (it == deferred_.end()) return nullptr;
+  Deferred d = std::move(it->second);
+  deferred_.erase(it);
+  auto o = parseJson(std::string_view(*d.text).substr(d.at, d.size));
+  if (!o) {
+    report(d.file, "symbol \"" + name + "\" is not valid JSON");
+    return nullptr;
+  }
+  try {
+    return (symbols_[name] = makeSymbol(name, d.file, *o)).get();
+  } catch (const BadSymbol& b) {
+    report(d.file, b.what);
+    return nullptr;
+  }
+}
+
+void SymbolLibrary::takeAllDeferred() const {
+  while (!deferred_.empty()) takeDeferred(deferred_.begin()->first);
+}
+
 bool SymbolLibrary::addPicture(const std::string& name, const std::string& path, std::string_view bytes) {
   auto size = pngSize(bytes);
   if (!size) {
-    report(path + ": not a PNG picture");
+    report(path, "not a PNG picture");
     return false;
   }
   pictures_[name] = PictureInfo{path, size->first, size->second};
@@ -463,7 +514,7 @@ bool SymbolLibrary::addPicture(const std::string& name, const std::string& path,
 bool SymbolLibrary::addSound(const std::string& name, const std::string& path, std::string_view bytes) {
   auto len = wavLengthMs(bytes);
   if (!len) {
-    report(path + ": not a WAV sound");
+    report(path, "not a WAV sound");
     return false;
   }
   sounds_[name] = SoundInfo{path, *len};
@@ -473,11 +524,13 @@ bool SymbolLibrary::addSound(const std::string& name, const std::string& path, s
 void SymbolLibrary::addSymbol(SymbolDef def) {
   def.root.type = "movieclip";
   std::string name = def.name;
+  deferred_.erase(name);
   symbols_[name] = std::make_shared<const SymbolDef>(std::move(def));
 }
 
 void SymbolLibrary::clear() {
   symbols_.clear();
+  deferred_.clear();
   pictures_.clear();
   sounds_.clear();
   errors_.clear();
@@ -487,7 +540,7 @@ void SymbolLibrary::clear() {
 
 const SymbolDef* SymbolLibrary::symbol(const std::string& n) const {
   auto it = symbols_.find(n);
-  return it == symbols_.end() ? nullptr : it->second.get();
+  return it == symbols_.end() ? takeDeferred(n) : it->second.get();
 }
 const PictureInfo* SymbolLibrary::picture(const std::string& n) const {
   auto it = pictures_.find(n);
@@ -505,7 +558,10 @@ static std::vector<std::string> keysOf(const M& m) {
   for (auto& [k, v] : m) out.push_back(k);
   return out;
 }
-std::vector<std::string> SymbolLibrary::symbolNames() const { return keysOf(symbols_); }
+std::vector<std::string> SymbolLibrary::symbolNames() const {
+  takeAllDeferred();
+  return keysOf(symbols_);
+}
 std::vector<std::string> SymbolLibrary::pictureNames() const { return keysOf(pictures_); }
 std::vector<std::string> SymbolLibrary::soundNames() const { return keysOf(sounds_); }
 
@@ -516,6 +572,7 @@ BitmapDataPtr SymbolLibrary::bitmapData(const std::string& name) const {
 }
 
 std::vector<std::string> SymbolLibrary::unresolvedReferences() const {
+  takeAllDeferred();
   std::vector<std::string> out;
   std::function<void(const ElementDef&, std::vector<std::string>&)> refs = [&](const ElementDef& e,
                                                                                std::vector<std::string>& acc) {

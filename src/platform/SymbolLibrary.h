@@ -2,8 +2,10 @@
 // The shared name space of the asset libraries: UI symbols parsed from our JSON symbol
 // files (docs/ASSETS.md), pictures known by name with their size read from the PNG
 // header, and sounds known by name with their length read from the WAV header.
-// Definitions are parsed once; every `create` builds a fresh display tree from them.
+// Definitions are parsed once (a deferred file's when each is first asked for); every
+// `create` builds a fresh display tree from them.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -13,6 +15,7 @@
 
 #include "platform/Display.h"
 #include "platform/Json.h"
+#include "platform/SymbolIndex.h"
 
 namespace rt {
 
@@ -115,6 +118,12 @@ class SymbolLibrary {
   // the libraries, for every test). The definitions are shared read-only. Off unless
   // asked for; turning it off forgets what was kept.
   static void keepParsedFiles(bool on);
+  // Adds the symbols of a symbol file by name, each parsed from its span of `text` when it
+  // is first asked for (`spans` from symbolSpans over the same text). A name already defined
+  // is reported here; a symbol that turns out malformed when parsed is reported then, and
+  // left out as addSymbolFile leaves it out.
+  bool addSymbolFileDeferred(const std::string& file, std::shared_ptr<const std::string> text,
+                             const std::vector<SymbolSpan>& spans);
   // Adds a picture from its PNG bytes; false (with a report) when the header is not a PNG.
   bool addPicture(const std::string& name, const std::string& path, std::string_view pngBytes);
   // Adds a sound from its WAV bytes; false (with a report) when the header is not a WAV.
@@ -124,12 +133,14 @@ class SymbolLibrary {
   void addPictureInfo(const std::string& name, PictureInfo info) { pictures_[name] = std::move(info); }
   void addSoundInfo(const std::string& name, SoundInfo info) { sounds_[name] = std::move(info); }
 
-  bool hasSymbol(const std::string& name) const { return symbols_.count(name) != 0; }
+  bool hasSymbol(const std::string& name) const { return symbol(name) != nullptr; }
   bool hasPicture(const std::string& name) const { return pictures_.count(name) != 0; }
   bool hasSound(const std::string& name) const { return sounds_.count(name) != 0; }
+  // The definition, parsed now if it was deferred; nullptr when none is defined.
   const SymbolDef* symbol(const std::string& name) const;
   const PictureInfo* picture(const std::string& name) const;
   const SoundInfo* sound(const std::string& name) const;
+  // Every defined symbol (deferred ones are parsed first: a malformed one is not named).
   std::vector<std::string> symbolNames() const;
   std::vector<std::string> pictureNames() const;
   std::vector<std::string> soundNames() const;
@@ -143,21 +154,37 @@ class SymbolLibrary {
   // Nested symbol references that name no symbol, and symbols that contain themselves,
   // as "SYMBOL (file): ..." lines.
   std::vector<std::string> unresolvedReferences() const;
-  // Everything reported while adding files, in order.
+  // Everything reported while adding files or parsing a deferred symbol, in order.
   const std::vector<std::string>& errors() const { return errors_; }
+  // Told each report as it is made: the file it is about, and the report's line.
+  std::function<void(const std::string& file, const std::string& line)> onReport;
+  // Defined symbols, deferred ones included, without parsing any.
+  size_t symbolCount() const { return symbols_.size() + deferred_.size(); }
   void clear();
 
  private:
   DisplayObjectPtr build(const ElementDef& e, int depth) const;
   std::shared_ptr<MovieClip> buildSymbol(const SymbolDef& def, int depth) const;
   void fillContainer(DisplayObjectContainer& c, const ElementDef& e, int depth) const;
-  void report(std::string line);
+  void report(const std::string& file, const std::string& what) const;
+  const std::string* fileDefining(const std::string& name) const;
+  const SymbolDef* takeDeferred(const std::string& name) const;
+  void takeAllDeferred() const;
 
   // Definitions are never changed once made, so copies of a library share them.
-  std::map<std::string, std::shared_ptr<const SymbolDef>> symbols_;
+  // A symbol known by name whose definition is parsed when first asked for; it then moves to
+  // symbols_ (or, malformed, is reported and dropped). Lookups are const, so both maps and
+  // the reports are mutable.
+  struct Deferred {
+    std::string file;
+    std::shared_ptr<const std::string> text;
+    size_t at = 0, size = 0;
+  };
+  mutable std::map<std::string, std::shared_ptr<const SymbolDef>> symbols_;
+  mutable std::map<std::string, Deferred> deferred_;
   std::map<std::string, PictureInfo> pictures_;
   std::map<std::string, SoundInfo> sounds_;
-  std::vector<std::string> errors_;
+  mutable std::vector<std::string> errors_;
 };
 
 }  // namespace rt

@@ -198,6 +198,167 @@ TEST(LoadSwfFailures, MalformedSymbolFilesAreReportedByFileAndSkipped) {
   }
 }
 
+namespace {
+
+// One start of the client on a device: the packaged symbol files `ui` and the app's files
+// `device`, kept from one start to the next. Loads myUI, runs `then` on the loader, and
+// gives back what the start printed.
+template <class F>
+std::string startWith(const std::map<std::string, std::string>& ui, std::map<std::string, std::string>& device,
+                      F&& then) {
+  TestApp local;
+  auto f = std::make_unique<FakeResources>();
+  f->files = ui;
+  local.rt().resources = std::move(f);
+  local.files().files = device;
+  int events = 0;
+  LoadSwf::Instance().addEventListener("DONE", [&](rt::Event&) { ++events; });
+  testing::internal::CaptureStderr();
+  LoadSwf::Instance().load({"myUI"}, "DONE");
+  local.frame();
+  EXPECT_EQ(events, 1);
+  then(LoadSwf::Instance());
+  std::string err = testing::internal::GetCapturedStderr();
+  device = local.files().files;
+  return err;
+}
+
+// What a made symbol shows: its frames, and its children's names, kinds and texts.
+std::string looks(LoadSwf& loader, const std::string& name) {
+  auto mc = loader.getSwfElement(name);
+  std::string out = name + " frames " + std::to_string(mc->totalFrames());
+  for (int i = 0; i < mc->numChildren(); ++i) {
+    auto* c = mc->getChildAt(i);
+    out += " | " + c->name;
+    if (auto* t = dynamic_cast<rt::TextField*>(c)) out += " text " + t->text();
+    if (auto* k = dynamic_cast<rt::MovieClip*>(c)) out += " frames " + std::to_string(k->totalFrames());
+  }
+  return out;
+}
+
+const std::map<std::string, std::string> kTwoFiles = {
+    {"ui/myUI/a/A.json", R"({"symbols": {
+      "A_MC": {"kind": "movieclip", "totalFrames": 2, "children": [
+        {"name": "b", "type": "symbol", "symbol": "B_MC"},
+        {"name": "t", "type": "text", "text": "}]{[\"\\"}]},
+      "B\u005fMC": {"kind": "movieclip", "totalFrames": 3, "shapes": [{"rect": [0, 0, 10, 10]}]}}})"},
+    {"ui/myUI/b/C.json", R"({"symbols": {"C_MC": {"children": [{"name": "n", "type": "text", "text": "c"}]}}})"},
+};
+
+rt::SymbolIndex storedIndex(const std::map<std::string, std::string>& device) {
+  auto it = device.find(LoadSwf::kSymbolIndexFile);
+  return it == device.end() ? rt::SymbolIndex() : rt::readSymbolIndex(it->second);
+}
+
+}  // namespace
+
+TEST(LoadSwfIndex, ALaterStartTakesTheSymbolFilesByNameAndMakesTheSameSymbols) {
+  std::map<std::string, std::string> device;
+  std::string first[3];
+  std::string err = startWith(kTwoFiles, device, [&](LoadSwf& loader) {
+    EXPECT_TRUE(loader.library().errors().empty());
+    first[0] = looks(loader, "A_MC"), first[1] = looks(loader, "B_MC"), first[2] = looks(loader, "C_MC");
+  });
+  EXPECT_EQ(err, "");
+  EXPECT_EQ(first[0], "A_MC frames 2 | b frames 3 | t text }]{[\"\\");
+  rt::SymbolIndex index = storedIndex(device);
+  ASSERT_EQ(index.size(), 2u);
+  EXPECT_TRUE(rt::indexedFrom(index["ui/myUI/a/A.json"], kTwoFiles.at("ui/myUI/a/A.json")));
+  ASSERT_EQ(index["ui/myUI/a/A.json"].spans.size(), 2u);
+
+  for (int start = 2; start <= 3; ++start) {
+    SCOPED_TRACE(start);
+    err = startWith(kTwoFiles, device, [&](LoadSwf& loader) {
+      EXPECT_EQ(loader.library().symbolCount(), 3u);
+      EXPECT_TRUE(loader.hasSymbol("B_MC"));
+      EXPECT_FALSE(loader.hasSymbol("D_MC"));
+      EXPECT_EQ(looks(loader, "A_MC"), first[0]);
+      EXPECT_EQ(looks(loader, "B_MC"), first[1]);
+      EXPECT_EQ(looks(loader, "C_MC"), first[2]);
+      EXPECT_EQ(loader.library().symbol("C_MC")->file, "ui/myUI/b/C.json");
+      EXPECT_TRUE(loader.library().errors().empty());
+    });
+    EXPECT_EQ(err, "");
+    EXPECT_EQ(storedIndex(device), index);
+  }
+}
+
+TEST(LoadSwfIndex, AFileChangedSinceTheIndexWasMadeIsParsedWholeAndReportedAtEveryStart) {
+  std::map<std::string, std::string> device;
+  startWith(kTwoFiles, device, [](LoadSwf&) {});
+  auto changed = kTwoFiles;
+  changed["ui/myUI/b/C.json"] = R"({"symbols": {"C_MC": {}, "BAD_MC": {"kind": "button"}, "A_MC": {}}})";
+  for (int start = 2; start <= 3; ++start) {
+    SCOPED_TRACE(start);
+    std::string err = startWith(changed, device, [](LoadSwf& loader) {
+      const auto& errors = loader.library().errors();
+      ASSERT_EQ(errors.size(), 2u);  // at the load, before any symbol is made
+      EXPECT_THAT(errors[0], HasSubstr("ui/myUI/b/C.json: symbol \"BAD_MC\": \"kind\" is not sprite or movieclip"));
+      EXPECT_THAT(errors[1], HasSubstr("ui/myUI/b/C.json: symbol \"A_MC\" is already defined in ui/myUI/a/A.json"));
+      EXPECT_FALSE(loader.hasSymbol("BAD_MC"));
+      EXPECT_EQ(looks(loader, "C_MC"), "C_MC frames 1");
+      EXPECT_EQ(looks(loader, "A_MC"), "A_MC frames 2 | b frames 3 | t text }]{[\"\\");
+    });
+    EXPECT_THAT(err, HasSubstr("LoadSwf: ui/myUI/b/C.json: symbol \"BAD_MC\""));
+    rt::SymbolIndex index = storedIndex(device);
+    EXPECT_EQ(index.count("ui/myUI/b/C.json"), 0u);
+    EXPECT_EQ(index.count("ui/myUI/a/A.json"), 1u);
+  }
+}
+
+TEST(LoadSwfIndex, AnIndexThatDoesNotFitItsFilesIsNotTrusted) {
+  std::map<std::string, std::string> made;
+  startWith(kTwoFiles, made, [](LoadSwf&) {});
+  const rt::SymbolIndex good = storedIndex(made);
+  const std::string a = kTwoFiles.at("ui/myUI/a/A.json");
+  struct Case {
+    const char* what;
+    std::string index;
+  };
+  auto with = [&](auto spoil) {
+    rt::SymbolIndex index = good;
+    spoil(index["ui/myUI/a/A.json"]);
+    return rt::symbolIndexText(index);
+  };
+  const Case ignored[] = {
+      {"not an index", "{\"format\": 1, \"files\": {\"ui/myUI/a/A.json\": "},
+      {"a span past the file's end", with([&](rt::IndexedSymbolFile& e) { e.spans[0].size = a.size(); })},
+      {"made from another text", with([&](rt::IndexedSymbolFile& e) { e.sum ^= 1; })},
+  };
+  for (const Case& c : ignored) {
+    SCOPED_TRACE(c.what);
+    std::map<std::string, std::string> device = {{LoadSwf::kSymbolIndexFile, c.index}};
+    std::string err = startWith(kTwoFiles, device, [](LoadSwf& loader) {
+      EXPECT_EQ(looks(loader, "A_MC"), "A_MC frames 2 | b frames 3 | t text }]{[\"\\");
+      EXPECT_TRUE(loader.library().errors().empty());
+    });
+    EXPECT_EQ(err, "");
+    EXPECT_EQ(storedIndex(device), good);  // made again
+  }
+
+  // An index that fits the file by its checksum but points into the middle of a symbol: the
+  // symbol is reported and missing when made, and the next start parses the file whole.
+  std::map<std::string, std::string> device = {
+      {LoadSwf::kSymbolIndexFile, with([&](rt::IndexedSymbolFile& e) {
+         e.spans[0].at = a.find("\"children\"");
+         e.spans[0].size = 12;
+       })}};
+  std::string err = startWith(kTwoFiles, device, [](LoadSwf& loader) {
+    EXPECT_TRUE(loader.library().errors().empty());  // nothing of A_MC was parsed at the load
+    EXPECT_THROW(loader.getSwfElement("A_MC"), rt::MissingSymbol);
+    ASSERT_EQ(loader.library().errors().size(), 1u);
+    EXPECT_THAT(loader.library().errors()[0], HasSubstr("ui/myUI/a/A.json: symbol \"A_MC\" is not valid JSON"));
+    EXPECT_EQ(looks(loader, "B_MC"), "B_MC frames 3");
+  });
+  EXPECT_THAT(err, HasSubstr("LoadSwf: ui/myUI/a/A.json: symbol \"A_MC\""));
+  EXPECT_EQ(storedIndex(device).count("ui/myUI/a/A.json"), 0u);
+  err = startWith(kTwoFiles, device, [](LoadSwf& loader) {
+    EXPECT_EQ(looks(loader, "A_MC"), "A_MC frames 2 | b frames 3 | t text }]{[\"\\");
+  });
+  EXPECT_EQ(err, "");
+  EXPECT_EQ(storedIndex(device), good);
+}
+
 TEST_F(LoadSwfTest, MissingSymbolsAreReportedByName) {
   auto& lib = LoadSwf::Instance().library();
   ASSERT_TRUE(lib.addSymbolFile("t/nest.json", R"({"symbols": {
