@@ -498,7 +498,10 @@ const SymbolDef* SymbolLibrary::takeDeferred(const std::string& name) const {
 }
 
 void SymbolLibrary::takeAllDeferred() const {
-  while (!deferred_.empty()) takeDeferred(deferred_.begin()->first);
+  while (!deferred_.empty()) {
+    const std::string name = deferred_.begin()->first;  // the entry goes while it is taken
+    takeDeferred(name);
+  }
 }
 
 bool SymbolLibrary::addPicture(const std::string& name, const std::string& path, std::string_view bytes) {

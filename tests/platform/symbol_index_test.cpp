@@ -8,6 +8,7 @@
 
 #include "platform/Json.h"
 #include "platform/SourceTree.h"
+#include "platform/SymbolLibrary.h"
 
 namespace fs = std::filesystem;
 
@@ -123,4 +124,47 @@ TEST(SymbolIndex, ReadsBackWhatItWroteAndLeavesOutEntriesThatDoNotFit) {
     EXPECT_EQ(read.count("ui/myUI/b/B.json"), c.wholeIndex ? 0u : 1u);
   }
   for (const char* text : {"", "not an index", "[]", "{\"format\": 1}"}) EXPECT_TRUE(rt::readSymbolIndex(text).empty());
+}
+
+// A file taken by name: nothing of it is parsed until a symbol is asked for; a malformed one
+// is reported then, by its file, and is missing as a file parsed whole would leave it.
+TEST(SymbolLibraryDeferred, ASymbolIsParsedWhenFirstAskedForAndAMalformedOneReportedThen) {
+  const std::string t = R"({"symbols": {
+    "A_MC": {"kind": "movieclip", "totalFrames": 2, "children": [{"name": "b", "type": "symbol", "symbol": "B_MC"}]},
+    "B_MC": {"children": [{"type": "widget"}]},
+    "C_MC": {"children": [{"name": "n", "type": "text", "text": "c"}]}}})";
+  auto text = std::make_shared<const std::string>(t);
+  auto spans = rt::symbolSpans(t);
+  ASSERT_TRUE(spans);
+  rt::SymbolLibrary lib;
+  std::vector<std::string> told;
+  lib.onReport = [&](const std::string& file, const std::string& line) { told.push_back(file + " | " + line); };
+  EXPECT_TRUE(lib.addSymbolFileDeferred("f.json", text, *spans));
+  EXPECT_EQ(lib.symbolCount(), 3u);
+  EXPECT_TRUE(lib.errors().empty());
+  EXPECT_EQ(lib.create("C_MC")->numChildren(), 1);
+  EXPECT_TRUE(lib.errors().empty());
+
+  EXPECT_THROW(lib.create("A_MC"), rt::MissingSymbol);  // the symbol it nests is malformed
+  ASSERT_EQ(lib.errors().size(), 1u);
+  EXPECT_EQ(lib.errors()[0], "f.json: symbol \"B_MC\" > child 1: unknown element type \"widget\"");
+  EXPECT_EQ(told, std::vector<std::string>{"f.json | " + lib.errors()[0]});
+  EXPECT_FALSE(lib.hasSymbol("B_MC"));
+  EXPECT_EQ(lib.symbolNames(), (std::vector<std::string>{"A_MC", "C_MC"}));
+  EXPECT_EQ(lib.errors().size(), 1u);  // reported once
+
+  // Names are known before anything is parsed: defined twice either way is reported at once.
+  rt::SymbolLibrary other;
+  EXPECT_TRUE(other.addSymbolFileDeferred("f.json", text, *spans));
+  EXPECT_FALSE(other.addSymbolFile("g.json", R"({"symbols": {"A_MC": {}, "D_MC": {}}})"));
+  EXPECT_FALSE(other.addSymbolFileDeferred("h.json", text, {{"D_MC", 0, 2}, {"E_MC", t.size(), 1}}));
+  ASSERT_EQ(other.errors().size(), 3u);
+  EXPECT_EQ(other.errors()[0], "g.json: symbol \"A_MC\" is already defined in f.json");
+  EXPECT_EQ(other.errors()[1], "h.json: symbol \"D_MC\" is already defined in g.json");
+  EXPECT_EQ(other.errors()[2], "h.json: symbol \"E_MC\" lies past the end of the file");
+  // Every deferred symbol is parsed for the checks over the whole library.
+  EXPECT_EQ(other.unresolvedReferences(),
+            std::vector<std::string>{"A_MC (f.json): nests the missing symbol \"B_MC\""});
+  EXPECT_EQ(other.errors().size(), 4u);  // B_MC, now parsed
+  EXPECT_EQ(other.symbolNames(), (std::vector<std::string>{"A_MC", "C_MC", "D_MC"}));
 }
