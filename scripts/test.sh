@@ -16,6 +16,7 @@ ended() {
   phase=""
 }
 finish() {
+  [ -n "${gcc_pid:-}" ] && kill -- -"$gcc_pid" 2>/dev/null
   [ -n "$phase" ] && phases+=("$phase stopped after $(( SECONDS - phase_start )) s")
   local IFS=';'
   echo "test.sh: phases: ${phases[*]}" | sed 's/;/, /g'
@@ -44,6 +45,19 @@ begin build
 cmake --build "$build" -j"$jobs"
 ended
 
+# The other compiler: GCC compiles and links the client program, its library and the stand-in
+# server without sanitizers or optimisation, at low priority beside the tests (they leave
+# about half the cores idle), so that a fault only one compiler sees in the shipped code is
+# caught without lengthening the run; developers' own trees build the tests with GCC.
+gcc_build=build/gcc gcc_log=build/gcc.log gcc_start=$SECONDS
+gcc_jobs=$(( jobs / 2 )); [ "$gcc_jobs" -lt 1 ] && gcc_jobs=1
+# Its own session, so that a run that stops early stops the whole GCC build with it.
+GCC_BUILD=$gcc_build GCC_JOBS=$gcc_jobs setsid bash -c '
+  CC=gcc CXX=g++ cmake -S . -B "$GCC_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_CXX_FLAGS_DEBUG="-O0" -DQL_BUILD_TESTS=OFF -DQL_WERROR=ON >/dev/null &&
+  nice -n 10 cmake --build "$GCC_BUILD" -j"$GCC_JOBS"' >"$gcc_log" 2>&1 &
+gcc_pid=$!
+
 begin tests
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1
@@ -55,3 +69,14 @@ ended
 begin "fuzz smoke"
 FUZZ_BUILD="$build" FUZZ_JOBS=3 bash scripts/fuzz.sh "${QL_FUZZ_SMOKE_SECONDS:-10}"
 ended
+
+begin "gcc compile"
+if ! wait "$gcc_pid"; then
+  gcc_pid=""
+  tail -n 40 "$gcc_log"
+  echo "test.sh: the GCC build failed (whole log: $gcc_log)"
+  exit 1
+fi
+gcc_pid=""
+ended
+echo "test.sh: the GCC build took $(( SECONDS - gcc_start )) s in all, beside the tests"
