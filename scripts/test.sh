@@ -49,13 +49,13 @@ ended
 # server without sanitizers or optimisation, at low priority beside the tests (they leave
 # about half the cores idle), so that a fault only one compiler sees in the shipped code is
 # caught without lengthening the run; developers' own trees build the tests with GCC.
-gcc_build=build/gcc gcc_log=build/gcc.log gcc_start=$SECONDS
+gcc_build=build/gcc gcc_log=build/gcc.log
 gcc_jobs=$(( jobs / 2 )); [ "$gcc_jobs" -lt 1 ] && gcc_jobs=1
 # Its own session, so that a run that stops early stops the whole GCC build with it.
 GCC_BUILD=$gcc_build GCC_JOBS=$gcc_jobs setsid bash -c '
   CC=gcc CXX=g++ cmake -S . -B "$GCC_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_CXX_FLAGS_DEBUG="-O0" -DQL_BUILD_TESTS=OFF -DQL_WERROR=ON >/dev/null &&
-  nice -n 10 cmake --build "$GCC_BUILD" -j"$GCC_JOBS"' >"$gcc_log" 2>&1 &
+  nice -n 10 cmake --build "$GCC_BUILD" -j"$GCC_JOBS" && echo "gcc build: $SECONDS s"' >"$gcc_log" 2>&1 &
 gcc_pid=$!
 
 begin tests
@@ -79,4 +79,4 @@ if ! wait "$gcc_pid"; then
 fi
 gcc_pid=""
 ended
-echo "test.sh: the GCC build took $(( SECONDS - gcc_start )) s in all, beside the tests"
+echo "test.sh: the GCC build took $(sed -n 's/^gcc build: //p' "$gcc_log") beside the tests"
