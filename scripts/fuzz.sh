@@ -36,7 +36,7 @@ fi
 seeds_of() {
   case "$1" in
     fuzz_json) echo tools/replies fuzz/seeds ;;
-    fuzz_reply) echo "$build/reply-seeds" ;;
+    fuzz_reply) echo "$build/reply-seeds" fuzz/reply-found ;;
     fuzz_poll) echo tools/replies/commands tools/replies/Env.json ;;
     fuzz_store) echo fuzz/seeds ;;
     fuzz_symbols) echo ui/myUI ;;
