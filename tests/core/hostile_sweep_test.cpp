@@ -1,24 +1,34 @@
 // The client against a hostile server. Each screen of the registry is opened on a
 // fresh client, every button tapped and every request answered with its sample reply,
 // except the command under test: that one gets a hostile body (empty, null, wrong
-// kinds, truncated, extreme numbers, numeric texts, very deep nesting), inside the
-// envelope and raw, or a failed transport. Then every button of the screen that
-// results is tapped and the clock runs past a poll. Nothing may throw out of a handler,
-// no overlay or request may be left hanging, nothing stored may be lost, and the poll
-// never runs faster than its period. The suite runs under the sanitizers, which stop
-// the case on any report. The cases of one command follow each other on the client the
-// first one opened for as long as its walk leads to the command again.
+// kinds, truncated, extreme numbers, numeric texts, very deep nesting, every leaf null,
+// lists and objects swapped, keys missing), inside the envelope and raw, an envelope
+// without data, with data as a text or with a refusal code no one knows, or a failed
+// transport. A camp-war message the walk sends gets such bodies in its replies' frames.
+// Then every button of the screen that results is tapped and the clock runs past a
+// poll. Nothing may throw out of a handler, no overlay or request may be left hanging,
+// nothing stored may be lost, the poll never runs faster than its period, and it goes
+// on: after a hostile reply to it, it is asked again within a period (once the box a
+// refusal left is closed). After a hostile camp-war reply a good message arrives. The
+// suite runs under the sanitizers, which stop the case on any report. The cases of one
+// command follow each other on the client the first one opened for as long as its walk
+// leads to the command again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <limits>
 #include <memory>
 #include <stdexcept>
 
+#include "arenas/ZhenYingZhan.h"
 #include "core/HttpQQ.h"
+#include "core/TiShi.h"
 #include "gdata/LocalData.h"
+#include "gevent/GameEvent.h"
 #include "support/Assets.h"
+#include "support/Frames.h"
 #include "support/ScreenRegistry.h"
 #include "support/SentCommands.h"
 #include "support/SweepWalks.h"
@@ -40,6 +50,16 @@ const int kTapsAfter = 12;
 // Configuration tables are not commands, but their replies come from the same server.
 const char* const kConfig = "Config";
 
+// The event poll: after any reply to it that is no usable answer, it is asked again
+// within its period and this margin (counted from when the box a refusal left is gone).
+const char* const kPoll = "UserEvent";
+const double kPollPeriodMs = 30000, kPollMarginMs = 2000;
+
+// The camp-war messages a walk hears are named so among the commands it reaches.
+const std::string kFrame = "socket ";
+// The good message sent after a hostile camp-war reply.
+const char* const kProbe = "SweepProbe";
+
 // ----- hostile bodies -----
 
 Json mapLeaves(const Json& v, const std::function<Json(const Json&)>& leaf) {
@@ -58,6 +78,37 @@ Json mapLeaves(const Json& v, const std::function<Json(const Json&)>& leaf) {
 Json mapNumbers(const Json& v, const Json& to) {
   return mapLeaves(v, [&](const Json& x) { return x.is_number() ? to : x; });
 }
+// Every object a list of its values, every list an object keyed by the positions.
+Json containersSwapped(const Json& v) {
+  if (v.is_object()) {
+    Json out = Json::array();
+    for (auto& [k, x] : v.items()) out.push_back(containersSwapped(x));
+    return out;
+  }
+  if (v.is_array()) {
+    Json out = Json::object();
+    for (size_t i = 0; i < v.size(); ++i) out[std::to_string(i)] = containersSwapped(v[i]);
+    return out;
+  }
+  return v;
+}
+// Every object, at every depth, without every other key (the first, third, ... when
+// `first`, else the second, fourth, ...): between the two, each key is missing once.
+Json keysMissing(const Json& v, bool first) {
+  if (v.is_object()) {
+    Json out = Json::object();
+    size_t i = 0;
+    for (auto& [k, x] : v.items())
+      if (i++ % 2 != (first ? 0u : 1u)) out[k] = keysMissing(x, first);
+    return out;
+  }
+  if (v.is_array()) {
+    Json out = Json::array();
+    for (auto& x : v) out.push_back(keysMissing(x, first));
+    return out;
+  }
+  return v;
+}
 // Containers below the top become texts.
 Json containersAsText(const Json& v, bool topLevel = true) {
   if (!v.is_structured()) return v;
@@ -72,6 +123,8 @@ struct Hostile {
   bool raw;  // also sent as the whole reply (a data-shaped body without the envelope is dropped alike)
   // The body made from the sample's data; nullopt where it would be the sample itself.
   std::function<std::optional<std::string>(const Json& data)> body;
+  // The body is the whole reply, an envelope of its own, rather than the envelope's data.
+  bool envelope = false;
 };
 
 std::optional<std::string> changed(const Json& data, const Json& to) {
@@ -114,13 +167,23 @@ const std::vector<Hostile>& hostileBodies() {
          return changed(d, mapLeaves(d, [](const Json& x) { return x.is_number() ? Json(x.dump()) : x; }));
        }},
       {"nested 100000 deep", true, [](const Json&) { return std::string(100000, '[') + std::string(100000, ']'); }},
+      {"every leaf null", false, [](const Json& d) { return changed(d, mapLeaves(d, [](const Json&) { return Json(); })); }},
+      {"lists and objects swapped", false, [](const Json& d) { return changed(d, containersSwapped(d)); }},
+      {"keys missing (1st, 3rd, ...)", false, [](const Json& d) { return changed(d, keysMissing(d, true)); }},
+      {"keys missing (2nd, 4th, ...)", false, [](const Json& d) { return changed(d, keysMissing(d, false)); }},
+      {"data as a text", false, [](const Json& d) { return Json(d.dump()).dump(); }},
+      {"code 0 without data", false, [](const Json&) { return std::string(R"({"code":0})"); }, true},
+      {"an unknown refusal code", false,
+       [](const Json& d) { return R"({"code":7301,"msg":"err_unheard_of","data":)" + d.dump() + "}"; }, true},
   };
   return bodies;
 }
 
-// The first sample reply of a command, as the stand-in server has it.
-Json firstSample(const std::string& command) {
-  const auto& j = repliesJson(command == "Env?" ? "Env.json" : "commands/" + command + ".json");
+// The first sample reply of a command (or of a camp-war message, `frame`), as the
+// stand-in server has it.
+Json firstSample(const std::string& command, bool frame = false) {
+  const auto& j =
+      repliesJson(frame ? "camp/" + command + ".json" : command == "Env?" ? "Env.json" : "commands/" + command + ".json");
   if (!j) return Json();
   if (j->contains("byField")) {
     // Picked by a form field: the fallback "*", else the first.
@@ -128,7 +191,8 @@ Json firstSample(const std::string& command) {
     if (replies.contains("*")) return replies["*"];
     return replies.empty() ? Json() : replies.begin().value();
   }
-  return j->contains("sequence") ? (*j)["sequence"][0] : *j;
+  Json first = j->contains("sequence") ? (*j)["sequence"][0] : *j;
+  return frame && first.is_array() && !first.empty() ? first[0] : first;
 }
 
 // ----- one case -----
@@ -136,26 +200,115 @@ Json firstSample(const std::string& command) {
 struct Case {
   std::string command;
   std::string body;  // a hostile body's name, or "failure"
-  bool raw = false;  // the body as the whole reply rather than the envelope's data
-  std::string label() const { return command + " <- " + body + (raw ? " (raw)" : ""); }
+  bool raw = false;    // the body as the whole reply rather than the envelope's data
+  bool frame = false;  // the camp-war server's reply to a socket message of that name
+  // What the case answers: a command, or a socket message.
+  std::string target() const { return (frame ? kFrame : "") + command; }
+  std::string label() const { return target() + " <- " + body + (raw ? " (raw)" : ""); }
 };
+
+const Hostile* findHostile(const std::string& name) {
+  for (const Hostile& h : hostileBodies())
+    if (h.name == name) return &h;
+  return nullptr;
+}
+
+// The camp-war server's reply to a socket message with the case's body: each sample
+// message's data (or its whole text, raw) made hostile, each in a frame of its own;
+// nullopt when that would be the samples themselves.
+std::optional<std::string> hostileFrames(const Case& c, const std::vector<Json>& replies) {
+  const Hostile* h = findHostile(c.body);
+  if (!h) return std::nullopt;
+  std::string out;
+  bool changedAny = false;
+  for (const Json& m : replies) {
+    auto body = h->body(rt::jget(m, "data"));
+    changedAny |= body.has_value();
+    const std::string text = !body                  ? m.dump()
+                             : c.raw || h->envelope ? *body
+                                                    : R"({"cmd":)" + Json(rt::jstr(m, "cmd")).dump() + R"(,"data":)" + *body + "}";
+    out += socketFrame(text);
+  }
+  if (!changedAny) return std::nullopt;
+  return out;
+}
 
 // The whole reply for the case, from the sample reply that request would have had;
 // nullopt when the body would be the sample itself.
 std::optional<std::string> hostileReply(const Case& c, const std::string& sample) {
-  for (const Hostile& h : hostileBodies()) {
-    if (h.name != c.body) continue;
-    auto parsed = rt::parseJson(sample);
-    Json whole = parsed ? *parsed : Json();
-    // The version check and the tables are read whole; commands read the envelope's data.
-    const bool enveloped = c.command != "Env?" && c.command != kConfig;
-    auto body = h.body(enveloped ? rt::jget(whole, "data") : whole);
-    if (!body) return std::nullopt;
-    if (c.raw) return *body;
-    return R"({"code":0,"msg":"","data":)" + *body + "}";
-  }
-  return std::nullopt;
+  const Hostile* h = findHostile(c.body);
+  if (!h) return std::nullopt;
+  auto parsed = rt::parseJson(sample);
+  Json whole = parsed ? *parsed : Json();
+  // The version check and the tables are read whole; commands read the envelope's data.
+  const bool enveloped = c.command != "Env?" && c.command != kConfig;
+  auto body = h->body(enveloped ? rt::jget(whole, "data") : whole);
+  if (!body) return std::nullopt;
+  if (c.raw || h->envelope) return *body;
+  return R"({"code":0,"msg":"","data":)" + *body + "}";
 }
+
+// Whether the poll goes on after hostile replies: when each came, when the poll was
+// asked, and when a message box was seen gone. The box is closed by its first button,
+// as a player would, whenever it is seen up.
+class PollWatch {
+ public:
+  explicit PollWatch(ScreenDriver& d) : d_(d) {}
+  void asked() { asked_.push_back(now()); }
+  void hostile() { hostile_.push_back(now()); }
+  // Looks at the box (closing it when up).
+  void look() {
+    TiShi& box = TiShi::getInstance();
+    if (box.isOpen()) {
+      boxUp_ = true;
+      for (const char* bt : {"yes_bt", "no_bt"})
+        if (rt::DisplayObject* o = findNamed(*box.view(), bt); o && d_.tryTap(o)) break;
+    }
+    if (boxUp_ && !box.isOpen()) {
+      boxUp_ = false;
+      gone_.push_back(now());
+    }
+  }
+  // Lets `ms` pass, looking at the box at each step.
+  void settle(double ms) {
+    for (double t = 0; t < ms; t += 100) {
+      d_.settle(std::min(100.0, ms - t));
+      look();
+    }
+  }
+  // Lets time pass until the last hostile reply's period and margin are behind.
+  void outlast() {
+    for (int i = 0; i < 400 && !hostile_.empty() && now() <= due(hostile_.back()); ++i) settle(100);
+  }
+  // Every hostile reply whose period and margin are behind is followed by a poll in time.
+  void check() const {
+    for (double t : hostile_) {
+      if (now() <= due(t)) continue;
+      auto next = std::upper_bound(asked_.begin(), asked_.end(), t);
+      if (next == asked_.end() || *next > due(t))
+        ADD_FAILURE() << "no poll within a period after a hostile reply to it at " << t << " ms (next: "
+                      << (next == asked_.end() ? std::string("none by ") + std::to_string(now()) : std::to_string(*next))
+                      << " ms)";
+    }
+  }
+
+ private:
+  double now() const { return d_.app.rt().now(); }
+  // By when the poll must come after a hostile reply at `t`: a period and the margin
+  // after the reply, or after a box seen gone before the next poll.
+  double due(double t) const {
+    double from = t;
+    auto next = std::upper_bound(asked_.begin(), asked_.end(), t);
+    for (double g : gone_)
+      if (g >= t && (next == asked_.end() || g <= *next)) from = std::max(from, g);
+    if (boxUp_ && next == asked_.end()) from = std::max(from, now());
+    return from + kPollPeriodMs + kPollMarginMs;
+  }
+
+  ScreenDriver& d_;
+  std::vector<double> asked_, hostile_, gone_;
+  bool boxUp_ = false;
+};
 
 std::vector<std::string> storedKeys(TestApp& app) {
   std::vector<std::string> keys;
@@ -166,7 +319,7 @@ std::vector<std::string> storedKeys(TestApp& app) {
 }
 
 bool isTarget(const Case& c, const ScriptedHttp::Pending& p) {
-  if (p.command() != c.command) return false;
+  if (c.frame || p.command() != c.command) return false;
   // The manifest stays whole, so that the tables it lists are asked for.
   return c.command != kConfig || ScreenDriver::configTable(p) != "version";
 }
@@ -193,6 +346,9 @@ class SweepClient {
   explicit SweepClient(const ScreenEntry& entry) : entry_(entry), d_(app_) {
     if (!entry.startsTheClient) d_.signIn();
     d_.answerWith = [this](const ScriptedHttp::Pending& p) { return answer(p); };
+    d_.answerFrameWith = [this](ScriptedSockets::Conn& conn, const std::string& cmd, const std::vector<Json>& replies) {
+      return answerFrame(conn, cmd, replies);
+    };
   }
 
   // Plays the case, the walk tapping at most `taps` buttons to lead to its command.
@@ -208,6 +364,8 @@ class SweepClient {
     failures_ = 0;
     tapsToReach_ = 0;
     seen_ = {};
+    watch_.reset();
+    if (c.command == kPoll && !c.frame) watch_.emplace(d_);
     try {
       if (fresh) {
         entry_.open(d_);
@@ -218,6 +376,7 @@ class SweepClient {
       // A failure resent from the resend box goes the whole honest road.
       int after = 0, tapped = 0;
       d_.tapEverything(taps, [&] {
+        if (watch_) watch_->look();
         if (!reached_) tapsToReach_ = ++tapped;
         return c.body != "failure" && reached_ && ++after > kTapsAfter;
       });
@@ -227,14 +386,16 @@ class SweepClient {
         return false;
       }
       // Past one poll, answering as before: a hostile poll keeps getting its body.
-      seen_.polls = app_.http().sentCount("UserEvent");
+      seen_.polls = app_.http().sentCount(kPoll);
       seen_.snapshots = app_.http().sentCount("UserInfo");
-      d_.settle(31000);
-      seen_.pollsInPeriod = app_.http().sentCount("UserEvent") - seen_.polls;
+      settle(31000);
+      seen_.pollsInPeriod = app_.http().sentCount(kPoll) - seen_.polls;
       seen_.snapshotsInPeriod = app_.http().sentCount("UserInfo") - seen_.snapshots;
-      // Then an honest server again: nothing may be left waiting.
+      // Then an honest server again: nothing may be left waiting, and after a hostile
+      // poll the poll comes again.
       case_ = nullptr;
-      d_.settle(1000);
+      settle(1000);
+      if (watch_) watch_->outlast();
     } catch (const std::exception& e) {
       case_ = nullptr;
       ADD_FAILURE() << "an exception left a handler: " << e.what();
@@ -249,7 +410,14 @@ class SweepClient {
   int tapsToReach() const { return tapsToReach_; }
 
  private:
+  // Lets `ms` pass; a poll case watches its box meanwhile.
+  void settle(double ms) {
+    if (watch_) watch_->settle(ms);
+    else d_.settle(ms);
+  }
+
   std::optional<rt::HttpResult> answer(const ScriptedHttp::Pending& p) {
+    if (watch_ && p.command() == kPoll) watch_->asked();
     if (!case_ || !isTarget(*case_, p)) return std::nullopt;
     const Case& c = *case_;
     rt::HttpResult r;
@@ -261,11 +429,33 @@ class SweepClient {
     if (!reply) return std::nullopt;
     if (!reached_) seen_.keysBefore = storedKeys(app_);
     reached_ = true;
+    if (watch_) watch_->hostile();
     if (!r.error.empty()) return r;
     r.ok = true;
     r.status = 200;
     r.body = *reply;
     return r;
+  }
+
+  // A camp-war case: the message's replies made hostile, then a good message, which
+  // must arrive while the connection lasts (a text cut short may yet be joined by it,
+  // so none follows that one). Returns whether the message was answered here.
+  bool answerFrame(ScriptedSockets::Conn& conn, const std::string& cmd, const std::vector<Json>& replies) {
+    if (!case_ || !case_->frame || cmd != case_->command) return false;
+    auto bytes = hostileFrames(*case_, replies);
+    if (!bytes) return false;
+    if (!reached_) seen_.keysBefore = storedKeys(app_);
+    reached_ = true;
+    const std::shared_ptr<SocketQQ> sock = ZhenYingZhan::getInstance().socket();
+    conn.send(*bytes);
+    if (!sock || !conn.open || sock != ZhenYingZhan::getInstance().socket() || case_->body == "truncated") return true;
+    int heard = 0;
+    const rt::ListenerId id =
+        sock->on<GameEvent>(GameEvent::SOCKETDATA, [&heard](GameEvent& e) { heard += rt::jstr(e.data, "cmd") == kProbe; });
+    conn.send(socketFrame(Json{{"cmd", kProbe}, {"data", Json::object()}}.dump()));
+    sock->removeEventListener(id);
+    seen_.probes.push_back({cmd, heard});
+    return true;
   }
 
   // What every case must leave behind, from what the client did and what was seen while
@@ -275,13 +465,18 @@ class SweepClient {
     for (const std::string& fault : app_.faults()) ADD_FAILURE() << fault;
     app_.faults().clear();
     EXPECT_LE(seen_.pollsInPeriod, 2u) << "the poll ran faster than its period";
+    if (watch_) watch_->check();
+    for (auto& [cmd, heard] : seen_.probes)
+      EXPECT_EQ(heard, 1) << "a good camp-war message after the hostile reply to " << cmd << " was not dispatched";
     EXPECT_LE(seen_.snapshotsInPeriod, 2u) << "the snapshot was reloaded faster than the poll";
     EXPECT_TRUE(app_.http().pending.empty()) << "requests left hanging";
     EXPECT_FALSE(HttpQQ::isLoadingShown()) << "the request overlay was left up";
     EXPECT_EQ(HttpQQ::inFlight(), 0);
     if (reached_ && c.body == "failure") {
       for (auto& command : road) {
-        EXPECT_TRUE(d_.answered.count(command)) << "after the resend the walk never sent " << command;
+        const bool frame = command.rfind(kFrame, 0) == 0;
+        EXPECT_TRUE(frame ? d_.answeredFrames.count(command.substr(kFrame.size())) : d_.answered.count(command))
+            << "after the resend the walk never sent " << command;
       }
     }
     if (reached_) {
@@ -304,7 +499,11 @@ class SweepClient {
     std::vector<std::string> keysBefore;  // the stored keys when the command was first answered
     size_t polls = 0, snapshots = 0;      // polls and snapshots sent before the clock ran past a poll
     size_t pollsInPeriod = 0, snapshotsInPeriod = 0;  // and while it ran
+    // The good camp-war messages sent after hostile replies: the message answered, and
+    // how often the good one was dispatched.
+    std::vector<std::pair<std::string, int>> probes;
   } seen_;
+  std::optional<PollWatch> watch_;  // a case of the poll: whether it goes on
 };
 
 // The commands a screen's walk asks for with every reply the stand-in's (`taps`: the
@@ -319,6 +518,7 @@ std::set<std::string> discover(const ScreenEntry& entry, int taps = -1) {
   d.settle(31000);
   std::set<std::string> out;
   for (auto& [command, n] : d.answered) out.insert(command);
+  for (auto& [cmd, n] : d.answeredFrames) out.insert(kFrame + cmd);
   return out;
 }
 
@@ -382,7 +582,20 @@ TEST_P(HostileSweep, SurvivesEveryHostileReply) {
   // After a failure and its resend, the road must go on: a screen's walk the whole way,
   // a walk to a control its scripted road (what follows is the taps' chance).
   const std::set<std::string> road = walk.only ? discover(entry, 0) : honestWalk;
-  for (const std::string& command : honestWalk) {
+  for (const std::string& reachedName : honestWalk) {
+    // The camp-war messages of a screen's walk, each with every body.
+    if (reachedName.rfind(kFrame, 0) == 0) {
+      if (walk.only) continue;
+      const std::string cmd = reachedName.substr(kFrame.size());
+      const Json data = rt::jget(firstSample(cmd, true), "data");
+      for (const Hostile& h : hostileBodies()) {
+        if (!h.body(data)) continue;
+        cases.push_back({cmd, h.name, false, true});
+        if (h.raw) cases.push_back({cmd, h.name, true, true});
+      }
+      continue;
+    }
+    const std::string& command = reachedName;
     if (!wanted.count(command)) continue;
     const bool whole = command == "Env?" || command == kConfig;
     // A body that the first sample reply makes no different is left out (the tables differ, so all stay).
@@ -392,7 +605,7 @@ TEST_P(HostileSweep, SurvivesEveryHostileReply) {
     for (const Hostile& h : hostileBodies()) {
       if (command != kConfig && !h.body(data)) continue;
       cases.push_back({command, h.name, false});
-      if (h.raw || whole) cases.push_back({command, h.name, true});
+      if (h.raw || (whole && !h.envelope)) cases.push_back({command, h.name, true});
     }
   }
   // The cases of one command follow each other on one client while its walk leads there.
@@ -407,14 +620,14 @@ TEST_P(HostileSweep, SurvivesEveryHostileReply) {
     const Case& c = cases[i];
     const int failuresBefore = FailureCounter::count();
     bool reached = false, chained = false;
-    if (client && client->usable() && clientCommand == c.command && c.body != "failure" && !unchained.count(c.command)) {
+    if (client && client->usable() && clientCommand == c.target() && c.body != "failure" && !unchained.count(c.target())) {
       chained = reached = client->play(c, road, chainTaps);
-      if (!reached) unchained.insert(c.command);
+      if (!reached) unchained.insert(c.target());
     }
     if (!chained) {
       client.reset();
       client = std::make_unique<SweepClient>(entry);
-      clientCommand = c.command;
+      clientCommand = c.target();
       reached = client->play(c, road, entry.sweepTaps);
       chainTaps = client->tapsToReach() + kTapsAfter;
     }

@@ -182,9 +182,14 @@ void ScreenDriver::answerSockets() {
     ScriptedSockets::Conn* c = conns[i];
     if (!c->accepted && !c->closed) c->accept();
     if (!still(i, c)) continue;
-    for (const Json& msg : c->takeSent())
-      for (const Json& reply : sampleCampReply(rt::jstr(msg, "cmd")))
+    for (const Json& msg : c->takeSent()) {
+      const std::string cmd = rt::jstr(msg, "cmd");
+      const std::vector<Json> replies = sampleCampReply(cmd);
+      if (!replies.empty()) ++answeredFrames[cmd];
+      if (!still(i, c) || (answerFrameWith && answerFrameWith(*c, cmd, replies))) continue;
+      for (const Json& reply : replies)
         if (still(i, c)) c->sendFrame(reply);
+    }
   }
 }
 

@@ -48,6 +48,10 @@ class ScreenDriver {
   std::vector<rt::Json> sampleCampReply(const std::string& cmd);
   // Accepts every socket connection asked for and answers what was sent on it.
   void answerSockets();
+  // Answers a socket message on the connection itself instead of with its sample
+  // replies, when it returns true (given the message's command and those replies).
+  std::function<bool(ScriptedSockets::Conn&, const std::string& cmd, const std::vector<rt::Json>& replies)>
+      answerFrameWith;
   // Lets `ms` pass in steps, answering what is asked meanwhile.
   void settle(double ms = 700);
 
@@ -73,7 +77,8 @@ class ScreenDriver {
   // The app shell the screens reach while no main object is made (a walk that starts
   // the whole client has the main object's instead).
   RecordingAppShell appShell;
-  std::map<std::string, size_t> answered;  // command -> answers given
+  std::map<std::string, size_t> answered;        // command -> answers given
+  std::map<std::string, size_t> answeredFrames;  // socket message's command -> answers given
 
  private:
   std::map<std::string, size_t> served_;  // sample replies served, per command
