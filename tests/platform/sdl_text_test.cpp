@@ -156,8 +156,31 @@ TEST_F(SdlText, FocusedInputFieldShowsACaretAfterItsText) {
   EXPECT_GT(caretColumn(), 8) << "the caret follows the text";
 }
 
+// One face serves every size of its style in turn: a text draws the same whatever sizes and
+// styles were drawn before it, as from a font set that drew nothing else.
+TEST_F(SdlText, ATextDrawsAlikeWhateverSizesWereDrawnBeforeIt) {
+  std::string error;
+  auto fresh = sdl::FontSet::open(sdl::findFontPath(), error);
+  ASSERT_TRUE(fresh->usable()) << error;
+  sdl::SdlSnapshotter alone(fresh, pictures);
+  const std::string words = "青罗江湖 Abc 123";
+  auto expected = alone.draw(*field(words, 24), 300, 60);
+  ASSERT_GT(inked(expected, 0, 0, 300, 60), 100);
+  for (auto [size, bold] : {std::pair{16.0, false}, {30.0, true}, {24.0, true}, {48.0, false}, {24.0, false}}) {
+    SCOPED_TRACE(std::to_string(size) + (bold ? " bold" : ""));
+    auto before = field("", size);
+    before->setHtmlText(bold ? "<b>其他字号 xyz</b>" : "其他字号 xyz");
+    (void)drawOf(*before, 300, 60);
+    auto b = drawOf(*field(words, 24), 300, 60);
+    int differ = 0;
+    for (int y = 0; y < 60; ++y)
+      for (int x = 0; x < 300; ++x) differ += b->getPixel32(x, y) != expected->getPixel32(x, y);
+    EXPECT_EQ(differ, 0);
+  }
+}
+
 TEST_F(SdlText, ManySizesInOneFieldAllDraw) {
-  // More sizes than the font set keeps open at once.
+  // More sizes than a face is set to in one field.
   std::string html;
   for (int size = 8; size < 76; ++size) html += "<font size=\"" + std::to_string(size) + "\">字</font>";
   auto tf = std::make_shared<TextField>();

@@ -93,10 +93,19 @@ bool ensureTtf(std::string& error) {
 }
 }  // namespace
 
+// fonts-wqy-microhei's file; its first face is "WenQuanYi Micro Hei".
+constexpr const char* kPackagedFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+
 FontLocation findFontPath() {
   FontLocation loc;
   if (const char* env = std::getenv("QL_FONT"); env && *env) {
     loc.path = env;
+    return loc;
+  }
+  // The font where its package installs it: fontconfig, which reads its whole configuration
+  // at each start (some 15 ms of CPU), is asked only when it is not there.
+  if (::access(kPackagedFont, R_OK) == 0) {
+    loc.path = kPackagedFont;
     return loc;
   }
   FcConfig* config = FcInitLoadConfigAndFonts();
@@ -164,29 +173,30 @@ std::shared_ptr<FontSet> FontSet::openDefault() {
 
 FontSet::~FontSet() {
   if (TTF_WasInit() <= 0) return;
-  for (auto& [key, f] : faces_) TTF_CloseFont(f);
+  for (auto& f : faces_)
+    if (f.font) TTF_CloseFont(f.font);
 }
 
 TTF_Font* FontSet::face(int px, bool bold) {
   if (!usable_) return nullptr;
   px = std::clamp(px, 1, 400);
-  int key = px * 2 + (bold ? 1 : 0);
-  auto it = faces_.find(key);
-  if (it != faces_.end()) return it->second;
-  // Many sizes can pass by while something is tweened in scale: keep a bounded set.
-  if (faces_.size() >= 64) {
-    for (auto& [k, f] : faces_) TTF_CloseFont(f);
-    faces_.clear();
+  Face& f = faces_[bold ? 1 : 0];
+  if (f.font) {
+    if (f.px != px) {
+      if (TTF_SetFontSize(f.font, px) != 0) return nullptr;
+      f.px = px;
+    }
+    return f.font;
   }
   SDL_RWops* rw = SDL_RWFromConstMem(file_->bytes, static_cast<int>(std::min<size_t>(file_->size, INT32_MAX)));
-  TTF_Font* f = rw ? TTF_OpenFontIndexRW(rw, 1, px, where_.faceIndex) : nullptr;
-  if (!f) return nullptr;
+  f.font = rw ? TTF_OpenFontIndexRW(rw, 1, px, where_.faceIndex) : nullptr;
+  if (!f.font) return nullptr;
+  f.px = px;
   ++facesOpened_;
-  TTF_SetFontKerning(f, 0);
-  TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-  if (bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
-  faces_[key] = f;
-  return f;
+  TTF_SetFontKerning(f.font, 0);
+  TTF_SetFontHinting(f.font, TTF_HINTING_LIGHT);
+  if (bold) TTF_SetFontStyle(f.font, TTF_STYLE_BOLD);
+  return f.font;
 }
 
 double FontSet::advance(char32_t c, int px, bool bold) {
