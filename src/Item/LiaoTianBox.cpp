@@ -66,6 +66,10 @@ void LiaoTianBox::addRow(const std::shared_ptr<LT_item>& row, const Json& msg, d
   content->addChild(row);
   row->y = y;
   row->setTalk(msg);
+  // Taken while the row's objects are fresh from its filling: the list's height then asks
+  // each row for the bounds it kept instead of walking every row's objects once more, which
+  // in a long list have left the cache by then.
+  row->localBounds();
 }
 
 void LiaoTianBox::layOut() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "platform/LineBreak.h"
 #include "platform/Runtime.h"
@@ -16,11 +17,21 @@ std::uint64_t g_nextSerial = 1;
 std::uint64_t g_stamp = 0;
 std::uint64_t g_looked = 0;
 
+// Objects that were given a listener for joining or leaving the stage. They are few (most
+// of the tree never listens for it), so a subtree that joins or leaves asks about these
+// alone instead of being walked: a long list emptied and filled again would otherwise touch
+// every object of every row twice. Never freed: objects left at exit still leave it.
+std::unordered_set<const DisplayObject*>& stageListeners() {
+  static auto* listeners = new std::unordered_set<const DisplayObject*>;
+  return *listeners;
+}
+
 bool listensBelow(const DisplayObject* obj, const std::string& type) {
-  if (obj->hasEventListener(type)) return true;
-  if (obj->isContainer())
-    for (auto& k : static_cast<const DisplayObjectContainer*>(obj)->children())
-      if (listensBelow(k.get(), type)) return true;
+  for (const DisplayObject* l : stageListeners()) {
+    if (!l->hasEventListener(type)) continue;
+    for (const DisplayObject* o = l; o; o = o->parent())
+      if (o == obj) return true;
+  }
   return false;
 }
 
@@ -46,7 +57,10 @@ DisplayObject::DisplayObject() : serial_(g_nextSerial++) {
   mask.owner_ = this;
   changed_ = ++g_stamp;
 }
-DisplayObject::~DisplayObject() { --g_liveDisplay; }
+DisplayObject::~DisplayObject() {
+  --g_liveDisplay;
+  if (auto& listeners = stageListeners(); !listeners.empty()) listeners.erase(this);
+}
 long long DisplayObject::liveCount() { return g_liveDisplay; }
 
 std::uint64_t DisplayObject::lookStamp() {
@@ -173,6 +187,7 @@ void DisplayObject::dispatchEvent(Event& e) {
 
 void DisplayObject::onListenerAdded(const std::string& type) {
   if (type == Event::ENTER_FRAME) Runtime::get().registerFrameListener(this);
+  if (type == Event::ADDED_TO_STAGE || type == Event::REMOVED_FROM_STAGE) stageListeners().insert(this);
 }
 
 // ---------------- Graphics ----------------

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/Display.h"
@@ -177,6 +178,42 @@ TEST_F(DisplayTree, StageEventsReachTheWholeSubtree) {
   app.stage().removeChild(p.get());
   EXPECT_EQ(added, 1);
   EXPECT_EQ(removed, 1);
+}
+
+// Joining and leaving the stage is told to the listeners in the subtree that moved, however
+// deep, and to no other: not to a listener elsewhere on the stage, not to one taken off, not
+// to one whose object is gone (and a gone one does not stop the others from hearing it).
+TEST_F(DisplayTree, StageEventsReachOnlyListenersInTheSubtreeThatMoved) {
+  auto p = box("p", 0, 0, 10, 10), c = box("c", 0, 0, 10, 10), g = box("g", 0, 0, 10, 10);
+  auto elsewhere = box("elsewhere", 0, 0, 10, 10);
+  p->addChild(c);
+  c->addChild(g);
+  app.stage().addChild(elsewhere);
+  std::vector<std::string> heard;
+  auto listen = [&](const std::shared_ptr<Sprite>& s) {
+    for (const char* type : {Event::ADDED_TO_STAGE, Event::REMOVED_FROM_STAGE})
+      s->addEventListener(type, [&heard, name = s->name, type](Event& e) {
+        heard.push_back(name + " " + type);
+        EXPECT_EQ(e.type, type);
+      });
+  };
+  listen(g);
+  listen(elsewhere);
+  ListenerId taken = c->addEventListener(Event::ADDED_TO_STAGE, [&](Event&) { heard.push_back("c taken off"); });
+  c->removeEventListener(taken);
+  {
+    auto gone = box("gone", 0, 0, 10, 10);
+    listen(gone);
+    c->addChild(gone);
+    c->removeChild(gone.get());
+  }
+
+  app.stage().addChild(p);
+  app.stage().removeChild(p.get());
+  c->removeChild(g.get());
+  app.stage().addChild(p);  // g is no longer below p
+  app.stage().addChild(g);
+  EXPECT_EQ(heard, (std::vector<std::string>{"g addedToStage", "g removedFromStage", "g addedToStage"}));
 }
 
 TEST_F(DisplayTree, FindByPathAndLoudLookup) {
