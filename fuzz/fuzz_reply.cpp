@@ -4,8 +4,8 @@
 // request once (its callback, which reads what it got as a screen would, or its failure
 // callback), the resend is the same command, and nothing is left in flight or on the
 // screen. Start-up has nothing else to press: an unreadable answer to the version check
-// or the sign-in is offered again as a failed transfer is, and only there does an answer
-// end nothing.
+// or the sign-in is offered again as a failed transfer is, and ends when the resend is
+// answered readably.
 #include "platform/SourceTree.h"
 #include <filesystem>
 #include <fstream>
@@ -126,11 +126,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     a.http().answer(body);
   }
   a.frame();
-  const int ends = *calls + *failures;
-  if (ends == 0 && isStartUp(command) && !readable(command, body))
+  if (*calls + *failures == 0 && isStartUp(command) && !readable(command, body)) {
     fuzz::check(TiShi::getInstance().isOpen(), "an unreadable answer at start-up is offered again");
-  else
-    fuzz::check(ends == 1, "a reply ends the request once");
+    // Sent again and answered readably, it ends; and the next input finds no box up.
+    pressOk();
+    fuzz::check(a.http().pending.size() == 1 && pendingCommand(a.http()) == path, "the resend is the same command");
+    a.http().answer(command == HttpQQ::Env ? "{}" : R"({"code":0,"msg":"","data":{}})");
+    a.frame();
+    fuzz::check(*calls == 1, "a readable answer to the resend reaches the callback");
+  }
+  fuzz::check(*calls + *failures == 1, "a reply ends the request once");
   fuzz::check(HttpQQ::inFlight() == 0 && a.http().pending.empty(), "nothing in flight");
   fuzz::check(!HttpQQ::isLoadingShown(), "the overlay is gone");
   fuzz::check(a.faults().empty(), "no handler failed");
