@@ -163,12 +163,8 @@ TEST(HubLayout, TheBarStandsOnTheBottomEdgeOfEveryScreen) {
     TestApp app(c.w, c.h);
     testing_support::loadUiSymbols();
     testing_support::addLayers();
-    ScreenFit f = ScreenFit::of(c.w, c.h);
-    GameGlobals::myScale = f.myScale;
-    GameGlobals::fullHeight = f.fullHeight;
-    GameGlobals::topY = f.topY;
-    GameGlobals::bottomY = f.bottomY;
-    GameGlobals::gapHeight = f.gapHeight;
+    testing_support::fitLayoutToScreen();
+    const ScreenFit f = ScreenFit::of(c.w, c.h);
     LiLian& hub = LiLian::getInstance();
     auto* bar = app.find("LLJM_MC/bottom_mc", &hub);
     auto* back = app.find("LLJM_MC/back_bt", &hub);

@@ -112,6 +112,7 @@ rt::DisplayObject* findNamed(rt::DisplayObject& root, const std::string& name) {
 // ---------- ScreenDriver ----------
 
 void ScreenDriver::signIn() {
+  fitLayoutToScreen();
   loadUiSymbols();
   addLayers();
   QingLuo::data = std::make_shared<LocalData>();

@@ -39,6 +39,10 @@ inline void addLayers() {
   stage.addChild(GameGlobals::top);
 }
 
+// The layout metrics of the stage's screen size (GameGlobals::myScale, topY, bottomY,
+// fullHeight, gapHeight), as the main object sets them when it starts.
+void fitLayoutToScreen();
+
 // A harness test with the UI symbols and the layers in place.
 class ScreenTest : public ::testing::Test {
  protected:

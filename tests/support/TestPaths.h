@@ -5,6 +5,7 @@ namespace testpaths {
 const char* clientBin();
 const char* storeFlusherBin();  // the child the store crash test kills
 const char* devserverBin();  // empty when the build has no stand-in server
+const char* screenshotDir();  // where the looks test draws every screen, in the build folder
 }
 #define QL_CLIENT_BIN (::testpaths::clientBin())
 #define QL_STORE_FLUSHER_BIN (::testpaths::storeFlusherBin())
