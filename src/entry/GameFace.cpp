@@ -110,17 +110,19 @@ void GameFace::addFace() {
   layer.addChild(diBuCaiDan_);
   layer.addChild(setBt_);
   layer.addChild(buyBt_);
-  bool bought = false;
-  for (const char* k : {"first1", "first2", "first3", "first4", "first5"})
-    bought = bought || rt::jbool(GameGlobals::payTimes, k);
-  if (!bought) layer.addChild(firstBt_);
-  else firstBt_->removeFromParent();
   if (GameGlobals::guideTask) layer.addChild(GameGlobals::guideTask);
   layer.addChild(jiangLiMc->ptr());
   layer.addChild(weekMc_);
   layer.addChild(monthMc_);
   if (GameGlobals::isTest) layer.addChild(testBt_);
   layer.addChild(digBt_);
+  // The first-purchase button lies nearly where the dig button does: over it, both show
+  // (the dig button's countdown strip below the first-purchase button takes its taps).
+  bool bought = false;
+  for (const char* k : {"first1", "first2", "first3", "first4", "first5"})
+    bought = bought || rt::jbool(GameGlobals::payTimes, k);
+  if (!bought) layer.addChild(firstBt_);
+  else firstBt_->removeFromParent();
   setMoney();
 
   // The dig window against the server clock of the last account or event reply.

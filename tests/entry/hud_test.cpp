@@ -26,9 +26,11 @@ constexpr double kSunday = 1798905600000;  // 2027-01-03 00:00 in the players' z
 TEST_F(HudTest, ElementsStackOnTheMiddleLayerInOrder) {
   enter();
   auto& layer = *GameGlobals::middle;
+  // The first-purchase button comes last, over the dig button that lies nearly where it does.
   std::vector<rt::DisplayObject*> order = {hud().luckSpeed.get(), hud().renWu.get(), hud().goldMc.get(), &hud().menu(),
-                                           hud().setBt(), hud().buyBt(), hud().firstBt(), GameGlobals::guideTask.get(),
-                                           hud().jiangLiMc, hud().weekMc(), hud().monthMc(), hud().digBt()};
+                                           hud().setBt(), hud().buyBt(), GameGlobals::guideTask.get(),
+                                           hud().jiangLiMc, hud().weekMc(), hud().monthMc(), hud().digBt(),
+                                           hud().firstBt()};
   int last = -1;
   for (rt::DisplayObject* o : order) {
     ASSERT_EQ(o->parent(), &layer) << o->name;
