@@ -165,6 +165,8 @@ std::string GameGlobals::getAwardIcon(const AwardRecord& a) {
   if (k == "mid" || k == "bid" || k == "meridians_fragments") return "T_1300";
   if (k == "egg") return "T_D00" + idChar(id, 1);
   if (k == "pitem") return "T_P" + id;
+  // Pet books share one picture, as their popup and description show them.
+  if (k == "pbook") return "T_PBook";
   if (k == "seed") return "T_ZhongZi";
   if (k == "gem") return "T_B00" + splitHash(id).first;
   if (k == "sw" || k == "aPoint") return "T_sw";

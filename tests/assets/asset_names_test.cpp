@@ -7,10 +7,19 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
 #include <sstream>
 
+#include "Item/BuyItem.h"
+#include "Item/DressItem.h"
 #include "core/LoadSwf.h"
+#include "platform/Fields.h"
 #include "support/Harness.h"
+#include "support/ScreenRegistry.h"
+#include "utils/GameGlobals.h"
 
 namespace fs = std::filesystem;
 using testing_support::HarnessTest;
@@ -148,6 +157,119 @@ TEST_F(AssetNamesTest, EveryNameInTheCodeExistsInTheLibraries) {
     if (!ok) missing.push_back(u.where + ": " + what + " \"" + u.name + "\"");
   }
   EXPECT_TRUE(missing.empty()) << "not in ui/myUI, ui/myPic or ui/mySound:" << joined(missing);
+}
+
+// The stand-in server's files: its configuration tables and its sample replies.
+static std::vector<std::pair<std::string, std::string>> standInFiles() {
+  std::vector<std::pair<std::string, std::string>> out;
+  for (auto& e : fs::recursive_directory_iterator(fs::path(QL_RESOURCE_DIR) / "tools" / "replies")) {
+    if (!e.is_regular_file() || e.path().extension() != ".json") continue;
+    std::ifstream in(e.path(), std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    out.emplace_back(fs::relative(e.path(), QL_RESOURCE_DIR).generic_string(), ss.str());
+  }
+  return out;
+}
+
+// Every item, equipment piece, treasure, amulet, book, art, pet item, egg, scroll and gem
+// that the stand-in's tables and samples name shows its own icon (the icon the client
+// picks for that kind and id), never the fallback picture.
+TEST_F(AssetNamesTest, EveryThingTheTablesAndSamplesNameHasItsIcon) {
+  testing_support::loadStandInTables({"item", "equip_list", "treasure_list", "amulet_list", "pet_item", "skill", "inner_skill",
+                     "meridians_book", "pet_inner_skill"});
+  std::map<std::string, std::set<std::string>> uses;  // icon -> where a thing of it is named
+  const std::set<std::string> things = {"item",  "equip", "treasure", "amulet",        "pitem",         "egg",
+                                        "gem",   "fid",   "skill",    "skill_fragment", "equipFragment", "book",
+                                        "pbook", "meridians", "mbook", "bid", "mid"};
+  auto named = [&](const AwardRecord& a, const std::string& where) {
+    if (things.count(a.award) && !a.id.empty()) uses[GameGlobals::getAwardIcon(a)].insert(where + " (" + a.award + ":" + a.id + ")");
+  };
+  // The tables of things, each row by its kind.
+  const std::pair<const char*, const char*> tables[] = {
+      {"item", "item"}, {"equip_list", "equip"}, {"treasure_list", "treasure"}, {"amulet_list", "amulet"},
+      {"pet_item", "pitem"}, {"skill", "skill"}, {"inner_skill", "book"}, {"meridians_book", "meridians"}};
+  for (auto& [table, kind] : tables)
+    for (const rt::Json& row : rt::jarr(GameGlobals::config[table]))
+      named({kind, rt::jstr(row, "id"), 1}, std::string("table ") + table);
+  // Awards and loot in the samples and tables: "kind:id_count" texts (lists of them
+  // joined by ","), "kind:id" tallies and {award, id} records.
+  const auto files = standInFiles();
+  std::function<void(const rt::Json&, const std::string&)> walk = [&](const rt::Json& v, const std::string& file) {
+    auto texts = [&](const std::string& t) {
+      for (const std::string& piece : rt::splitText(t, ","))
+        if (piece.find(':') != std::string::npos) named(GameGlobals::getAwardObj(piece), file);
+    };
+    if (v.is_string()) texts(v.get<std::string>());
+    if (v.is_object()) {
+      if (v.contains("award") && v.contains("id")) named(AwardRecord::fromJson(v), file);
+      for (auto& [k, x] : v.items()) {
+        texts(k);
+        walk(x, file);
+      }
+    }
+    if (v.is_array())
+      for (auto& x : v) walk(x, file);
+  };
+  for (auto& [file, body] : files)
+    if (auto j = rt::parseJson(body)) walk(*j, file);
+  std::optional<rt::Json> snapshot;
+  for (auto& [file, body] : files)
+    if (file == "tools/replies/commands/UserInfo.json") snapshot = rt::parseJson(body);
+  ASSERT_TRUE(snapshot);
+  const rt::Json& info = rt::jget(rt::jget(*snapshot, "data"), "info");
+  const std::string bag = "the snapshot's bag";
+  for (const rt::Json& e : rt::jarr(info, "playerItems")) named({"item", rt::jstr(e, "id"), 1}, bag);
+  for (const rt::Json& e : rt::jarr(info, "EquipList")) named({"equip", rt::jstr(e, "tpl_eid"), 1}, bag);
+  for (const rt::Json& e : rt::jarr(info, "TreasureList")) named({"treasure", rt::jstr(e, "tpl_tid"), 1}, bag);
+  for (const rt::Json& e : rt::jarr(info, "AmuletList")) named({"amulet", rt::jstr(e, "tpl_id"), 1}, bag);
+  for (const rt::Json& e : rt::jarr(info, "playerFragments")) named({"fid", rt::jstr(e, "id"), 1}, bag);
+  for (auto& [id, n] : rt::jobj(info, "pet_item").items()) named({"pitem", id, 1}, bag);
+  for (auto& [id, n] : rt::jobj(info, "pet_egg").items()) named({"egg", id, 1}, bag);
+  for (auto& [type, n] : rt::jobj(info, "gem_list").items()) named({"gem", type + "#1", 1}, bag);
+  ASSERT_GT(uses.size(), 100u);
+  std::vector<std::string> missing;
+  for (auto& [icon, where] : uses)
+    if (!LoadSwf::Instance().hasPicture(icon)) missing.push_back(icon + ", for " + *where.begin());
+  EXPECT_TRUE(missing.empty()) << "icons not in ui/myPic (tools/assets/make_icons.py draws them):" << joined(missing);
+}
+
+// The pictures the costume, emoji and mall rows ask for by a field of their table rows.
+TEST_F(AssetNamesTest, EveryCostumeFaceAndPackOfTheTablesHasItsPicture) {
+  testing_support::loadStandInTables({"dress", "emoji", "pay"});
+  auto picture = [](rt::DisplayObject& row) {
+    std::vector<std::string> names;
+    std::function<void(rt::DisplayObject&)> walk = [&](rt::DisplayObject& o) {
+      if (auto* b = dynamic_cast<rt::Bitmap*>(&o); b && b->bitmapData()) names.push_back(b->bitmapData()->name());
+      if (o.isContainer())
+        for (auto& c : static_cast<rt::DisplayObjectContainer&>(o).children()) walk(*c);
+    };
+    walk(row);
+    return names;
+  };
+  std::vector<std::string> fallbacks;
+  auto check = [&](rt::DisplayObject& row, const std::string& what) {
+    auto names = picture(row);
+    EXPECT_FALSE(names.empty()) << what;
+    for (auto& n : names)
+      if (n == "T_1001") fallbacks.push_back(what);
+  };
+  for (const rt::Json& row : rt::jarr(GameGlobals::config["dress"])) {
+    DressItem cell;
+    cell.setItem(row);
+    check(cell, "costume " + rt::jstr(row, "name"));
+  }
+  for (const rt::Json& row : rt::jarr(GameGlobals::config["emoji"])) {
+    DressItem cell;
+    cell.setFace(row);
+    check(cell, "emoji " + rt::jstr(row, "name"));
+  }
+  for (const rt::Json& row : rt::jarr(GameGlobals::config["pay"])) {
+    BuyItem pack;
+    pack.setThing(row);
+    check(pack, "mall pack " + rt::jstr(row, "name2"));
+  }
+  EXPECT_TRUE(fallbacks.empty()) << "shown as the fallback picture:" << joined(fallbacks);
 }
 
 TEST_F(AssetNamesTest, EverySoundOfTheSoundTableExists) {

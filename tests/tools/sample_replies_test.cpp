@@ -99,6 +99,13 @@ TEST(SampleReplies, RankedPetsAndTheirSkillsAreRowsOfTheTables) {
     EXPECT_TRUE(pets.count(rt::jstr(info, "pid"))) << "pet " << rt::jstr(info, "pid") << " is no row of pet_list";
     for (const auto& k : rt::jarr(info, "skills")) EXPECT_TRUE(skills.count(rt::jstr(k))) << "skill " << rt::jstr(k);
   }
+  // The player's own pets, too: a pet of the snapshot that no table row has would show the
+  // table's first pet instead.
+  auto user = rt::parseJson(readReplies("commands/UserInfo.json"));
+  ASSERT_TRUE(user);
+  const rt::Json& own = rt::jobj(rt::jget(rt::jget(rt::jget(*user, "data"), "info"), "pet_list"), "data");
+  EXPECT_FALSE(own.empty());
+  for (const auto& [key, pet] : own.items()) EXPECT_TRUE(pets.count(rt::jstr(pet, "pid"))) << "own pet " << key;
 }
 
 // The camp-war listener's samples: each file one message, a list or a sequence of those,
