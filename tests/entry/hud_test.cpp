@@ -243,18 +243,23 @@ TEST_F(HudTest, ButtonsOpenTheirScreensOnTheTopLayer) {
     rt::DisplayObject* button;
     rt::DisplayObject* screen;
   };
-  // The dig button sits over the first-purchase button while the dig runs.
+  // The first-purchase button lies over the dig button while the dig runs; the dig button
+  // shows its countdown strip below it and takes the taps there.
   ASSERT_TRUE(hud().digBt()->visible);
-  hud().digBt()->visible = false;
+  const rt::Rect strip = app.find("txt_bg", hud().digBt())->getBounds(nullptr);
   for (const Case& c : {Case{"coin", hud().goldMc.get(), &ShangCheng::getInstance()},
                         Case{"mall", hud().buyBt(), &ShangCheng::getInstance()},
                         Case{"first purchase", hud().firstBt(), &ShangChengSouChong::getInstance()},
                         Case{"settings", hud().setBt(), &SheZhi::getInstance()},
                         Case{"treasure dig", hud().digBt(), &WaBao::getInstance()}}) {
     SCOPED_TRACE(c.name);
-    if (c.button == hud().digBt()) c.button->visible = true;
     size_t before = app.audio().log.size();
-    ASSERT_TRUE(app.tapObject(c.button));
+    if (c.button == hud().digBt()) {
+      ASSERT_EQ(rt::hitTarget(app.stage(), {strip.x + strip.width / 2, strip.y + strip.height / 2}), c.button);
+      app.tapAt(strip.x + strip.width / 2, strip.y + strip.height / 2);
+    } else {
+      ASSERT_TRUE(app.tapObject(c.button));
+    }
     EXPECT_EQ(c.screen->parent(), GameGlobals::top.get());
     EXPECT_NE(app.audio().log.size(), before);  // the tap's sound
     c.screen->removeFromParent();
