@@ -23,12 +23,15 @@ void PetInfoItem::setEmpty() {
   null_mc_->visible = true;
   pet_mc_->visible = false;
   jue_mc_->gotoAndStop(6);
+  // The strip says the pet has no awakening: an empty nest has no pet to say it of.
+  jue_mc_->visible = false;
 }
 
 void PetInfoItem::setPet(const rt::Json& pet, const rt::Json& take, const rt::Json& babys) {
   obj = pet;
   null_mc_->visible = false;
   pet_mc_->visible = true;
+  jue_mc_->visible = true;
   const rt::Json& species = GameGlobals::getObjByConf("pet_list", "id", rt::jget(pet, "pid"));
   petFrame(*img_mc_, rt::jint(species, "img"));
   name_txt_->setText(rt::jstr(species, "name"));

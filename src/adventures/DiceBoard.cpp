@@ -28,6 +28,11 @@ double DiceBoard::cameraY(double figureY, double gap) {
   return std::clamp(kHoldY - figureY, kBoardBottom + gap / 2, kBoardTop - gap / 2);
 }
 
+double DiceBoard::barY(const rt::DisplayObject& bar) {
+  const double y = GameGlobals::bottomY - bar.getBounds(&bar).bottom();
+  return GameGlobals::myScale > 1.8 ? y + 30 : y;
+}
+
 DiceBoard::DiceBoard(rt::MovieClip& root) {
   play_ = rt::child<rt::MovieClip>(&root, "play_mc");
   figure_ = rt::child<rt::MovieClip>(play_, "renWu_mc");

@@ -34,6 +34,9 @@ class DiceBoard {
   static int hopsFor(int counter, int face);
   // The board's y that keeps a figure at `figureY` (on the board) in view, g the gap height.
   static double cameraY(double figureY, double gap);
+  // Where the bottom bar stands: on the usable area's lower edge (30 units lower on a tall
+  // screen), by the bar's own height; the die's hint above the bar is no part of it.
+  static double barY(const rt::DisplayObject& bar);
 
   // `root` is the board symbol: play_mc (with renWu_mc and the squares), bottom_mc with
   // the die shai_mc, its face clip dice_ and the hint zs_mc, and the countdown pkMc.

@@ -82,9 +82,7 @@ SSFEL::SSFEL() {
   list_ = std::make_shared<SweepBox>(460, 355);
   rt::child<rt::Sprite>(award_mc_, "mcc")->addChild(list_);
 
-  double barY = GameGlobals::bottomY - bottom_mc_->height();
-  if (GameGlobals::myScale > 1.8) barY += 30;
-  bottom_mc_->y = barY;
+  bottom_mc_->y = DiceBoard::barY(*bottom_mc_);
   back_mc_->y = GameGlobals::topY;
   get_task_mc_->y = GameGlobals::topY + back_mc_->height() + 10;
 }

@@ -166,9 +166,7 @@ WaiChu::WaiChu() {
   const std::string buy = GameGlobals::getKeyByConf("base", "map_buy_power");
   text(buyPowerMc_, "txt")->setText(rt::fieldText(buy, "_", 0) + "=" + rt::fieldText(buy, "_", 1) + "外出体力");
 
-  double barY = GameGlobals::bottomY - bottom_mc_->height();
-  if (GameGlobals::myScale > 1.8) barY += 30;
-  bottom_mc_->y = barY;
+  bottom_mc_->y = DiceBoard::barY(*bottom_mc_);
   get_task_mc_->y = GameGlobals::topY;
   back_bt_->y = GameGlobals::topY;
 }

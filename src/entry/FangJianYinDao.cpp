@@ -44,9 +44,10 @@ void FangJianYinDao::showStep(int n) {
     stepClosed(n);
   });
   overlay.show(*GameGlobals::top, n);
-  // Steps 7 and 8 point at the task tab, which sits lower on a tall screen.
+  // Steps 7 and 8 point at the task tab, which sits lower on a tall screen; the steps
+  // over the room follow its stretch by themselves.
   if (n == 7 || n == 8) overlay.setY(GameGlobals::gapHeight / 2);
-  else if (n != 3) overlay.setY(0);
+  else if (n != 3 && !YinDao2::ringsScene(n)) overlay.setY(0);
 }
 
 void FangJianYinDao::stepClosed(int n) {

@@ -24,6 +24,15 @@ bool YinDao2::show(rt::DisplayObjectContainer& mc, int n) {
     mc.addChild(root_);
   }
   root_->gotoAndStop(n);
+  if (ringsScene(n)) {
+    // The ring was drawn over the spot as the design shows it: moved to where the
+    // stretched scene shows it.
+    if (auto* ring = root_->getChildByName("ring_" + std::to_string(n))) {
+      const rt::Rect r = ring->getBounds(root_.get());
+      const double centre = r.y + r.height / 2;
+      root_->y = ScreenKit::tallY(centre) - centre;
+    }
+  }
   if (!open_.handleCount())
     ScreenKit::wireClick(open_, *close_mc_, [this] { clickClose(); });
   return true;

@@ -18,7 +18,9 @@ class YinDao2 : public rt::EventDispatcher {
   // Shows step `n` on `mc`; a number that names no step picture is refused (false).
   bool show(rt::DisplayObjectContainer& mc, int n);
 
-  // The overlay keeps the vertical position the last caller gave it.
+  // The overlay keeps the vertical position the last caller gave it, but for a step that
+  // rings a spot of a scene (ringsScene): that one follows the scene's stretch on a tall
+  // screen, so that its ring lies on the spot.
   void setY(double y) { root_->y = y; }
   double y() const { return root_->y; }
 
@@ -27,6 +29,9 @@ class YinDao2 : public rt::EventDispatcher {
   std::shared_ptr<rt::MovieClip> view() const { return root_; }
 
   static bool isStep(int n) { return n == 3 || (n >= 5 && n <= 25); }
+  // The steps whose rings point at a spot of a scene's background (the room's, the
+  // courtyard's, the mountain's), not at the HUD or a screen over the scene.
+  static bool ringsScene(int n) { return n == 3 || n == 5 || n == 16 || n == 18 || n == 20 || n == 21; }
 
  private:
   YinDao2();

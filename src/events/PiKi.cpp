@@ -148,6 +148,15 @@ void PiKi::open(rt::DisplayObjectContainer& parent, std::shared_ptr<Json> data, 
     const long long num = info ? rt::jint(*info, "num") : 0;
     count_ = static_cast<int>(std::clamp<long long>(num, 0, static_cast<long long>(bouts_.size())));
     bouts_.resize(static_cast<size_t>(count_));
+    // A team keeps its side through all bouts, whoever of it fights one: the local
+    // player's team on the left when the player fights second, else as sent (the first
+    // team is the one that challenged).
+    bool first = false, second = false;
+    for (const Json* b : bouts_) {
+      first = first || rt::jstr(rt::jget(*b, "user1"), "id") == HttpQQ::uid;
+      second = second || rt::jstr(rt::jget(*b, "user2"), "id") == HttpQQ::uid;
+    }
+    teamSwapped_ = second && !first;
     const bool sect = form_ == Form::Sect;
     leftWonSect_ = info && rt::jint(*info, "win_teams") == 1;
     sides_[0].sect->visible = sect;
@@ -170,7 +179,9 @@ void PiKi::open(rt::DisplayObjectContainer& parent, std::shared_ptr<Json> data, 
 
 void PiKi::prepareBout() {
   ke_mc_->y = kBannerOutY;
-  if (form_ != Form::Sect && rt::jstr(rt::jget(*bout_, "user1"), "id") != HttpQQ::uid) swapSides(*bout_);
+  const bool swap = form_ == Form::Single ? rt::jstr(rt::jget(*bout_, "user1"), "id") != HttpQQ::uid
+                                          : form_ == Form::Team && teamSwapped_;
+  if (swap) swapSides(*bout_);
   Json& b = *bout_;
   for (const char* k : {"user1", "user2"})
     if (b.contains(k) && b[k].is_object() && fighterName(b[k]) == kNoName) b[k]["name"] = kNoName;

@@ -174,6 +174,7 @@ class PiKi : public rt::Sprite {
   int counter_ = 0;  // bouts taken so far (1 = the first)
   int count_ = 0;    // bouts the fight plays
   bool leftWonSect_ = false;
+  bool teamSwapped_ = false;  // a team fight in which the local player's team is the second
   rt::Json leftId_;
   std::vector<ReplayEntry> entries_;
   size_t cursor_ = 0;

@@ -582,12 +582,21 @@ std::vector<std::string> SymbolLibrary::unresolvedReferences() const {
     if (e.type == "symbol") acc.push_back(e.symbol);
     for (auto& c : e.children) refs(c, acc);
   };
+  // A picture no library holds would show as the fallback picture, silently.
+  std::function<void(const ElementDef&, std::set<std::string>&)> pictures = [&](const ElementDef& e,
+                                                                               std::set<std::string>& acc) {
+    if (e.type == "bitmap" && !pictures_.count(e.picture)) acc.insert(e.picture);
+    for (auto& c : e.children) pictures(c, acc);
+  };
   std::map<std::string, std::vector<std::string>> graph;
   for (auto& [name, def] : symbols_) {
     auto& acc = graph[name];
     refs(def->root, acc);
     for (auto& r : acc)
       if (!symbols_.count(r)) out.push_back(name + " (" + def->file + "): nests the missing symbol \"" + r + "\"");
+    std::set<std::string> missing;
+    pictures(def->root, missing);
+    for (auto& p : missing) out.push_back(name + " (" + def->file + "): shows the missing picture \"" + p + "\"");
   }
   // A symbol that contains itself, directly or through others, could never be made.
   for (auto& [name, def] : symbols_) {

@@ -151,8 +151,8 @@ class SymbolLibrary {
   // Fresh picture data of a known picture; nullptr when unknown.
   BitmapDataPtr bitmapData(const std::string& name) const;
 
-  // Nested symbol references that name no symbol, and symbols that contain themselves,
-  // as "SYMBOL (file): ..." lines.
+  // Nested symbol references that name no symbol, pictures that no library holds, and
+  // symbols that contain themselves, as "SYMBOL (file): ..." lines.
   std::vector<std::string> unresolvedReferences() const;
   // Everything reported while adding files or parsing a deferred symbol, in order.
   const std::vector<std::string>& errors() const { return errors_; }

@@ -146,6 +146,9 @@ void ShangCheng::openPack(int shelf) {
 
 void ShangCheng::clickShelf(int k) {
   pay_holder_->removeChildren();
+  // One shelf shows at a time: the panel of the shelf chosen before goes.
+  pay_panel_->visible = false;
+  offers_->hidePanels();
   switch (k) {
     case 1: offers_->openMonth(); break;
     case 2: openPack(2); break;

@@ -164,6 +164,10 @@ void ShangChengOffers::settle() {
   avt_mc_->y = avtY_;
 }
 
+void ShangChengOffers::hidePanels() {
+  for (rt::MovieClip* panel : {month_mc_, new_mc_, activity_mc_, avt_mc_}) hide(panel);
+}
+
 // ----- month card -----
 
 void ShangChengOffers::drawMonth() {

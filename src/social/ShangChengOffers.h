@@ -28,6 +28,8 @@ class ShangChengOffers {
   void wire(rt::Scope& open);
   // Puts the panels back in place (a slide cut short by the mall's close).
   void settle();
+  // Hides the four panels (a shelf of the bar is chosen).
+  void hidePanels();
 
   void openMonth();
   void openNew();

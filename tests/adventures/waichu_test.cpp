@@ -9,6 +9,8 @@
 #include <functional>
 #include <vector>
 
+#include "adventures/SSFEL.h"
+
 #include "core/HttpQQ.h"
 #include "core/QingLuo.h"
 #include "core/TiShi.h"
@@ -113,6 +115,52 @@ TEST(OutingRules, CameraHoldsTheFigureWithinTheBoard) {
                         Case{-100, 0, 315},   // past the top: the board stops at its top
                         Case{1740, 100, -930}, Case{-100, 100, 265}, Case{700, 100, -416}}) {
     EXPECT_DOUBLE_EQ(DiceBoard::cameraY(c.figureY, c.gap), c.boardY) << c.figureY << " gap " << c.gap;
+  }
+}
+
+// Both dice boards, the outing's and the bounty hunt's, at a standard, a tall and a tablet
+// screen: the bottom bar (120 high; the die's hint above it is no part of it) ends on the
+// usable area's lower edge, the figure on the start square stands clear above it, and
+// the board covers the shown area wherever the camera or a drag leaves it.
+TEST(OutingRules, BothBoardsFitTheScreen) {
+  struct Board {
+    const char* name;
+    const char* bar;  // from the screen's root
+    std::function<rt::DisplayObject&()> screen;
+    std::function<DiceBoard&()> board;
+  };
+  const Board boards[] = {
+      {"outing", "CMYW_MC/bottom_mc", []() -> rt::DisplayObject& { return WaiChu::getInstance(); },
+       []() -> DiceBoard& { return WaiChu::getInstance().board(); }},
+      {"bounty hunt", "SSFEL_MC/bottom_mc", []() -> rt::DisplayObject& { return SSFEL::getInstance(); },
+       []() -> DiceBoard& { return SSFEL::getInstance().board(); }},
+  };
+  for (auto [w, h] : {std::pair{640, 960}, std::pair{1080, 2160}, std::pair{1536, 2048}}) {
+    for (const Board& b : boards) {
+      SCOPED_TRACE(testing::Message() << b.name << " at " << w << "x" << h);
+      TestApp app(w, h);
+      testing_support::loadUiSymbols();
+      testing_support::addLayers();
+      testing_support::fitLayoutToScreen();
+      tables();
+      const ScreenFit f = ScreenFit::of(w, h);
+      rt::DisplayObject& screen = b.screen();
+      GameGlobals::top->addChild(screen.ptr());
+      DiceBoard& board = b.board();
+      const double barTop = app.find(b.bar, &screen)->y;
+      EXPECT_DOUBLE_EQ(barTop + 120, f.bottomY + (f.myScale > 1.8 ? 30 : 0));
+      board.placeOn(0);
+      EXPECT_LE(board.figure().getBounds(nullptr).bottom(), barTop);
+      EXPECT_LE(board.square(0)->getBounds(nullptr).bottom(), barTop);
+      const rt::Rect shownArea = app.stage().fitMatrix().inverted().applyRect({0, 0, double(w), double(h)});
+      for (double y : {DiceBoard::cameraY(-1e6, f.gapHeight), DiceBoard::cameraY(1e6, f.gapHeight)}) {
+        board.board().y = y;
+        const rt::Rect drawn = board.board().getBounds(nullptr);
+        EXPECT_LE(drawn.y, shownArea.y) << "board at " << y;
+        EXPECT_GE(drawn.bottom(), shownArea.bottom()) << "board at " << y;
+      }
+      screen.removeFromParent();
+    }
   }
 }
 

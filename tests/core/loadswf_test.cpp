@@ -364,8 +364,10 @@ TEST_F(LoadSwfTest, MissingSymbolsAreReportedByName) {
   ASSERT_TRUE(lib.addSymbolFile("t/nest.json", R"({"symbols": {
     "OUTER_MC": {"children": [{"name": "inner", "type": "symbol", "symbol": "GONE_MC"}]},
     "LOOP_A_MC": {"children": [{"type": "symbol", "symbol": "LOOP_B_MC"}]},
-    "LOOP_B_MC": {"children": [{"type": "symbol", "symbol": "LOOP_A_MC"}]}
+    "LOOP_B_MC": {"children": [{"type": "symbol", "symbol": "LOOP_A_MC"}]},
+    "PIC_MC": {"children": [{"type": "bitmap", "picture": "GONE_PIC"}, {"type": "bitmap", "picture": "T_1001"}]}
   }})"));
+  lib.addPictureInfo("T_1001", {});
 
   try {
     LoadSwf::Instance().getSwfElement("NO_SUCH_MC");
@@ -386,7 +388,8 @@ TEST_F(LoadSwfTest, MissingSymbolsAreReportedByName) {
   EXPECT_THAT(refs, testing::Contains(HasSubstr("OUTER_MC (t/nest.json): nests the missing symbol \"GONE_MC\"")));
   EXPECT_THAT(refs, testing::Contains(HasSubstr("LOOP_A_MC (t/nest.json): contains itself")));
   EXPECT_THAT(refs, testing::Contains(HasSubstr("LOOP_B_MC (t/nest.json): contains itself")));
-  EXPECT_EQ(refs.size(), 3u);
+  EXPECT_THAT(refs, testing::Contains(HasSubstr("PIC_MC (t/nest.json): shows the missing picture \"GONE_PIC\"")));
+  EXPECT_EQ(refs.size(), 4u);
 }
 
 TEST_F(LoadSwfTest, SymbolsBuildNestedClipsWithTimelineChildrenPerFrame) {

@@ -78,6 +78,22 @@ TEST(LooksChecks, LayoutFindsCoveredButtonsStrayTextsAndPanels) {
          s.addChild(board(90, 290, 60, 60, 0x336699));
        },
        "count_txt: \"12\" lies under #1"},
+      {"a board under the screen's own entry page",
+       [](rt::Sprite& s) {
+         s.addChild(button("ok_bt", 100, 100));
+         s.addChild(label("count_txt", "12", 100, 300));
+         auto page = board(0, 0, 640, 960, 0xf3e2c0);
+         page->addChild(button("join_bt", 260, 500));
+         s.addChild(page);
+         s.addChild(button("back_bt", 0, 0));  // the back bar over the page: the page takes not every tap
+       },
+       ""},
+      {"a button under a panel of half the width",
+       [](rt::Sprite& s) {
+         s.addChild(button("ok_bt", 100, 100));
+         s.addChild(board(0, 0, 320, 960, 0xf3e2c0));
+       },
+       "ok_bt: a tap at its centre (160, 125) reaches #1"},
       {"a text under a see-through veil", [](rt::Sprite& s) {
          s.addChild(label("count_txt", "12", 100, 300));
          s.addChild(board(90, 290, 60, 60, 0x000000, 0.3));
@@ -144,6 +160,49 @@ TEST(LooksChecks, ContrastJudgesEachTextAgainstWhatLiesBehindIt) {
     if (c.fault && !faults.empty()) {
       EXPECT_NE(faults[0].find("rank_lbl: \"排名：\""), std::string::npos) << faults[0];
     }
+  }
+}
+
+TEST(LooksChecks, ContrastLeavesOutTextsOutOfView) {
+  struct Case {
+    const char* name;
+    std::function<void(rt::Sprite& screen)> cover;  // what is drawn after the label
+    bool fault;
+  };
+  const Case cases[] = {
+      {"in view", [](rt::Sprite&) {}, true},
+      {"under the screen's entry page",
+       [](rt::Sprite& s) {
+         s.addChild(board(0, 0, 640, 960, 0x3b2a1c));
+         s.addChild(button("back_bt", 0, 0));
+       },
+       false},
+      {"wholly under a cup of another group",
+       [](rt::Sprite& s) {
+         auto cup = std::make_shared<rt::Sprite>();
+         cup->addChild(board(80, 280, 240, 80, 0x3b2a1c));
+         s.addChild(cup);
+       },
+       false},
+      {"half under a cup of another group",
+       [](rt::Sprite& s) {
+         auto cup = std::make_shared<rt::Sprite>();
+         cup->addChild(board(80, 280, 60, 80, 0x3b2a1c));
+         s.addChild(cup);
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestApp app;
+    auto screen = std::make_shared<rt::Sprite>();
+    app.stage().addChild(screen);
+    auto group = std::make_shared<rt::Sprite>();
+    group->addChild(label("rank_lbl", "排名：", 100, 300, 0x4a2c10));
+    screen->addChild(group);
+    c.cover(*screen);
+    rt::BitmapData behind(640, 960, 0xff3b2a1c);
+    EXPECT_EQ(looks::contrastFaults(app.stage(), *screen, behind).size(), c.fault ? 1u : 0u);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/SourceTree.h"
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -54,6 +55,9 @@ struct ByDesign {
 const ByDesign kByDesign[] = {
     {"QingLuo", "QingLuo/middle/JiangLi/", "the HUD's reward panel waits folded beyond the right edge until it slides out"},
     {"QingLuo", "QingLuo/middle/XinShouRenWu/", "the newcomer task tab waits folded beyond the left edge until it slides out"},
+    {"YongHuDengLu", "YHDL_MC/changPassword_mc/",
+     "the password-reset panel waits beyond the left edge until the reset button slides it in"},
+    {"ZhongCaiXiTong", "ZCXT_MC/friend_mc/", "the friends' strip waits below the bottom edge until the friends button slides it up"},
     {"QingLuo", "QingLuo/middle/WB_Bt:",
      "the first-purchase button lies over the dig button where the HUD's table puts both; the dig button takes its taps "
      "on its countdown strip"},
@@ -90,7 +94,58 @@ std::vector<Known> knownFaults(const std::string& size) {
 }
 
 // Screens that come in over a few seconds: judged once they are in.
-const std::map<std::string, double> kComingIn = {{"PiKi", 3000}};
+const std::map<std::string, double> kComingIn = {{"PiKi", 4000}};  // the restraint banner drops in at 3.6 s
+
+// A state a player reaches from a screen by a few taps, judged as well: what the screen
+// shows only after them (the board behind an entry panel, a tab's panel or list).
+struct Later {
+  const char* entry;              // the registry entry opened first
+  const char* name;               // the view's name in the faults, the screenshots and the known list
+  // Paths of names from the screen's root (or the first of that name), in turn; one that
+  // starts with "/" is a path from the stage.
+  std::vector<std::string> taps;
+};
+const Later kLater[] = {
+    {"SSFEL", "SSFEL+board", {"SSFEL_MC/join_mc/join_bt"}},
+    {"MenPaiXZ", "MenPaiXZ+npcSects", {"sect_bt1"}},
+    {"MenPaiXZ", "MenPaiXZ+foundedSects", {"sect_bt2"}},
+    {"ShangCheng", "ShangCheng+shelves", {"YBSC_MC/buy_mc/buy_bt1", "YBSC_MC/buy_mc/buy_bt2"}},
+    {"WaBao", "WaBao+map", {"/top/BZX_MC/close_mc"}},
+    {"MoTongJiangShi", "MoTongJiangShi+boss", {"WHZ_MC/shuoMing_mc/jinRu_mc"}},
+    {"YaoShen", "YaoShen+board", {"YS_MC/join_mc/join_bt"}},
+};
+
+// What is judged: every registry entry as it opens, and the later states.
+struct View {
+  const ScreenEntry* entry;
+  std::string name;
+  std::vector<std::string> taps;
+};
+std::vector<View> views() {
+  std::vector<View> out;
+  for (const ScreenEntry& s : screenEntries()) out.push_back({&s, s.name, {}});
+  for (const Later& l : kLater) {
+    const ScreenEntry* e = findScreenEntry(l.entry);
+    EXPECT_TRUE(e) << "no registry entry " << l.entry << " for " << l.name;
+    if (e) out.push_back({e, l.name, l.taps});
+  }
+  return out;
+}
+
+// QL_LOOKS_SCREENS, a list of view names joined by commas, judges those views only (while
+// mending a few screens); unset, every view is judged.
+std::set<std::string> onlyViews() {
+  std::set<std::string> out;
+  const char* env = std::getenv("QL_LOOKS_SCREENS");
+  if (!env) return out;
+  std::string list = env;
+  for (size_t at = 0, comma; at <= list.size(); at = comma + 1) {
+    comma = list.find(',', at);
+    if (comma == std::string::npos) comma = list.size();
+    if (comma > at) out.insert(list.substr(at, comma - at));
+  }
+  return out;
+}
 
 struct Size {
   int w, h;
@@ -107,8 +162,11 @@ TEST_P(ScreenLooks, EveryScreenIsPlacedUncoveredAndReadable) {
   fs::create_directories(dir);
   std::vector<Known> known = knownFaults(sizeName(size));
   rt::sdl::SdlSnapshotter snap(sdl_support::sharedFonts(), std::make_shared<rt::sdl::PictureCache>(QL_RESOURCE_DIR));
-  for (const ScreenEntry& s : screenEntries()) {
-    SCOPED_TRACE(s.name + " at " + sizeName(size));
+  const std::set<std::string> only = onlyViews();
+  for (const View& v : views()) {
+    if (!only.empty() && !only.count(v.name)) continue;
+    const ScreenEntry& s = *v.entry;
+    SCOPED_TRACE(v.name + " at " + sizeName(size));
     TestApp app(size.w, size.h);
     rt::sdl::installTextMeasurer(sdl_support::sharedFonts());
     ScreenDriver d(app);
@@ -123,13 +181,25 @@ TEST_P(ScreenLooks, EveryScreenIsPlacedUncoveredAndReadable) {
       LiLian::getInstance().show(*GameGlobals::top, tab);
       d.settle(700);
     }
+    // A view whose way is lost is reported and left; the other views are judged all the same.
+    bool reached = true;
+    for (const std::string& tap : v.taps) {
+      reached = tap[0] == '/' ? d.app.tap(tap.substr(1)) : d.tapNamed(*root, tap);
+      if (!reached) break;
+      d.settle(700);
+    }
+    if (!reached) {
+      ADD_FAILURE() << "the way to " << v.name << " is lost";
+      rt::setTextMeasurer(nullptr);
+      continue;
+    }
     rt::DisplayObject& judged = s.startsTheClient ? static_cast<rt::DisplayObject&>(app.stage()) : *root;
 
     auto drawn = snap.drawStage(app.stage());
     ASSERT_TRUE(drawn);
     auto png = snap.encodePng(*drawn);
     ASSERT_TRUE(png);
-    std::ofstream(dir / (s.name + ".png"), std::ios::binary) << *png;
+    std::ofstream(dir / (v.name + ".png"), std::ios::binary) << *png;
     std::shared_ptr<rt::BitmapData> behind;
     {
       looks::TextsHidden hidden(app.stage());
@@ -139,20 +209,22 @@ TEST_P(ScreenLooks, EveryScreenIsPlacedUncoveredAndReadable) {
 
     std::vector<std::string> faults = looks::layoutFaults(app.stage(), judged);
     for (auto& f : looks::contrastFaults(app.stage(), judged, *behind)) faults.push_back(f);
-    if (!kNotCovering.count(s.name))
+    if (!kNotCovering.count(v.name))
       for (auto& f : looks::coverFaults(app.stage(), catcher, *drawn)) faults.push_back(f);
     for (auto& f : faults) {
-      if (byDesign(s.name, f)) continue;
+      if (byDesign(v.name, f)) continue;
       bool listed = false;
       for (Known& k : known)
-        if (k.screen == s.name && f.rfind(k.fault, 0) == 0) listed = k.seen = true;
-      if (!listed) ADD_FAILURE() << s.name << " at " << sizeName(size) << ": " << f;
+        if (k.screen == v.name && f.rfind(k.fault, 0) == 0) listed = k.seen = true;
+      if (!listed) ADD_FAILURE() << v.name << " at " << sizeName(size) << ": " << f;
     }
     rt::setTextMeasurer(nullptr);
   }
   for (const Known& k : known)
-    EXPECT_TRUE(k.seen) << k.screen << " at " << k.size << ": \"" << k.fault
+    if (only.empty() || only.count(k.screen)) {
+      EXPECT_TRUE(k.seen) << k.screen << " at " << k.size << ": \"" << k.fault
                         << "\" no longer fails: take it out of tests/core/screen_looks_known.txt";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenSizes, ScreenLooks, ::testing::Values(Size{640, 960}, Size{1080, 2160}, Size{1536, 2048}),
@@ -169,9 +241,9 @@ TEST(ScreenLooksIndex, OnePageShowsEveryScreenshot) {
   const Size sizes[] = {{640, 960}, {1080, 2160}, {1536, 2048}};
   for (const Size& z : sizes) html << "<th>" << sizeName(z) << "</th>";
   html << "</tr>\n";
-  for (const ScreenEntry& s : screenEntries()) {
-    html << "<tr><td>" << s.name << "</td>";
-    for (const Size& z : sizes) html << "<td><a href=\"" << sizeName(z) << "/" << s.name << ".png\"><img src=\"" << sizeName(z) << "/" << s.name << ".png\"></a></td>";
+  for (const View& v : views()) {
+    html << "<tr><td>" << v.name << "</td>";
+    for (const Size& z : sizes) html << "<td><a href=\"" << sizeName(z) << "/" << v.name << ".png\"><img src=\"" << sizeName(z) << "/" << v.name << ".png\"></a></td>";
     html << "</tr>\n";
   }
   html << "</table>\n";

@@ -1,7 +1,7 @@
 // Every guide step whose control is built rings that control: the step's ring lies on
 // the bounds of the element its text names, with the overlay placed as the step's caller
 // places it and the scene scrolled as the chain leaves it, at a standard, a tall and a
-// tablet screen. The steps that point into screens not built yet are listed in
+// tablet screen (on the tall one the scenes are stretched to its height). The steps that point into screens not built yet are listed in
 // kNotBuilt with the screen they wait for; a step in neither list fails.
 #include <gtest/gtest.h>
 
@@ -50,7 +50,6 @@ class GuideRingsTest : public HomeSceneTest, public ::testing::WithParamInterfac
 struct Step {
   int step;
   bool half;                                            // the overlay at half the gap, else at 0
-  bool inScene;                                         // the element is a scene's own
   std::function<void(GuideRingsTest&)> scene;           // puts the scene where the chain leaves it
   std::function<rt::DisplayObject*(GuideRingsTest&)> target;  // the element the text names
 };
@@ -74,21 +73,21 @@ TEST_P(GuideRingsTest, EachRingLiesOnTheElementItsTextNames) {
   auto taskButton = [](T&) { return rt::findByPath(GameGlobals::guideTask.get(), "XSRW_MC/content_mc/this_bt"); };
   // In the order a run can walk them: the courtyard, the room and the HUD, the mountain.
   const Step steps[] = {
-      {18, false, true, [](T& t) { t.yardAt(-40); }, yardChild("garden_bt")},
-      {3, false, true, [](T& t) { t.roomAt(-260); }, roomChild("cangJingGe_Bt")},
-      {5, false, true, inRoom, roomChild("ready_bt")},
-      {7, true, false, inRoom, [](T&) { return rt::findByPath(GameGlobals::guideTask.get(), "XSRW_MC/tip_mc"); }},
-      {8, true, false, [](T& t) { t.taskPanelOut(1); }, taskButton},
-      {9, true, false, inRoom, [](T&) { return rt::findByPath(GameGlobals::guideTask.get(), "XSRW_MC/tip_mc"); }},
-      {10, true, false, [](T& t) { t.taskPanelOut(2); }, taskButton},
-      {16, false, true, inRoom, roomChild("speed_bt")},
-      {16, true, true, inRoom, roomChild("speed_bt")},
-      {17, true, false, inRoom, menuButton("liLian")},
-      {19, true, false, inRoom, menuButton("menPai")},
-      {22, true, false, inRoom, menuButton("huoDong")},
-      {20, false, true, [](T& t) { t.mountainAt(0); }, mountainChild("export_bt")},
+      {18, false, [](T& t) { t.yardAt(-40); }, yardChild("garden_bt")},
+      {3, false, [](T& t) { t.roomAt(-260); }, roomChild("cangJingGe_Bt")},
+      {5, false, inRoom, roomChild("ready_bt")},
+      {7, true, inRoom, [](T&) { return rt::findByPath(GameGlobals::guideTask.get(), "XSRW_MC/tip_mc"); }},
+      {8, true, [](T& t) { t.taskPanelOut(1); }, taskButton},
+      {9, true, inRoom, [](T&) { return rt::findByPath(GameGlobals::guideTask.get(), "XSRW_MC/tip_mc"); }},
+      {10, true, [](T& t) { t.taskPanelOut(2); }, taskButton},
+      {16, false, inRoom, roomChild("speed_bt")},
+      {16, true, inRoom, roomChild("speed_bt")},
+      {17, true, inRoom, menuButton("liLian")},
+      {19, true, inRoom, menuButton("menPai")},
+      {22, true, inRoom, menuButton("huoDong")},
+      {20, false, [](T& t) { t.mountainAt(0); }, mountainChild("export_bt")},
       // Map 5's trail: the pet map the step's close opens.
-      {21, false, true, [](T& t) { t.mountainAt(0); }, mountainChild("chongwu_bt5")},
+      {21, false, [](T& t) { t.mountainAt(0); }, mountainChild("chongwu_bt5")},
   };
   // The steps whose controls are on screens that stand in for their features so far.
   const std::map<int, const char*> kNotBuilt = {
@@ -109,12 +108,10 @@ TEST_P(GuideRingsTest, EachRingLiesOnTheElementItsTextNames) {
     EXPECT_NE(covered.count(n) + kNotBuilt.count(n), 0u) << "guide step " << n << " is neither checked nor left out";
     EXPECT_FALSE(covered.count(n) && kNotBuilt.count(n)) << "guide step " << n << " is checked and left out";
   }
-  // On a tall screen the scenes are stretched to the screen's height while the steps over
-  // them keep the place their callers give them (0, or half the gap), so their rings point
-  // at the scenes' design positions; the HUD's rings follow the HUD there too.
-  const bool tall = GameGlobals::myScale > 1.8;
+  // On a tall screen the scenes are stretched to the screen's height: the steps over them
+  // follow the stretch whatever place their callers give them; the HUD's rings follow the
+  // HUD with the place their callers give them.
   for (const Step& s : steps) {
-    if (tall && s.inScene) continue;
     SCOPED_TRACE(testing::Message() << "step " << s.step << (s.half ? " (half)" : " (0)"));
     s.scene(*this);
     rt::DisplayObject* target = s.target(*this);

@@ -125,7 +125,11 @@ TEST_F(TallRoomGuideTest, OverlayOffsetsByStep) {
   closeStep();
   tapBox("yes_bt");
   EXPECT_EQ(step(), 5);
-  EXPECT_DOUBLE_EQ(overlay().y(), 0);
+  // The travel bag's step follows the room's stretch: its ring at the bag's height.
+  const rt::Rect ring = rt::findByPath(overlay().view().get(), "ring_5")->getBounds(nullptr);
+  const rt::Rect bag = rt::findByPath(room().background(), "ready_bt")->getBounds(nullptr);
+  const double ringY = ring.y + ring.height / 2;
+  EXPECT_TRUE(ringY >= bag.y && ringY <= bag.bottom()) << "ring at " << ringY << ", bag " << bag.y << "–" << bag.bottom();
 }
 
 class ScrollPromptTest : public RoomGuideTest {

@@ -242,6 +242,40 @@ TEST_F(Replay, ATeamFightPlaysItsBoutsInTurn) {
   EXPECT_EQ(rt::jint((*data)["info"], "num"), 3);
 }
 
+TEST_F(Replay, ATeamKeepsItsSideWhoeverOfItFights) {
+  // A bout of the first team's fighter against the second's, won by `win`.
+  auto bout = [](const Json& id1, const char* name1, const Json& id2, const char* name2, const Json& win) {
+    Json pk = Json::array({action(id1, 0, 1, 10, fx(), Json::array({100, 90}))});
+    return duel(fighter(id1, name1, 100), fighter(id2, name2, 100), win, pk);
+  };
+  struct Case {
+    const char* name;
+    std::vector<Json> bouts;
+    const char* firstLeft;  // the left fighter of the first bout
+    const char* lastLeft;   // and of the last
+    bool won;
+  };
+  const Case cases[] = {
+      {"the player's team challenged", {bout("7", "甲", 31, "子", "7"), bout(21, "乙", 31, "子", 31), bout(22, "丙", 31, "子", 22)},
+       "甲", "丙", true},
+      {"the player's team was challenged", {bout(31, "子", "7", "甲", "7"), bout(31, "子", 21, "乙", 31), bout(31, "子", 22, "丙", 22)},
+       "甲", "丙", true},
+      {"a fight of two other teams", {bout(41, "丁", 31, "子", 41), bout(42, "戊", 31, "子", 31)}, "丁", "戊", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    replay().showTeamPK(top(), Json{{"info", team(c.bouts, c.won ? 1 : 2)}});
+    EXPECT_EQ(text("player_1/mcc/name_txt1"), c.firstLeft);
+    skipToPanel();
+    EXPECT_EQ(text("player_1/mcc/name_txt1"), c.lastLeft);
+    EXPECT_EQ(frame("win") > 1, c.won);
+    EXPECT_EQ(frame("bai") > 1, !c.won);
+    EXPECT_NE(replay().logText().find(std::string("胜者：") + (c.won ? c.lastLeft : "子")), std::string::npos)
+        << replay().logText();
+    ASSERT_TRUE(app.tap("top/PiKi/ZDCJ_MC/over_mc/back_bt"));
+  }
+}
+
 TEST_F(Replay, ATeamFightInFastModeGoesOnAtOnce) {
   replay().showTeamPK(top(), Json{{"info", team({hits(1), hits(1)})}}, true);
   run(10500);  // two entries 3.5 s apart, the end a tick after the last
@@ -422,7 +456,7 @@ TEST_F(Replay, TheStandInFightsPlayToTheirEnd) {
   replay().showTeamPK(top(), team, true);
   run(3 * 15000);
   EXPECT_EQ(closes, 2);
-  EXPECT_EQ(rt::jstr((*team)["info"]["log"][1]["user1"], "id"), "30004") << "neither fighter is local: swapped";
+  EXPECT_EQ(rt::jstr((*team)["info"]["log"][1]["user1"], "id"), "10005") << "the local player's team keeps the left";
   auto sect = fixture("sect.json");
   replay().showSectTeamPK(top(), sect, true);
   run(2 * 15000);

@@ -59,6 +59,8 @@ TEST_F(PetScreen, NestsShowThePetsTheirDutyAndTheEmptyNests) {
   EXPECT_EQ(nestText(0, "my_name_txt"), "");
   EXPECT_FALSE(nest(2).hasPet());
   EXPECT_TRUE(testing_support::TestApp::shown(app.find("null_mc", nest(2).art())));
+  EXPECT_TRUE(testing_support::TestApp::shown(app.find("jue_mc", nest(1).art()))) << "未觉醒 for a pet without one";
+  EXPECT_FALSE(testing_support::TestApp::shown(app.find("jue_mc", nest(2).art()))) << "no 未觉醒 on an empty nest";
   EXPECT_EQ(text("add_mc/num"), "饲养数量:2/3");
   // An empty nest answers no tap.
   ASSERT_TRUE(app.tapObject(&nest(2)));

@@ -192,6 +192,30 @@ TEST_F(SdlText, ManySizesInOneFieldAllDraw) {
   EXPECT_GT(inked(b, 0, 0, 600, 900), 5000);
 }
 
+// A face at a whole pixel size can draw a line wider than the layout measured it at
+// that scale (a 22-unit font drawn at 16 pixels on a screen 0.706 of the design): the
+// line's last character is drawn whole all the same, at every scale a screen gives.
+TEST_F(SdlText, ALineKeepsItsLastCharacterWholeAtEveryScale) {
+  const std::string line = "世家携手登塔，每层三位护法把守。击败护法即可登";
+  const std::string last = "登";
+  auto ink = [&](const std::string& text, double scale) {
+    auto holder = std::make_shared<Sprite>();
+    auto tf = field(text, 22);
+    tf->setWidth(520);
+    tf->scaleX = scale;
+    tf->scaleY = scale;
+    holder->addChild(tf);
+    return inked(drawOf(*holder, 1700, 120), 0, 0, 1700, 120);
+  };
+  for (double scale : {0.40625, 0.5, 0.70625, 0.8, 1.0, 1.6875, 2.4, 3.2}) {
+    SCOPED_TRACE(scale);
+    const int whole = ink(line, scale), without = ink(line.substr(0, line.size() - last.size()), scale);
+    const int alone = ink(last, scale);
+    ASSERT_GT(alone, 0);
+    EXPECT_GE(whole - without, alone * 8 / 10) << "the last character lost part of its ink";
+  }
+}
+
 TEST_F(SdlText, TextTexturesAreMadeOnlyWhenTheTextChanges) {
   auto tf = field("缓存");
   sdl::Offscreen off(300, 60, sharedFonts(), pictures);

@@ -123,6 +123,23 @@ TEST_F(MallTest, TheShelfBarAndTheOpeningsPutTheirListIntoThePackPanel) {
   EXPECT_TRUE(GameGlobals::isString);
 }
 
+TEST_F(MallTest, TheShelfBarShowsOneShelfsPanelAtATime) {
+  struct Case {
+    const char* button;
+    const char* panel;  // the one panel shown after the tap
+  };
+  open();
+  const char* panels[] = {"month_mc", "new_mc", "pay_mc"};
+  for (const Case& c : {Case{"buy_mc/buy_bt1", "month_mc"}, Case{"buy_mc/buy_bt2", "pay_mc"}, Case{"buy_mc/buy_bt5", "new_mc"},
+                        Case{"buy_mc/buy_bt3", "pay_mc"}, Case{"buy_mc/buy_bt1", "month_mc"}}) {
+    SCOPED_TRACE(c.button);
+    ASSERT_TRUE(tapMall(c.button));
+    run(600);
+    for (const char* p : panels)
+      EXPECT_EQ(testing_support::TestApp::shown(in(p)), std::string(p) == c.panel) << p;
+  }
+}
+
 TEST_F(MallTest, OnlyTextShowsTheFirstLimitThenTheDiscountThenTheName) {
   struct Case {
     Json fields;

@@ -147,12 +147,13 @@ bool siblingAfter(const DisplayObject& other, const DisplayObject& o) {
   return group->getChildIndex(branch) > group->getChildIndex(&o);
 }
 
-// A later sibling of `o` (or what it holds) hides the stage point under an opaque fill or
-// a picture.
-const DisplayObject* opaqueOver(const std::vector<Drawn>& drawn, const DisplayObject& text, int order, Point p) {
+// A later sibling of `o` (or what it holds; with `anyLater`, anything drawn later) hides
+// the stage point under an opaque fill or a picture.
+const DisplayObject* opaqueOver(const std::vector<Drawn>& drawn, const DisplayObject& text, int order, Point p,
+                                bool anyLater = false) {
   for (auto it = drawn.rbegin(); it != drawn.rend() && it->order > order; ++it) {
     const DisplayObject& o = *it->obj;
-    if (!siblingAfter(o, text)) continue;
+    if (!anyLater && !siblingAfter(o, text)) continue;
     if (alphaOf(o) < kOpaque) continue;
     bool holds = false;
     if (auto* g = graphicsOf(o)) {
@@ -164,6 +165,38 @@ const DisplayObject* opaqueOver(const std::vector<Drawn>& drawn, const DisplayOb
     if (holds && unmasked(o, p)) return &o;
   }
   return nullptr;
+}
+
+// A page of a screen: an opaque board as wide as the shown area and at least half as
+// high (an entry panel, a rules page) that the screen lays over its own board on
+// purpose. What lies wholly under a later page of the same screen is out of view.
+struct Page {
+  const DisplayObject* obj;
+  int order;
+  Rect area;  // stage units
+};
+std::vector<Page> pagesOf(const std::vector<Drawn>& drawn, const Rect& area) {
+  std::vector<Page> out;
+  for (const Drawn& d : drawn) {
+    const rt::Graphics* g = graphicsOf(*d.obj);
+    if (!g || alphaOf(*d.obj) < kOpaque) continue;
+    for (const auto& it : g->items()) {
+      using K = rt::Graphics::Kind;
+      if (!it.filled || it.fillAlpha < kOpaque || (it.kind != K::Rect && it.kind != K::RoundRect)) continue;
+      const Rect r = d.obj->concatenatedMatrix().applyRect({it.x, it.y, it.w, it.h});
+      if (r.width >= area.width - kSlack && r.height >= area.height / 2) out.push_back({d.obj, d.order, r});
+    }
+  }
+  return out;
+}
+bool underPage(const std::vector<Page>& pages, const DisplayObject& o, int order, const std::vector<Point>& pts) {
+  for (const Page& page : pages) {
+    if (page.order <= order || !siblingAfter(*page.obj, o)) continue;
+    bool all = true;
+    for (Point p : pts) all = all && page.area.contains(p.x, p.y) && unmasked(*page.obj, p);
+    if (all) return true;
+  }
+  return false;
 }
 
 bool answersTaps(const DisplayObject& o) {
@@ -318,16 +351,17 @@ std::vector<std::string> layoutFaults(rt::Stage& stage, DisplayObject& screen) {
   collectDrawn(stage, drawn);
   std::map<const DisplayObject*, int> order;
   for (auto& d : drawn) order[d.obj] = d.order;
+  const std::vector<Page> pages = pagesOf(drawn, area);
 
   eachShown(*view, [&](const DisplayObject& o) {
     const std::string name = pathOf(o, &screen);
     if (answersTaps(o) && tappable(o) && shown(o)) {
       Rect b = o.getBounds(nullptr);
       Point c{b.x + b.width / 2, b.y + b.height / 2};
-      // Backdrops that close and drag areas are no buttons; what is masked away or
-      // off the stage is not on view.
+      // Backdrops that close and drag areas are no buttons; what is masked away, off the
+      // stage or under a page of the screen is not on view.
       bool judged = !b.isEmpty() && b.width * b.height < 0.5 * area.width * area.height &&
-                    area.contains(c.x, c.y) && o.hitTestPoint(c.x, c.y);
+                    area.contains(c.x, c.y) && o.hitTestPoint(c.x, c.y) && !underPage(pages, o, order[&o], {c});
       if (judged) {
         const DisplayObject* t = rt::hitTarget(stage, c);
         // Another screen's control, or one of its own group, over it (a panel of the
@@ -345,6 +379,7 @@ std::vector<std::string> layoutFaults(rt::Stage& stage, DisplayObject& screen) {
         faults.push_back(name + ": " + quote(tf->text()) + " at " + box(ink.area) + " leaves the shown area " + box(area));
         return;
       }
+      if (underPage(pages, o, order[&o], spread(ink.area, 5, 2))) return;
       for (Point p : spread(ink.area, 5, 2)) {
         if (const DisplayObject* over = opaqueOver(drawn, o, order[&o], p)) {
           faults.push_back(name + ": " + quote(tf->text()) + " lies under " + pathOf(*over, &screen) + " at " + at(p));
@@ -380,11 +415,22 @@ std::vector<std::string> contrastFaults(rt::Stage& stage, DisplayObject& screen,
   const DisplayObject* view = inView(stage, screen);
   if (!view) return faults;
   const rt::Matrix toScreen = stage.fitMatrix();
+  std::vector<Drawn> drawn;
+  collectDrawn(stage, drawn);
+  std::map<const DisplayObject*, int> order;
+  for (auto& d : drawn) order[d.obj] = d.order;
+  const std::vector<Page> pages = pagesOf(drawn, shownArea(stage));
   eachShown(*view, [&](const DisplayObject& o) {
     auto* tf = dynamic_cast<const rt::TextField*>(&o);
     if (!tf) return;
     const Rect ink = inkArea(*tf);
     if (ink.isEmpty()) return;
+    // A text out of view, under a page or wholly under what is drawn after it, stands out
+    // from nothing (the layout check says when that is a fault).
+    if (underPage(pages, o, order[&o], spread(ink, 5, 2))) return;
+    bool hidden = true;
+    for (Point p : spread(ink, 5, 2)) hidden = hidden && opaqueOver(drawn, o, order[&o], p, true);
+    if (hidden) return;
     // The colours its letters are drawn in.
     std::vector<std::uint32_t> colours;
     for (const auto& run : tf->runs())

@@ -52,11 +52,12 @@ class TextsHidden {
 std::vector<std::string> contrastFaults(rt::Stage& stage, rt::DisplayObject& screen, const rt::BitmapData& behind,
                                         double minRatio = 3);
 
-// Something under every layer that answers a tap and is drawn in a colour no art uses:
+// Something under every layer that answers a tap and is drawn in a colour no art uses
+// (a magenta off by one step, as the replay's log writes the art names in full magenta):
 // a screen that covers or dims the stage leaves neither the tap nor the colour through.
 class TapCatcher {
  public:
-  static constexpr std::uint32_t kColor = 0xff00ff;
+  static constexpr std::uint32_t kColor = 0xfe01fd;
   explicit TapCatcher(rt::Stage& stage);
   ~TapCatcher();
   TapCatcher(const TapCatcher&) = delete;

@@ -1468,45 +1468,56 @@ void Renderer::drawText(TextField* tf, const Matrix& m, double alpha) {
     }
     Rect area = extent.intersect(box);
     if (!area.isEmpty()) {
-      int tw = std::clamp(toInt(std::ceil(area.width * qs)), 1, 4096);
+      // The runs drawn at the pixel size, where the layout's measure puts them.
+      struct Drawn {
+        SDL_Surface* surface;
+        SDL_Rect dst;
+      };
+      std::vector<Drawn> drawn;
+      TextMeasurer& measure = textMeasurer();
+      for (auto& p : placed) {
+        int lineAscent = 0;
+        for (auto& run : p.line->runs)
+          lineAscent = std::max(lineAscent, fonts_->ascent(toInt(std::round(run.size * qs)), run.bold));
+        double penX = p.x;
+        for (auto& run : p.line->runs) {
+          int px = toInt(std::round(run.size * qs));
+          // Measure first: measuring may set the face to another size.
+          double runW = measure.width(run.text, run.size, run.bold);
+          int runAscent = fonts_->ascent(px, run.bold);
+          TTF_Font* f = fonts_->face(px, run.bold);
+          if (f && !run.text.empty()) {
+            SDL_Color col = colorOf(run.color, 1);
+            if (SDL_Surface* rs = TTF_RenderUTF8_Blended(f, run.text.c_str(), col)) {
+              // Copy, not blend: blending onto the clear surface would darken the glyph edges.
+              SDL_SetSurfaceBlendMode(rs, SDL_BLENDMODE_NONE);
+              drawn.push_back({rs, SDL_Rect{toInt(std::round((penX - area.x) * qs)),
+                                            toInt(std::round((p.y - area.y) * qs)) + lineAscent - runAscent, rs->w, rs->h}});
+            }
+          }
+          penX += runW;
+        }
+      }
+      // A face at a whole pixel size can draw a line a few pixels wider than the layout
+      // measured it at this scale: the texture holds all of it and is laid on the width
+      // the layout gave, so that no last character is cut off.
+      const int laidW = std::clamp(toInt(std::ceil(area.width * qs)), 1, 4096);
+      int tw = laidW;
+      for (const Drawn& d : drawn) tw = std::max(tw, d.dst.x + d.dst.w);
+      tw = std::min(tw, 4096);
       int th = std::clamp(toInt(std::ceil(area.height * qs)), 1, 4096);
       SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, tw, th, 32, SDL_PIXELFORMAT_ARGB8888);
       if (surf) {
-        TextMeasurer& measure = textMeasurer();
-        for (auto& p : placed) {
-          int lineAscent = 0;
-          for (auto& run : p.line->runs)
-            lineAscent = std::max(lineAscent, fonts_->ascent(toInt(std::round(run.size * qs)), run.bold));
-          double penX = p.x;
-          for (auto& run : p.line->runs) {
-            int px = toInt(std::round(run.size * qs));
-            // Measure first: measuring may set the face to another size.
-            double runW = measure.width(run.text, run.size, run.bold);
-            int runAscent = fonts_->ascent(px, run.bold);
-            TTF_Font* f = fonts_->face(px, run.bold);
-            if (f && !run.text.empty()) {
-              SDL_Color col = colorOf(run.color, 1);
-              if (SDL_Surface* rs = TTF_RenderUTF8_Blended(f, run.text.c_str(), col)) {
-                // Copy, not blend: blending onto the clear surface would darken the glyph edges.
-                SDL_SetSurfaceBlendMode(rs, SDL_BLENDMODE_NONE);
-                SDL_Rect dst{toInt(std::round((penX - area.x) * qs)),
-                             toInt(std::round((p.y - area.y) * qs)) + lineAscent - runAscent,
-                             rs->w, rs->h};
-                SDL_BlitSurface(rs, nullptr, surf, &dst);
-                SDL_FreeSurface(rs);
-              }
-            }
-            penX += runW;
-          }
-        }
+        for (Drawn& d : drawn) SDL_BlitSurface(d.surface, nullptr, surf, &d.dst);
         t.tex = SDL_CreateTextureFromSurface(ctx_->renderer, surf);
         if (t.tex) {
           SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
           SDL_SetTextureScaleMode(t.tex, SDL_ScaleModeLinear);
         }
-        t.place = {area.x, area.y, tw / qs, th / qs};
+        t.place = {area.x, area.y, laidW / qs, th / qs};
         SDL_FreeSurface(surf);
       }
+      for (Drawn& d : drawn) SDL_FreeSurface(d.surface);
     }
   }
   if (t.tex) {
