@@ -54,9 +54,4 @@ void stretchTall(rt::DisplayObject& bg) {
   bg.y -= GameGlobals::gapHeight / 2;
 }
 
-double tallY(double y) {
-  if (GameGlobals::myScale <= kTallScale) return y;
-  return y * GameGlobals::fullHeight / kTallArtHeight - GameGlobals::gapHeight / 2;
-}
-
 }  // namespace ScreenKit

@@ -37,7 +37,5 @@ void clickSound();
 // On a tall screen (scale above 1.8) a background drawn 1138 high is stretched to the
 // full height and moved up by half the gap, so that it covers the screen from top to bottom.
 void stretchTall(rt::DisplayObject& bg);
-// Where a spot drawn at `y` on such a background shows (y itself when nothing is stretched).
-double tallY(double y);
 
 }  // namespace ScreenKit

@@ -1,6 +1,7 @@
 #include "entry/YinDao2.h"
 
 #include <iostream>
+#include <memory>
 
 #include "core/LoadSwf.h"
 #include "core/ScreenKit.h"
@@ -30,7 +31,9 @@ bool YinDao2::show(rt::DisplayObjectContainer& mc, int n) {
     if (auto* ring = root_->getChildByName("ring_" + std::to_string(n))) {
       const rt::Rect r = ring->getBounds(root_.get());
       const double centre = r.y + r.height / 2;
-      root_->y = ScreenKit::tallY(centre) - centre;
+      auto scene = std::make_shared<rt::Sprite>();  // a background, stretched as the scenes stretch theirs
+      ScreenKit::stretchTall(*scene);
+      root_->y = scene->y + centre * scene->scaleY - centre;
     }
   }
   if (!open_.handleCount())
