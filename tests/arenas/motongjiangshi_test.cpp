@@ -14,6 +14,7 @@
 #include "core/TiShi.h"
 #include "gdata/LocalData.h"
 #include "support/Clicks.h"
+#include "support/Pictures.h"
 #include "support/Random.h"
 #include "support/ScreenRegistry.h"
 #include "support/Screens.h"
@@ -42,6 +43,9 @@ class MoTongJiangShiTest : public ::testing::Test {
  protected:
   MoTongJiangShiTest() : driver(app) {
     driver.signIn();
+    // The boss's portrait is what a player taps to queue for the fight; the harness reads
+    // no picture files, so the portraits are made known here to have their area.
+    testing_support::knowPictures("boss_1 boss_2 boss_3 boss_4 boss_5 boss_6");
     GameGlobals::config["soul_conf"] = Json::parse(R"([{"key": "round_award", "value": "1_2_3_4_5_50"},
       {"key": "refresh_skill", "value": "3"}])");
     GameGlobals::config["soul_boss"] = Json::parse(R"([{"name": "剑魔", "type": 3, "img": 4},

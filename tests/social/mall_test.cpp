@@ -465,8 +465,8 @@ TEST_F(MallTest, NoControlOfTheMallOrTheFirstPurchaseClicks) {
       {"back",
        [this] {
          open();
-         // The pack panel that "more coin" left open covers the back button.
-         ASSERT_TRUE(tapMall("pay_mc/back"));
+         // The pack panel that "more coin" opened went with the next shelf chosen.
+         EXPECT_FALSE(testing_support::TestApp::shown(in("pay_mc")));
        },
        at("back")},
       {"a first-purchase pack's buy",
