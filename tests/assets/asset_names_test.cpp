@@ -188,10 +188,16 @@ TEST_F(AssetNamesTest, EveryThingTheTablesAndSamplesNameHasItsIcon) {
   // The tables of things, each row by its kind.
   const std::pair<const char*, const char*> tables[] = {
       {"item", "item"}, {"equip_list", "equip"}, {"treasure_list", "treasure"}, {"amulet_list", "amulet"},
-      {"pet_item", "pitem"}, {"skill", "skill"}, {"inner_skill", "book"}, {"meridians_book", "meridians"}};
+      {"pet_item", "pitem"}, {"skill", "skill"}, {"inner_skill", "book"}, {"meridians_book", "meridians"},
+      {"meridians_book", "mbook"}};
   for (auto& [table, kind] : tables)
     for (const rt::Json& row : rt::jarr(GameGlobals::config[table]))
       named({kind, rt::jstr(row, "id"), 1}, std::string("table ") + table);
+  // Kinds whose icon is named by a digit of the id: every fragment grade, gem kind and egg
+  // colour, whether or not a sample names it.
+  for (int g = 1; g <= 9; ++g) named({"skill_fragment", std::to_string(g), 1}, "fragment grade");
+  for (int k = 1; k <= 5; ++k) named({"gem", std::to_string(k) + "#1", 1}, "gem kind");
+  for (int c = 1; c <= 5; ++c) named({"egg", std::to_string(c) + "01", 1}, "egg colour");
   // Awards and loot in the samples and tables: "kind:id_count" texts (lists of them
   // joined by ","), "kind:id" tallies and {award, id} records.
   const auto files = standInFiles();

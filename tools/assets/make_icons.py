@@ -37,6 +37,7 @@ KIND = {
     "amulet": ((0x70, 0x3E, 0x80), "tile"),
     "pitem": ((0x2A, 0x7A, 0x80), "round"),
     "fid": ((0xC8, 0xA8, 0x70), "scroll"),
+    "mbook": ((0x7A, 0x4E, 0x9A), "scroll"),
     "egg": ((0xF2, 0xE8, 0xD0), "egg"),
     "portrait": ((0x6A, 0x4A, 0x3A), "round"),
     "pack": ((0xB8, 0x3A, 0x2E), "box"),
@@ -78,6 +79,7 @@ def things():
     treasures = {str(r.get("id")): r.get("name", "") for r in table("treasure_list")}
     amulets = {str(r.get("id")): r.get("name", "") for r in table("amulet_list")}
     pitems = {str(r.get("id")): r.get("name", "") for r in table("pet_item")}
+    mbooks = {str(r.get("id")): r.get("name", "") for r in table("meridians_book")}
 
     def grade_of(tid):
         return int(tid[4]) if len(tid) >= 5 and tid[4].isdigit() and int(tid[4]) in GRADE else 0
@@ -94,11 +96,14 @@ def things():
         put("T_" + tid, "amulet", grade_of(tid), name)
     for tid, name in pitems.items():
         put("T_P" + tid, "pitem", 0, name)
+    # A meridian book given as a thing of its own ("mbook") is named by its bare id.
+    for tid, name in mbooks.items():
+        put("T_" + tid, "mbook", 0, name)
 
     # Ids the samples name in awards, loot tallies and the bag lists of the snapshot.
     named = set()
     for text in sample_texts():
-        for kind, tid in re.findall(r'"?\b(item|equip|treasure|amulet|pitem|egg|gem|fid|skill_fragment):([0-9]+)', text):
+        for kind, tid in re.findall(r'"?\b(item|equip|treasure|amulet|pitem|mbook|egg|gem|fid|skill_fragment):([0-9]+)', text):
             named.add((kind, tid))
         for kind, tid in re.findall(r'"award":\s*"(\w+)",\s*"id":\s*"?([0-9]+)', text):
             named.add((kind, tid))
@@ -111,6 +116,8 @@ def things():
             put("T_" + tid, "amulet", grade_of(tid), amulets.get(tid, tid))
         elif kind == "pitem":
             put("T_P" + tid, "pitem", 0, pitems.get(tid, tid))
+        elif kind == "mbook":
+            put("T_" + tid, "mbook", 0, mbooks.get(tid, tid))
 
     # Kinds drawn by a digit of the id: scrolls by grade, eggs by colour, gems by kind.
     for g in range(1, 10):
