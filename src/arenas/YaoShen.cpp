@@ -225,6 +225,7 @@ void YaoShen::MedicineDonate(const rt::Json& d, long long count, const std::stri
     const double cost = rt::fieldNum(conf("yb_num"), "_", 0);
     const double left = rt::jnum(info, "yb_num") - cost * static_cast<double>(count);
     info["yb_num"] = static_cast<long long>(std::clamp(left, -kMostBooked, kMostBooked));
+    SignedIn::shell("YaoShen::MedicineDonate").setCoin();
   } else {
     CangKu::getInstance().changeItem(kHerb, -count);
   }

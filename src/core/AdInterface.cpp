@@ -155,6 +155,7 @@ void AdInterface::QuickPayVerifyPay(const std::string& orderId, const std::strin
   rt::Json& info = store["info"];
   if (!info.is_object()) info = rt::Json::object();
   info["yb_num"] = rt::jint(info, "yb_num") + num;
+  SignedIn::shell("AdInterface::QuickPayVerifyPay").setCoin();
   if (showRecharge) showRecharge();
   TiShi::getInstance().show("恭喜,购买成功,获得元宝" + std::to_string(num), true, false);
   HttpQQ::hideLoading();

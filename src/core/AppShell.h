@@ -19,7 +19,8 @@ class AppShell {
 
   // ----- the account and the HUD -----
   virtual void loadUserInfo(bool isAddGame = false) = 0;  // reload the account snapshot
-  virtual void setCoin() = 0;                             // the HUD's coin from the store
+  // The HUD's coin and premium counts from the store; called after every change of either.
+  virtual void setCoin() = 0;
   virtual void setRenWu() = 0;                            // the HUD's child from the store
   virtual void updataJiangLi() = 0;                       // the HUD's reward panel, placed anew
   virtual void setFirstRecharge() = 0;                    // the HUD's first-purchase button

@@ -692,6 +692,8 @@ void QingLuo::userInfo(const rt::Json& d) {
   if (!rt::isEmptyValue(rt::jget(store, "Study"))) BaiShi::getInstance().setData();
   ShangCheng::getInstance().setData();
   if (gameFace) {
+    // The snapshot's balances replace the ones shown, on every reload.
+    setCoin();
     gameFace->jiangLiMc->setData();
     if (isShowJL) gameFace->jiangLiMc->openJiangLiMc();
   }
@@ -756,7 +758,9 @@ void QingLuo::loadAward() {
 }
 
 void QingLuo::setCoin() {
-  if (gameFace) hudText(gameFace->goldMc.get(), "num_txt")->setText(rt::jstr(rt::jget(data->data, "playerInfo"), "coin"));
+  if (!gameFace) return;
+  gameFace->setMoney();
+  if (ShangCheng::getInstance().isOpen()) ShangCheng::getInstance().showBalances();
 }
 
 void QingLuo::setRenWu() {

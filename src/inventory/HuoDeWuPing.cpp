@@ -131,7 +131,10 @@ HuoDeWuPing::Card HuoDeWuPing::card(const AwardRecord& a) {
     c.name = rowName("pet_inner_skill", id), c.icon = "T_PBook", sized(100, 100), ref("pbook", id);
   } else if (k == "yb") {
     c.name = "元宝", c.icon = "T_YuanBao", sized(100, 57.1), ref("yb", 0);
-    c.book = [n] { grow("info", "yb_num", n); };
+    c.book = [n] {
+      grow("info", "yb_num", n);
+      SignedIn::shell("HuoDeWuPing::card").setCoin();
+    };
   } else if (k == "seed") {
     c.name = Shuo::seedName(id), c.icon = "T_ZhongZi", ref("seed", id);
     c.book = reload;

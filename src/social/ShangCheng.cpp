@@ -115,6 +115,10 @@ void ShangCheng::show(rt::DisplayObjectContainer& parent, bool vip, bool ad, boo
     pay_holder_->removeChildren();
     openPack(4);
   }
+  showBalances();
+}
+
+void ShangCheng::showBalances() {
   coin_txt_->setText(std::to_string(storedCoin()));
   money_txt_->setText(rt::jstr(info(), "yb_num"));
 }

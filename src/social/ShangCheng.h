@@ -37,6 +37,8 @@ class ShangCheng : public rt::Sprite {
   void show(rt::DisplayObjectContainer& parent, bool isShowVip = false, bool isShowAd = false, bool isFourth = false);
   void close();
   bool isOpen() const { return parent() != nullptr; }
+  // Shows the stored coin and premium balance, as they change while the mall is open.
+  void showBalances();
 
   // The arguments of the last opening.
   bool isShowVip = false;

@@ -3,15 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "arenas/HuoDong.h"
 #include "arenas/WaBao.h"
+#include "core/AdInterface.h"
 #include "core/DianJiBangZhu.h"
 #include "entry/DiBuCaiDan.h"
 #include "entry/JKTEST.h"
 #include "entry/RenWuTouXiang.h"
 #include "entry/SheZhi.h"
 #include "entry/hud_fixture.h"
+#include "inventory/HuoDeWuPing.h"
 #include "inventory/RenWuXinXi.h"
 #include "social/JiangLi.h"
 #include "social/ShangCheng.h"
@@ -55,6 +58,53 @@ TEST_F(HudTest, ElementsStackOnTheMiddleLayerInOrder) {
   EXPECT_DOUBLE_EQ(GameGlobals::guideTask->y, hud().menu().y - GameGlobals::guideTask->height() - 5);
   EXPECT_EQ(rt::child<rt::TextField>(hud().goldMc.get(), "num_txt")->text(), "5230");
   EXPECT_EQ(rt::child<rt::TextField>(hud().goldMc.get(), "yb_txt")->text(), "120");
+}
+
+// The HUD's and the open mall's counts follow the store whatever changes them: a confirmed
+// top-up, a premium award and a reload's snapshot.
+TEST_F(HudTest, TheCountsFollowTheStoreAfterEveryChange) {
+  enter();
+  ShangCheng::getInstance().show(*GameGlobals::top);
+  const auto counts = [](const rt::DisplayObject* where, const char* coin, const char* premium) {
+    return rt::child<rt::TextField>(where, coin)->text() + " " + rt::child<rt::TextField>(where, premium)->text();
+  };
+  const auto hudCounts = [&] { return counts(hud().goldMc.get(), "num_txt", "yb_txt"); };
+  const auto mallCounts = [&] { return counts(&ShangCheng::getInstance(), "YBSC_MC/buy_mc/coin_txt", "YBSC_MC/buy_mc/money_txt"); };
+  ASSERT_EQ(hudCounts(), "5230 120");
+  ASSERT_EQ(mallCounts(), "5230 120");
+  GameGlobals::recharge = Json::parse(R"([{"type_id": "yb6", "money": 6, "num": 60}])");
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"a confirmed top-up",
+       [this] {
+         store()["orderID"] = "Q1";
+         store()["buyInt"] = "yb6";
+         AdInterface::startVerifyPay();
+         ASSERT_TRUE(http().ok("QuickPayVerifyPay", {{"orderId", "Q1"}}));
+       },
+       "5230 180"},
+      {"a premium award", [] { HuoDeWuPing::book(AwardRecord{"yb", "0", 20}); }, "5230 200"},
+      {"a later snapshot",
+       [this] {
+         main->loadUserInfo();
+         Json info = qingluo_test::sampleInfo();
+         info["yb_num"] = 150;
+         info["playerInfo"]["coin"] = 4000;
+         answerSnapshot(info);
+       },
+       "4000 150"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    EXPECT_EQ(hudCounts(), c.shown);
+    EXPECT_EQ(mallCounts(), c.shown) << "the open mall";
+    EXPECT_EQ(rt::jstr(rt::jget(store(), "info"), "yb_num"), std::string(c.shown).substr(5));
+  }
 }
 
 TEST_F(HudTest, TheConsoleButtonShowsInTestBuildsOnly) {
