@@ -130,8 +130,10 @@ void ShiJianYardCards::showFg(rt::DisplayObjectContainer& parent, const Json& re
   ShiJian& card = ShiJian::getInstance();
   const Json& skillId = rt::jget(reply, "skillId");
   const char* gift = "非常感谢你的款待，临走前，他给你的娃留下了:";
-  if (!rt::jget(reply, "itemId").is_null()) {
-    const Json& id = reply["itemId"];
+  // An item id sent without a value (null, "", 0, [] or {}) names no item: nothing is booked,
+  // and the next key of the reply decides.
+  const Json& id = rt::jget(reply, "itemId");
+  if (rt::jint(id) != 0) {
     card.openCard(parent, shijian::kind::Thanks, frame::ThanksItem);
     card.txt("show_txt")->setText(name + gift);
     card.txt("name_txt")->setText(itemName(id));

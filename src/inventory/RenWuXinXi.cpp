@@ -23,6 +23,7 @@
 #include "platform/Fields.h"
 #include "platform/Tween.h"
 #include "utils/GameGlobals.h"
+#include "utils/ReplyFields.h"
 
 namespace {
 
@@ -327,7 +328,11 @@ void RenWuXinXi::DayActExchange(const rt::Json& data) {
   dayAct_ = data.is_object() ? data : rt::Json::object();
   LocalData& s = SignedIn::store("RenWuXinXi::DayActExchange");
   if (!s.data["info"].is_object()) s.data["info"] = rt::Json::object();
-  s.data["info"]["leftCleanCDTimes"] = rt::jint(dayAct_, "leftCleanCDTimes");
+  // A reply without the travel stamina keeps the stored count, and the card shows that.
+  if (replies::carriesNumber(dayAct_, "leftCleanCDTimes"))
+    s.data["info"]["leftCleanCDTimes"] = rt::jint(dayAct_, "leftCleanCDTimes");
+  else
+    dayAct_["leftCleanCDTimes"] = rt::jint(s.data["info"], "leftCleanCDTimes");
   s.saveData();
   drawPools();
   TiShi::getInstance().show("体力兑换成功", true, false);

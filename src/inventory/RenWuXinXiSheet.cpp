@@ -220,7 +220,10 @@ void RenWuXinXi::BabySpskill(const rt::Json& data) {
   const std::string key = curKey();
   if (rt::jget(rt::jget(info(), "babysInfo"), key).is_object()) s.data["info"]["babysInfo"][key]["sp_skill_status"] = 1;
   s.saveData();
-  QingLuoWays::showReward("恭喜,领取特技奖励成功", AwardRecord::fromJson(rt::jget(data, "award")));
+  // A reply without its award (the server's empty list, or none) has nothing to show: the
+  // skill is claimed all the same.
+  const rt::Json& award = rt::jget(data, "award");
+  if (award.is_object() && !award.empty()) QingLuoWays::showReward("恭喜,领取特技奖励成功", AwardRecord::fromJson(award));
   teJi_bt_->gotoAndStop(2);
   teJi_bt_->mouseEnabled = false;
   clickBack();
@@ -238,6 +241,9 @@ void RenWuXinXi::clickWash() {
 void RenWuXinXi::UseSundries(const rt::Json& data) {
   CangKu::getInstance().changeItem(kWashPill, -1);
   const rt::Json& id = rt::jget(data, "sp_skill_id");
+  // The pill is spent; a reply that does not name the new skill keeps the one held, as the
+  // quantity dialog's use of the pill does.
+  if (rt::isEmptyValue(id)) return;
   LocalData& s = SignedIn::store("RenWuXinXi::UseSundries");
   const std::string key = curKey();
   if (rt::jget(rt::jget(info(), "babysInfo"), key).is_object()) s.data["info"]["babysInfo"][key]["sp_skill"] = id;

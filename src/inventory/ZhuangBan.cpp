@@ -288,6 +288,9 @@ void ZhuangBan::EmojiWorn(const rt::Json& data, const char* message) {
 }
 
 void ZhuangBan::storeMap(const char* kind, const rt::Json& map) {
+  // The server sends an empty map as []; a reply that is no map keeps the stored one.
+  const bool isMap = map.is_object() || (map.is_array() && map.empty());
+  if (!isMap) return;
   LocalData& s = SignedIn::store("ZhuangBan::storeMap");
   const std::string key = curKey();
   if (key.empty()) return;
@@ -295,6 +298,6 @@ void ZhuangBan::storeMap(const char* kind, const rt::Json& map) {
   if (!fix.is_object()) fix = rt::Json::object();
   rt::Json& child = fix[key];
   if (!child.is_object()) child = rt::Json::object();
-  child[kind] = map.is_object() ? map : rt::Json::array();
+  child[kind] = map;
   s.saveData();
 }

@@ -17,6 +17,7 @@
 #include "platform/Fields.h"
 #include "platform/Tween.h"
 #include "utils/GameGlobals.h"
+#include "utils/ReplyFields.h"
 
 namespace {
 
@@ -210,7 +211,8 @@ void BaiShi::StudyNpc(const Json& d) {
   rt::DisplayObject* slot = nowClickTech;
   Json& study = SignedIn::store("BaiShi::StudyNpc").data["Study"];
   if (!study.is_object()) study = Json::object();
-  study["w_exp"] = rt::jint(d, "w_exp");
+  // A reply without the cultivation keeps the stored one.
+  if (replies::carriesNumber(d, "w_exp")) study["w_exp"] = rt::jint(d, "w_exp");
   if (slot) {
     rt::child<rt::DisplayObject>(slot, "yes_txt")->visible = true;
     rt::child<rt::DisplayObject>(slot, "study_bt")->visible = false;
@@ -241,9 +243,12 @@ void BaiShi::BabyBodyStudy(const Json& d) {
   Json& data = SignedIn::store("BaiShi::BabyBodyStudy").data;
   Json& info = data["playerInfo"];
   if (!info.is_object()) info = Json::object();
-  const long long gained = rt::jint(d, "body_point") - rt::jint(info, "body_point");
-  TiShi::getInstance().show("通过老师的指点，获得资质" + std::to_string(gained) + "点", true, false);
-  info["body_point"] = rt::jint(d, "body_point");
+  // A reply without the new aptitude keeps the stored one and tells no gain it cannot know.
+  if (replies::carriesNumber(d, "body_point")) {
+    const long long gained = rt::jint(d, "body_point") - rt::jint(info, "body_point");
+    TiShi::getInstance().show("通过老师的指点，获得资质" + std::to_string(gained) + "点", true, false);
+    info["body_point"] = rt::jint(d, "body_point");
+  }
   showAptitude();
   // A reply without a master record keeps the one held.
   if (rt::jget(d, "study").is_object()) data["Study"] = rt::jget(d, "study");
@@ -265,14 +270,20 @@ void BaiShi::BabyBodyUp(const Json& d) {
   Json& data = SignedIn::store("BaiShi::BabyBodyUp").data;
   Json& info = data["playerInfo"];
   if (!info.is_object()) info = Json::object();
-  info["body_point"] = rt::jint(d, "body_point");
+  // What the reply leaves out keeps what is stored; the reload below brings the rest.
+  if (replies::carriesNumber(d, "body_point")) info["body_point"] = rt::jint(d, "body_point");
   Json& record = data["info"];
   const std::string child = rt::jstr(record, "curBaby");
   Json& babies = record["babysInfo"];
-  if (babies.is_object() && babies.contains(child) && babies[child].is_object()) babies[child]["body_lv"] = rt::jint(d, "body_lv");
+  Json level = rt::jget(d, "body_lv");
+  if (babies.is_object() && babies.contains(child) && babies[child].is_object()) {
+    if (replies::carriesNumber(d, "body_lv"))
+      babies[child]["body_lv"] = rt::jint(d, "body_lv");
+    else
+      level = rt::jget(babies[child], "body_lv");
+  }
   showAptitude();
-  TiShi::getInstance().show(
-      "资质突破成功，现在的资质为：" + rt::jstr(GameGlobals::getBreakBody(rt::jget(d, "body_lv")), "name"), true, false);
+  TiShi::getInstance().show("资质突破成功，现在的资质为：" + rt::jstr(GameGlobals::getBreakBody(level), "name"), true, false);
   SignedIn::shell("BaiShi::BabyBodyUp").loadUserInfo();
 }
 

@@ -18,6 +18,7 @@
 #include "pets/PetStore.h"
 #include "platform/Fields.h"
 #include "utils/GameGlobals.h"
+#include "utils/ReplyFields.h"
 
 using rt::Json;
 using message_box::ask;
@@ -158,7 +159,8 @@ void ChongWu::clickBuy(rt::MouseEvent& e) {
 void ChongWu::PetAddHome(const Json& data, long long p) {
   const char* who = "ChongWu::PetAddHome";
   say("恭喜，巢穴已开通，您可以多居住一只宠物啦");
-  pets::section(who, "pet_list")["num"] = rt::jint(data, "num");
+  // A reply without the count of nests keeps the stored count.
+  if (replies::carriesNumber(data, "num")) pets::section(who, "pet_list")["num"] = rt::jint(data, "num");
   fillPets();
   showTab(1);
   pets::addCoin(who, -p);
@@ -167,7 +169,7 @@ void ChongWu::PetAddHome(const Json& data, long long p) {
 void ChongWu::PetAddHatch(const Json& data, long long p) {
   const char* who = "ChongWu::PetAddHatch";
   say("恭喜，孵化池已开通，您每次可以多孵化一只宠物啦");
-  pets::section(who, "pet_hatch")["num"] = rt::jint(data, "num");
+  if (replies::carriesNumber(data, "num")) pets::section(who, "pet_hatch")["num"] = rt::jint(data, "num");
   fillPools();
   showTab(3);
   pets::addCoin(who, -p);
@@ -263,7 +265,7 @@ void ChongWu::PetHatchGet(const Json& data) {
   fillPools();
   ShiJianCraftCards::showGetPet(*GameGlobals::top, rt::jget(data, "info"));
   Json& list = pets::section(who, "pet_list");
-  list["num"] = rt::jint(home, "num");
+  if (replies::carriesNumber(home, "num")) list["num"] = rt::jint(home, "num");
   const Json& kept = rt::jget(home, "data");
   list["data"] = kept.is_object() ? kept : Json::object();
   fillPets();

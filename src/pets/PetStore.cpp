@@ -2,6 +2,7 @@
 
 #include "core/SignedIn.h"
 #include "gdata/LocalData.h"
+#include "utils/ReplyFields.h"
 
 namespace pets {
 
@@ -31,7 +32,8 @@ size_t entries(const Json& map) { return map.is_object() ? map.size() : 0; }
 bool setPools(const char* who, const Json& hatch) {
   if (!hatch.is_object() || !isMap(rt::jget(hatch, "data"))) return false;
   Json& pools = section(who, "pet_hatch");
-  pools["num"] = rt::jint(hatch, "num");
+  // A pool record without the count of pools keeps the stored count.
+  if (replies::carriesNumber(hatch, "num")) pools["num"] = rt::jint(hatch, "num");
   const Json& data = rt::jget(hatch, "data");
   pools["data"] = data.is_object() ? data : Json::object();
   return true;

@@ -205,6 +205,34 @@ TEST_F(YardCardsTest, ThanksCardByGift) {
   EXPECT_EQ(closes, static_cast<int>(std::size(cases)));
 }
 
+// A thanks reply whose item id has no value names no item: nothing reaches the bag, and the
+// next key of the reply decides the card.
+TEST_F(YardCardsTest, AThanksItemWithoutAnIdBooksNothing) {
+  struct Case {
+    Json reply;
+    int frame;
+    std::string name;
+  };
+  const Case cases[] = {
+      {{{"itemId", nullptr}, {"coin", 200}}, 12, "铜钱"}, {{{"itemId", ""}, {"coin", 200}}, 12, "铜钱"},
+      {{{"itemId", 0}, {"coin", 200}}, 12, "铜钱"},       {{{"itemId", Json::array()}, {"coin", 200}}, 12, "铜钱"},
+      {{{"itemId", ""}}, 11, ""},
+  };
+  GameGlobals::nowVisitor = Json::array({2, 8812, 1, {1, "林小蝶"}});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reply.dump());
+    const long long before = coin();
+    ShiJianYardCards::showFg(*GameGlobals::top, c.reply);
+    app.advance(400);
+    ASSERT_TRUE(card().isOpen());
+    EXPECT_EQ(frame(), c.frame);
+    EXPECT_EQ(text("name_txt"), c.name);
+    EXPECT_EQ(stack("items", 0), 0) << "an item without an id was booked";
+    EXPECT_EQ(coin(), before + rt::jint(c.reply, "coin"));
+    ASSERT_TRUE(closeCard());
+  }
+}
+
 TEST_F(YardCardsTest, APlayerVisitorWithoutANameGetsNoThanksCard) {
   GameGlobals::nowVisitor = Json::array({2, 8812, 1});
   ShiJianYardCards::showFg(*GameGlobals::top, {{"coin", 50}});

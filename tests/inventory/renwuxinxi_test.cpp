@@ -659,6 +659,46 @@ TEST_F(CharacterTest, WithoutASpecialSkillTheWashGivesOne) {
   EXPECT_EQ(rt::jint(store()["items"][0], "num"), 1);
 }
 
+// Replies that leave out what they report keep what is stored: the exchange without the
+// travel stamina, the special-skill claim without its award (no empty popup; the skill is
+// claimed all the same) and the wash without the new skill (the pill is spent).
+TEST_F(CharacterTest, RepliesWithoutTheirFieldsKeepWhatIsStored) {
+  store()["info"]["leftCleanCDTimes"] = 5;
+  open(Json{{"dayAct", pools(5, 1, 9, 2)}});
+  ASSERT_TRUE(tap("mcc/add_bt2"));
+  ASSERT_TRUE(tap("exchangeMc/mc1/add_bt"));
+  ASSERT_TRUE(tap("exchangeMc/yes_bt"));
+  ASSERT_TRUE(app.http().ok("DayActExchange", {{"map", {{"power", 3}}}, {"hang", {{"power", 9}}}, {"story", {{"vim", 2}}}}));
+  EXPECT_EQ(rt::jint(store()["info"], "leftCleanCDTimes"), 5);
+  EXPECT_EQ(text("mcc/jiashu_txt1"), "5");
+  EXPECT_EQ(text("mcc/jiashu_txt2"), "3");
+  ok();
+
+  for (const Json& reply : {Json::object(), Json{{"award", Json::array()}}, Json{{"award", nullptr}}}) {
+    SCOPED_TRACE(reply.dump());
+    baby()["sp_skill_status"] = 0;
+    top().removeChildren();
+    open();
+    openSheet(Json::object());
+    ASSERT_TRUE(tap("info_mc/teJi_bt"));
+    ASSERT_TRUE(app.http().ok("BabySpskill", reply));
+    EXPECT_EQ(rt::jint(baby(), "sp_skill_status"), 1);
+    EXPECT_EQ(HuoDeWuPing::getInstance().parent(), nullptr) << "no popup without an award";
+    EXPECT_FALSE(panel().isOpen());
+  }
+
+  top().removeChildren();
+  open();
+  openSheet(Json::object());
+  ASSERT_TRUE(tap("info_mc/l_teJi_bt"));
+  ASSERT_TRUE(app.tap(tishi("yes_bt")));
+  ASSERT_TRUE(app.http().ok("UseSundries", Json::object()));
+  EXPECT_EQ(rt::jint(baby(), "sp_skill"), 2);
+  EXPECT_EQ(text("info_mc/tj_txt"), "铜皮铁骨");
+  EXPECT_EQ(rt::jint(store()["items"][0], "num"), 1) << "the pill is spent";
+  EXPECT_TRUE(panel().isOpen());
+}
+
 TEST_F(CharacterTest, TheLabelIsSentOnlyWhenChangedWithThePickedGroup) {
   open();
   openSheet(Json::object());

@@ -212,6 +212,31 @@ TEST_F(CostumeTest, BuyingAnAccessoryLeavesTheCurrencyToTheNextLoad) {
   EXPECT_TRUE(screen().isOpen());
 }
 
+// The server sends an empty map as []; a reply that is no map at all (none, a text, a
+// number, a list of things) keeps the costumes and accessories the child owns.
+TEST_F(CostumeTest, AReplyThatIsNoMapKeepsTheStoredOne) {
+  const Json kept = store()["babyFixInfo"]["1"];
+  open();
+  const Json replies[] = {Json(), Json("x"), Json(7), Json::array({1, 2})};
+  const int unowned[] = {0, 2, 4, 5};  // accessories 1, 3, 5 and 6, each bought once
+  for (size_t i = 0; i < 4; ++i) {
+    const Json& reply = replies[i];
+    SCOPED_TRACE(reply.dump());
+    ASSERT_TRUE(app.tapObject(&dress(2).refineButton()));
+    yes();
+    ASSERT_TRUE(app.http().ok("DressAttr", reply));
+    yes();
+    ASSERT_TRUE(app.tap("top/ZhuangBan/FZJM_MC/sj_bt"));
+    ASSERT_TRUE(app.tapObject(&face(unowned[i]).stateButton()));
+    yes();
+    ASSERT_TRUE(app.http().ok("EmojiBuy", reply));
+    yes();
+    EXPECT_EQ(store()["babyFixInfo"]["1"], kept);
+    ASSERT_TRUE(app.tap("top/ZhuangBan/FZJM_MC/fz_bt"));
+  }
+  EXPECT_TRUE(screen().isOpen());
+}
+
 TEST_F(CostumeTest, WearingAndTakingOffAnAccessory) {
   struct Case {
     int cell;

@@ -242,6 +242,45 @@ TEST_F(Masters, TheBreakthroughNeedsTheFullPoints) {
   EXPECT_EQ(sent("UserInfo"), loads + 1);
 }
 
+// A reply that leaves out what it reports keeps what is stored: the aptitude after favour
+// is spent or a breakthrough, and the child's breakthrough level, which the message then
+// names.
+TEST_F(Masters, RepliesWithoutTheirFieldsKeepWhatIsStored) {
+  GameGlobals::breakBody = Json::parse(R"([{"lv": 2, "name": "武徒"}, {"lv": 3, "name": "武师"}])");
+  Json& child = store()["info"]["babysInfo"][rt::jstr(rt::jget(store()["info"], "curBaby"))];
+  ASSERT_TRUE(child.is_object());
+  child["body_lv"] = 2;
+
+  store()["Study"]["npc_id"] = {{"1", 30}};
+  bs().setData();
+  open();
+  ASSERT_TRUE(tapRow(0, "zz_bt"));
+  tapBox("yes_bt");
+  ASSERT_TRUE(http().ok("BabyBodyStudy", {{"study", {{"w_exp", 12000}, {"npc_id", {{"1", 0}}}}}}));
+  EXPECT_EQ(store()["playerInfo"]["body_point"], 150);
+  EXPECT_FALSE(boxOpen()) << "no gain is told that the reply does not give";
+  EXPECT_EQ(store()["Study"]["npc_id"]["1"], 0) << "the master record it carries is still taken";
+
+  ASSERT_TRUE(tapAt("techMc/zz_bt"));
+  tapBox("yes_bt");
+  ASSERT_TRUE(http().ok("BabyBodyUp", Json::object()));
+  EXPECT_EQ(store()["playerInfo"]["body_point"], 150);
+  EXPECT_EQ(child["body_lv"], 2);
+  EXPECT_EQ(boxText(), "资质突破成功，现在的资质为：武徒");
+  EXPECT_TRUE(bs().isOpen()) << "the screen goes on";
+}
+
+TEST_F(Masters, AnArtLearntWithoutTheCultivationInTheReplyKeepsTheStoredOne) {
+  store()["wuXue"] = Json::parse(R"([{"id": 1101, "lv": 1, "state": 1, "real_lv": 1}])");
+  WuGongMc::getInstance().setData();
+  open();
+  ASSERT_TRUE(tapRow(1, "xue_bt"));
+  ASSERT_TRUE(tapAt("wuxue/wuxue_0/study_bt"));
+  tapBox("yes_bt");
+  ASSERT_TRUE(http().ok("StudyNpc", {{"npc_id", 2}, {"skill_id", 2101}, {"skill_lv", 1}}));
+  EXPECT_EQ(store()["Study"]["w_exp"], 12000);
+}
+
 TEST_F(Masters, TooLittleFavourLeadsToATrip) {
   store()["Study"]["npc_id"] = {{"1", 1}};
   bs().setData();

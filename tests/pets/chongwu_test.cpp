@@ -269,6 +269,43 @@ TEST_F(PetScreen, BuyingANestOrAPoolBooksTheCountAndTheCoin) {
   EXPECT_EQ(text("add_mc/num"), "孵化数量:1/3");
 }
 
+// A nest or pool reply that does not carry the count of nests or pools keeps the stored
+// count: the screen goes on showing as many as the player has.
+TEST_F(PetScreen, RepliesWithoutTheCountKeepTheStoredCount) {
+  const long long nests = rt::jint(info()["pet_list"], "num");
+  const long long pools = rt::jint(info()["pet_hatch"], "num");
+  info()["pet_hatch"]["data"]["2"] = {{"star", 1}, {"etime", kNow + 60}};
+  open();
+  for (const char* tab : {"s_1", "s_3"}) {
+    SCOPED_TRACE(tab);
+    ASSERT_TRUE(tap(tab));
+    ASSERT_TRUE(tap("add_mc/buy_bt"));
+    ASSERT_TRUE(answerBox());
+    ASSERT_TRUE(app.http().ok(tab[2] == '1' ? "PetAddHome" : "PetAddHatch", Json::object()));
+    ASSERT_TRUE(answerBox());
+    EXPECT_EQ(rt::jint(info()["pet_list"], "num"), nests);
+    EXPECT_EQ(rt::jint(info()["pet_hatch"], "num"), pools);
+  }
+  ASSERT_EQ(list(3).shownCount(), static_cast<size_t>(pools));
+
+  ASSERT_TRUE(app.tapObject(pool(1).doControl()));
+  ASSERT_TRUE(answerBox());
+  ASSERT_TRUE(app.http().ok("PetHatchStop", {{"data", {{"1", {{"star", 2}, {"etime", kNow}}}}}}));
+  EXPECT_EQ(rt::jint(info()["pet_hatch"], "num"), pools);
+  EXPECT_FALSE(pool(1).filled()) << "the rest of the reply is taken";
+  ASSERT_TRUE(answerBox());
+
+  ASSERT_TRUE(app.tapObject(pool(0).doControl()));
+  Json born = pet(13, 103, 1, 1, 1);
+  Json home = {{"data", petList()["data"]}};
+  home["data"]["13"] = born;
+  ASSERT_TRUE(app.http().ok("PetHatchGet", {{"hatch", {{"data", Json::array()}}}, {"info", born}, {"home", home}}));
+  EXPECT_EQ(rt::jint(info()["pet_list"], "num"), nests);
+  EXPECT_EQ(rt::jint(info()["pet_hatch"], "num"), pools);
+  EXPECT_EQ(petList()["data"].size(), 3u);
+  EXPECT_EQ(list(3).shownCount(), static_cast<size_t>(pools));
+}
+
 TEST_F(PetScreen, TakingOnAndOffReplacesTheWholeTakeMap) {
   open();
   ASSERT_TRUE(app.tapObject(nest(1).upDown()));
