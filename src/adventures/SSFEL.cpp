@@ -369,7 +369,8 @@ void SSFEL::clickStart() {
 void SSFEL::MapArrestEntrust(const rt::Json& data) {
   rt::child<rt::DisplayObject>(panTan_mc_, "zb_mc")->visible = true;
   manual_ = rt::jget(data, "awardPos");
-  pass_ = rt::jobj(rt::jget(data, "info"), "pass");
+  // A reply without the caught fugitives keeps the board's own.
+  if (replies::carriesMap(rt::jget(data, "info"), "pass")) pass_ = rt::jobj(rt::jget(data, "info"), "pass");
   hired_ = rt::jarr(data, "all");
   hireType_ = selected_;
   open_.delay(kHireMs, [this] { showResults(); });

@@ -14,6 +14,7 @@
 #include "gdata/LocalData.h"
 #include "platform/Fields.h"
 #include "utils/GameGlobals.h"
+#include "utils/ReplyFields.h"
 
 namespace {
 
@@ -522,8 +523,9 @@ void MoTongJiangShi::clickInstantWin() {
 }
 
 void MoTongJiangShi::SoulPkBossSkill(const rt::Json& d) {
-  data_["cur_hurt"] = rt::jget(d, "cur_hurt");
-  data_["roundInfo"] = rt::jget(d, "data").is_object() ? rt::jget(d, "data") : rt::Json::object();
+  // What the reply leaves out (the attack bonus, the duel state) keeps what the screen holds.
+  if (replies::carriesNumber(d, "cur_hurt")) data_["cur_hurt"] = rt::jget(d, "cur_hurt");
+  if (rt::jget(d, "data").is_object()) data_["roundInfo"] = rt::jget(d, "data");
   const bool premium = rt::jint(d, "use_yb") == 1;
   long long wins = 0, losses = 0;
   if (premium) {

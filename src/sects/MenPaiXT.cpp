@@ -377,7 +377,8 @@ void MenPaiXT::clickSpar() {
 }
 
 void MenPaiXT::SectPk(const rt::Json& d) {
-  setPoint(rt::jint(rt::jget(d, "self"), "point"));
+  // A reply without the new contribution keeps the one shown.
+  if (replies::carriesNumber(rt::jget(d, "self"), "point")) setPoint(rt::jint(rt::jget(d, "self"), "point"));
   pk_ = rt::jget(d, "pk");
   if (!replies::isFight(pk_)) return;
   const rt::Json& enemy = rt::jget(pk_, "user2");
@@ -419,6 +420,8 @@ void MenPaiXT::clickGive() {
 }
 
 void MenPaiXT::SectGive(const rt::Json& d) {
+  // A reply without the new total keeps the contribution shown and tells no gain it cannot know.
+  if (!replies::carriesNumber(d, "point")) return say("捐献成功，获得奖励");
   const long long total = rt::jint(d, "point");
   say("捐献成功，获得奖励\n贡献+" + std::to_string(total - point()));
   setPoint(total);

@@ -149,7 +149,9 @@ void ShiJiaLingDi::show(rt::DisplayObjectContainer& parent) {
   wire(city_mc_, "pkBoss", [this] { clickPkBoss(); });
   wire(city_mc_, "getDayAward", [this] {
     HttpQQ::toRequest(HttpQQ::FamilyManorAward, open_.guard([](const rt::Json& d) {
-      HuoDeWuPing::getInstance().show(*GameGlobals::top, "恭喜获得每日俸禄奖励", AwardRecord::fromJson(d));
+      // The server's empty list is no award: there is nothing to show.
+      if (d.is_object() && !d.empty())
+        HuoDeWuPing::getInstance().show(*GameGlobals::top, "恭喜获得每日俸禄奖励", AwardRecord::fromJson(d));
     }));
   });
   open_.on<GameEvent>(*heads_, GameEvent::CLICK_THIS, [this](GameEvent& e) { clickOfficer(e.data); });

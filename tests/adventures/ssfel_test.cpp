@@ -57,6 +57,15 @@ class Bounty : public testing_support::ScreenTest {
     ASSERT_TRUE(app.tap(kView + "join_mc/join_bt"));
     app.advance(600);
   }
+  // The hired hunter sent out with the first demand, from the board's bottom bar.
+  void hire() {
+    ASSERT_TRUE(app.tap(kView + "bottom_mc/wt_bt"));
+    app.advance(600);
+    ASSERT_TRUE(app.tap(kView + "panTan_mc/pq_bt"));
+    app.advance(600);
+    ASSERT_TRUE(app.tap(kView + "panTan_mc/select_bt1"));
+    ASSERT_TRUE(app.tap(kView + "panTan_mc/start_bt"));
+  }
   void walk(const Json& reply, int hops) {
     ASSERT_TRUE(app.tap(kView + "bottom_mc/shai_mc"));
     ASSERT_TRUE(app.http().ok("MapArrestWalk", reply));
@@ -249,16 +258,30 @@ TEST_F(Bounty, AWalkWithoutAFightEndsTheTurnAtOnce) {
   }
 }
 
+// A hire whose reply does not carry the caught fugitives keeps the board's own: those
+// caught before stay caught.
+TEST_F(Bounty, AHireWithoutTheCaughtFugitivesKeepsTheBoardsOwn) {
+  for (const Json& info : {Json(), Json::object(), Json{{"pass", nullptr}}, Json{{"pass", "x"}}}) {
+    SCOPED_TRACE(info.dump());
+    open(record(1002, {{"1004", {{"type", "1"}}}, {"1009", {{"type", "2"}}}}));
+    EXPECT_EQ(text("get_task_mc/npc_num_txt"), "魔门余孽：2/9");
+    hire();
+    ASSERT_TRUE(app.http().ok("MapArrestEntrust", {{"all", Json::array({{{"succ", false}, {"award", Json::array()}}})},
+                                                   {"info", info},
+                                                   {"awardPos", Json::array()}}));
+    app.advance(5400);
+    ASSERT_TRUE(shown("award_mc"));
+    ASSERT_TRUE(app.tap(kView + "award_mc/ok_bt"));
+    EXPECT_EQ(text("get_task_mc/npc_num_txt"), "魔门余孽：2/9");
+    screen().clickBack();
+  }
+}
+
 // A hire that also finds the lost manual tells the manual first; the chest notice follows
 // that message's OK.
 TEST_F(Bounty, AHireThatFindsTheManualTellsItBeforeTheChest) {
   open(record(1002));
-  ASSERT_TRUE(app.tap(kView + "bottom_mc/wt_bt"));
-  app.advance(600);
-  ASSERT_TRUE(app.tap(kView + "panTan_mc/pq_bt"));
-  app.advance(600);
-  ASSERT_TRUE(app.tap(kView + "panTan_mc/select_bt1"));
-  ASSERT_TRUE(app.tap(kView + "panTan_mc/start_bt"));
+  hire();
   ASSERT_TRUE(app.http().ok("MapArrestEntrust",
                             {{"all", Json::array({{{"succ", true}, {"award", Json::array({kCoin})}, {"red_status", true}}})},
                              {"info", {{"pass", {{"1004", {{"type", "1"}}}}}}},

@@ -177,6 +177,20 @@ TEST_F(MoTongJiangShiTest, APremiumWinShowsAFullRecordAtOnce) {
   EXPECT_EQ(wexp(), 1100);
 }
 
+// A duel's reply without the attack bonus or the duel state keeps what the screen held:
+// the bonus line and the cultivation so far read as before, not as empty.
+TEST_F(MoTongJiangShiTest, ADuelReplyWithoutItsStateKeepsTheOneHeld) {
+  duel(3, Json(), Json::array({1, 1, 1, 1, 1}));
+  ASSERT_TRUE(tap("boss_pk_mc/yz_bt"));
+  ASSERT_TRUE(okBox());
+  ASSERT_TRUE(app.http().ok("SoulPkBossSkill", Json::parse(R"({"use_yb": 1, "award": {"num": 1000}, "add_hurt": 10,
+    "cur_hurt": "", "data": []})")));
+  app.advance(600);
+  EXPECT_TRUE(shown("boss_pk_mc/result_mc")) << "the result is shown all the same";
+  EXPECT_EQ(text("sign_mc/py_mc/py_show_txt2"), "获得攻击加成：5%");
+  EXPECT_EQ(text("sign_mc/py_mc/py_show_txt"), "获得总修为：200");
+}
+
 TEST_F(MoTongJiangShiTest, TheInstantWinQuestionLeavesOutAMissingPrice) {
   GameGlobals::config["soul_conf"][0]["value"] = "1_2_3";
   duel(1, Json::array({1, 1, 1, 1, 1}), Json::array({1, 1, 1, 1, 1}));

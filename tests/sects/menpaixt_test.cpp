@@ -407,6 +407,32 @@ TEST_F(MenPaiXTTest, ALostSparAndARefusedOne) {
   EXPECT_EQ(said(), "很遗憾,挑战失败,获得5点贡献");
 }
 
+// A spar or a donation whose reply does not carry the new contribution keeps the one shown;
+// the donation tells no gain it cannot know.
+TEST_F(MenPaiXTTest, RepliesWithoutTheContributionKeepIt) {
+  for (const Json& self : {Json(), Json::object(), Json::array(), Json{{"point", ""}}}) {
+    SCOPED_TRACE(self.dump());
+    open(hall(0, 100));
+    ASSERT_TRUE(tap("pk_bt"));
+    ASSERT_TRUE(okBox());
+    ASSERT_TRUE(app.http().ok("SectPk", {{"self", self}, {"sect_id", 3}, {"pk", fight("10001")}}));
+    EXPECT_EQ(text("point_txt"), "100");
+    EXPECT_EQ(rt::jint(h().sectData()["self"], "point"), 100);
+    app.advance(3000);
+    endReplay();
+    EXPECT_EQ(said(), "恭喜,挑战成功,获得10点贡献") << "the spar goes on";
+    okBox();
+    closeAll();
+  }
+  open(hall(0, 100));
+  ASSERT_TRUE(tap("jx_bt"));
+  ASSERT_TRUE(okBox());
+  ASSERT_TRUE(app.http().ok("SectGive", Json::object()));
+  EXPECT_EQ(said(), "捐献成功，获得奖励");
+  EXPECT_EQ(text("point_txt"), "100");
+  EXPECT_EQ(rt::jint(h().sectData()["self"], "point"), 100);
+}
+
 TEST_F(MenPaiXTTest, ClosingDuringTheCountdownStopsItAndNoReplayFollows) {
   open(hall(0, 100));
   ASSERT_TRUE(tap("pk_bt"));

@@ -14,6 +14,7 @@
 #include "core/TiShi.h"
 #include "events/PiKi.h"
 #include "gevent/GameEvent.h"
+#include "inventory/HuoDeWuPing.h"
 #include "sects/ShiJia.h"
 #include "sects/ShiJiaLingDi.h"
 #include "sects/ShiJiaLingDiGuaJi.h"
@@ -199,6 +200,28 @@ TEST_F(ShiJiaLingDiTest, ButtonMatrix) {
       }
     }
     ASSERT_TRUE(tap("city_mc/back_bt"));
+  }
+}
+
+// The daily salary opens its award popup only for an award: the server's empty list, or no
+// reply data, opens no empty popup.
+TEST_F(ShiJiaLingDiTest, TheDailySalaryOpensAPopupOnlyForAnAward) {
+  struct Case {
+    Json reply;
+    bool popup;
+  };
+  const Case cases[] = {{Json::array(), false}, {Json(), false}, {Json::object(), false},
+                        {{{"award", "coin"}, {"id", ""}, {"num", 500}}, true}};
+  open(list(1, {1, 2, 3}));
+  ShiJia::manorObj = {{"addr_id", 2}, {"rid", 3}};
+  openCity(1, city(0, 2, 3));
+  ASSERT_TRUE(shown("city_mc/getDayAward"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reply.dump());
+    ASSERT_TRUE(tap("city_mc/getDayAward"));
+    ASSERT_TRUE(app.http().ok("FamilyManorAward", c.reply));
+    EXPECT_EQ(HuoDeWuPing::getInstance().parent() != nullptr, c.popup);
+    HuoDeWuPing::getInstance().removeFromParent();
   }
 }
 
