@@ -58,6 +58,9 @@ void HaoYou::show(rt::DisplayObjectContainer& parent) {
   open_.on<GameEvent>(*list_, GameEvent::CLICK_NO, [this](GameEvent& e) { clickNo(e.data); });
   open_.on<GameEvent>(*list_, GameEvent::CLICK_BAI, [this](GameEvent& e) { clickBai(e.data); });
   name_txt_->setText(rt::jstr(player(), "nickname") + "的朋友们");
+  // A requests dialog the last close took away with the screen comes back with it, and its
+  // close counts the requests again as on its first opening.
+  if (HaoYouYanZheng::getInstance().parent() == this) awaitRequests();
   loadFriendList();
 }
 
@@ -166,8 +169,12 @@ void HaoYou::clickVe() {
   auto& dialog = HaoYouYanZheng::getInstance();
   dialog.show(*this);
   dialog.setData();
+  awaitRequests();
+}
+
+void HaoYou::awaitRequests() {
   ve_.clear();
-  ve_.listen(dialog, GameEvent::CLOSE, [this](rt::Event&) {
+  ve_.listen(HaoYouYanZheng::getInstance(), GameEvent::CLOSE, [this](rt::Event&) {
     ve_.clear();
     showRequestCount();
   });

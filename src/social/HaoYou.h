@@ -47,6 +47,7 @@ class HaoYou : public rt::Sprite {
   void FriendDel();
   void clickBai(const rt::Json& row);
   void clickVe();
+  void awaitRequests();
   void clickAdd();
 
   std::shared_ptr<rt::MovieClip> mc_;

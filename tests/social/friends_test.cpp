@@ -422,6 +422,18 @@ TEST_F(FriendsTest, ADialogLeftOpenComesBackWithTheFriendsScreen) {
   EXPECT_TRUE(shownAt("top/HaoYou/AddHaoYou/TJHY_MC"));
   ASSERT_TRUE(app.tap(dialogPath("AddHaoYou", "TJHY_MC/close_mc")));
   EXPECT_FALSE(AddHaoYou::getInstance().isOpen());
+
+  // The requests dialog that comes back still counts the requests again when it closes.
+  ASSERT_TRUE(app.tap("top/HaoYou/HY_MC/bottom_mc/ve_bt"));
+  auto& dialog = HaoYouYanZheng::getInstance();
+  screen().close();
+  open(friends(), requests());
+  ASSERT_TRUE(dialog.isOpen());
+  EXPECT_EQ(screen().requestCount(), "2");
+  ASSERT_TRUE(app.tapObject(rt::findByPath(dialog.requests().row(1), "Item.FriendVeItem/no_bt")));
+  ASSERT_TRUE(http().ok("AgreeAddFriend", Json::array()));
+  ASSERT_TRUE(app.tap(dialogPath("HaoYouYanZheng", "HYYZ_MC/close_mc")));
+  EXPECT_EQ(screen().requestCount(), "1");
 }
 
 }  // namespace
