@@ -955,15 +955,16 @@ void ZhenYingZhan::bInfo(const rt::Json& d) {
     topHp->setText(life);
   }
   if (rt::jstr(d, "name").empty()) return;
+  // A named beast sets all three lives; an element outside 1-5 names nothing.
+  rt::child<rt::TextField>(boss_mc_, "life_txt")->setText(life);
+  infoHp->setText(life);
+  topHp->setText(life);
   const std::string& element = GameGlobals::word(GameGlobals::typeTxts, rt::jget(d, "attr"));
-  if (element.empty()) return;  // an element outside 1-5 names nothing
+  if (element.empty()) return;
   const std::string name = rt::jstr(d, "name") + "(" + element + ")";
   for (rt::DisplayObject* owner : {static_cast<rt::DisplayObject*>(boss_mc_), static_cast<rt::DisplayObject*>(boss_info_mc_),
                                    static_cast<rt::DisplayObject*>(top_mc_)})
     rt::child<rt::TextField>(owner, "boss_name_txt")->setText(name);
-  rt::child<rt::TextField>(boss_mc_, "life_txt")->setText(life);
-  infoHp->setText(life);
-  topHp->setText(life);
 }
 
 void ZhenYingZhan::clickBossInfo() {

@@ -33,6 +33,8 @@ TEST_F(CampWarTest, TheBeastsNameAndLife) {
   EXPECT_EQ(text("top_mc/boss_hp_txt")->text(), "hp:4000");
   push("CampMap_bInfo", {{"life", 3000}, {"name", "白虎"}, {"attr", 9}});
   EXPECT_EQ(text("top_mc/boss_name_txt")->text(), "麒麟(火)") << "an element outside 1-5 names nothing";
+  for (const char* life : {"boss_mc/life_txt", "top_mc/boss_hp_txt", "right_mc/boss_info_mc/boss_hp_txt"})
+    EXPECT_EQ(text(life)->text(), "hp:3000") << life << ": the life is told all the same";
   uInfo({{"room", "8_8"}});
   push("CampMap_bInfo", {{"life", 2000}});
   EXPECT_EQ(text("top_mc/boss_hp_txt")->text(), "hp:3000") << "in the centre the hits tell the life";
