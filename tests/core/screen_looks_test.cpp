@@ -10,10 +10,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 
 #include "adventures/LiLian.h"
+#include "core/LoadSwf.h"
 #include "platform/sdl/Fonts.h"
 #include "platform/sdl/Snapshot.h"
 #include "platform/sdl_support.h"
@@ -147,6 +149,17 @@ std::set<std::string> onlyViews() {
   return out;
 }
 
+// The pictures of ui/myPic, known at their sizes as the client's loader knows them, so
+// that icons and scene pictures are drawn and judged as a player sees them.
+void knowAllPictures() {
+  for (auto& e : fs::directory_iterator(fs::path(QL_RESOURCE_DIR) / "ui" / "myPic")) {
+    if (e.path().extension() != ".png") continue;
+    std::ifstream in(e.path(), std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    LoadSwf::Instance().library().addPicture(e.path().stem().string(), "ui/myPic/" + e.path().filename().string(), bytes);
+  }
+}
+
 struct Size {
   int w, h;
 };
@@ -172,6 +185,7 @@ TEST_P(ScreenLooks, EveryScreenIsPlacedUncoveredAndReadable) {
     ScreenDriver d(app);
     if (!s.startsTheClient) d.signIn();
     else fitLayoutToScreen();
+    knowAllPictures();
     looks::TapCatcher catcher(app.stage());
     rt::DisplayObject* root = s.open(d);
     ASSERT_TRUE(root);

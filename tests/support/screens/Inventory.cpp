@@ -29,6 +29,9 @@ std::vector<ScreenEntry> inventoryScreens() {
        tapping("back")},
       {"CangKu",
        [](ScreenDriver&) {
+         // The bag holds the snapshot's items, as the client's sign-in leaves it.
+         QingLuo::data->data["items"] = QingLuo::data->data["info"]["playerItems"];
+         CangKu::getInstance().setData();
          CangKu::getInstance().show(top());
          return &CangKu::getInstance();
        },
