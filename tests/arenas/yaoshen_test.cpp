@@ -152,7 +152,9 @@ TEST_F(YaoShenTest, ADonationsMessageBookingAndFeedLine) {
     const size_t shown = driver.appShell.count("setCoin");
     ASSERT_TRUE(app.http().ok("MedicineDonate", c.reply));
     EXPECT_EQ(app.http().sentCount("MedicineInit"), inits + 1) << "the state is asked for again";
-    if (c.ybAfter != 500) EXPECT_GT(driver.appShell.count("setCoin"), shown) << "the HUD shows the lower balance";
+    if (c.ybAfter != 500) {
+      EXPECT_GT(driver.appShell.count("setCoin"), shown) << "the HUD shows the lower balance";
+    }
     EXPECT_EQ(said(), c.message);
     EXPECT_EQ(herbs(), c.herbsAfter);
     EXPECT_EQ(yb(), c.ybAfter);
