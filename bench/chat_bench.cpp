@@ -3,7 +3,8 @@
 // one offscreen frame of the signed-in client with the chat open. Target: 4 ms.
 // The fills, whose cost per message should not grow with their length (to 5 000):
 //  - BM_ChatFillWorldList/n: the world list built again from a first batch of n messages
-//    (its rows back to the pools, then taken from them);
+//    (its rows back to the pools, then taken from them), at sizes between, so that a step
+//    where the rows stop fitting the caches shows apart from a cost that keeps growing;
 //  - BM_ChatAppendLongBatch/n: a batch of n messages appended to a list of 50 rows, of
 //    which 50 stay.
 #include "platform/SourceTree.h"
@@ -93,7 +94,7 @@ void BM_ChatFillWorldList(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["rows"] = static_cast<double>(chat.list->rowCount());
 }
-BENCHMARK(BM_ChatFillWorldList)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChatFillWorldList)->Arg(500)->Arg(1000)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 void BM_ChatAppendLongBatch(benchmark::State& state) {
   OpenChat chat;

@@ -3,6 +3,10 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
 
 #include "platform/Platform.h"
 #include "platform/Scope.h"
@@ -239,6 +243,53 @@ TEST_F(Clips, CodeChildrenStayAboveTheTimeline) {
   mc->gotoAndStop(1);
   mc->gotoAndStop(2);
   EXPECT_EQ(mc->getChildByName("a"), nullptr);
+}
+
+// Timeline children come and go with their frames in timeline order, each just above the
+// shown one before it, below the children code added, wherever code has put the others;
+// one that code moved to another parent no longer belongs to the timeline.
+TEST_F(Clips, TimelineChildrenKeepTheirOrderAcrossFrames) {
+  auto mc = std::make_shared<MovieClip>();
+  mc->setTotalFrames(4);
+  std::map<std::string, std::shared_ptr<Sprite>> parts;
+  for (auto [name, from, to] : {std::tuple{"a", 1, 2}, {"b", 2, 3}, {"c", 1, 4}, {"d", 3, 4}}) {
+    auto s = std::make_shared<Sprite>();
+    s->name = name;
+    parts[name] = s;
+    mc->addTimelineChild(s, from, to);
+  }
+  auto dyn = std::make_shared<Sprite>();
+  dyn->name = "dyn";
+  mc->addChild(dyn);
+  auto order = [&] {
+    std::string out;
+    for (auto& k : mc->children()) out += (out.empty() ? "" : " ") + k->name;
+    return out;
+  };
+  auto other = std::make_shared<Sprite>();
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    const char* expected;
+  };
+  const Step steps[] = {
+      {"first frame", [] {}, "a c dyn"},
+      {"frame 2", [&] { mc->gotoAndStop(2); }, "a b c dyn"},
+      {"the same frame again", [&] { mc->gotoAndStop(2); }, "a b c dyn"},
+      {"frame 3", [&] { mc->gotoAndStop(3); }, "b c d dyn"},
+      {"frame 4", [&] { mc->gotoAndStop(4); }, "c d dyn"},
+      {"back to frame 1", [&] { mc->gotoAndStop(1); }, "a c dyn"},
+      {"c put first by code", [&] { mc->setChildIndex(parts["c"].get(), 0); }, "c a dyn"},
+      {"frame 2 after the move", [&] { mc->gotoAndStop(2); }, "c a b dyn"},
+      {"a taken by another parent", [&] { other->addChild(parts["a"]); }, "c b dyn"},
+      {"frames 3 and 1", [&] { mc->gotoAndStop(3), mc->gotoAndStop(1); }, "c dyn"},
+      {"frame 2 again", [&] { mc->gotoAndStop(2); }, "b c dyn"},
+  };
+  for (const Step& s : steps) {
+    s.act();
+    EXPECT_EQ(order(), s.expected) << s.what;
+  }
+  EXPECT_EQ(parts["a"]->parent(), other.get());
 }
 
 // A playing clip wakes the app's loop only for the frames where something is seen or a
