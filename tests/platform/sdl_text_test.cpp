@@ -180,7 +180,7 @@ TEST_F(SdlText, ATextDrawsAlikeWhateverSizesWereDrawnBeforeIt) {
 }
 
 TEST_F(SdlText, ManySizesInOneFieldAllDraw) {
-  // More sizes than a face is set to in one field.
+  // More sizes than the font set keeps open at once.
   std::string html;
   for (int size = 8; size < 76; ++size) html += "<font size=\"" + std::to_string(size) + "\">字</font>";
   auto tf = std::make_shared<TextField>();

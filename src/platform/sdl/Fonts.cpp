@@ -173,30 +173,29 @@ std::shared_ptr<FontSet> FontSet::openDefault() {
 
 FontSet::~FontSet() {
   if (TTF_WasInit() <= 0) return;
-  for (auto& f : faces_)
-    if (f.font) TTF_CloseFont(f.font);
+  for (auto& [key, f] : faces_) TTF_CloseFont(f);
 }
 
 TTF_Font* FontSet::face(int px, bool bold) {
   if (!usable_) return nullptr;
   px = std::clamp(px, 1, 400);
-  Face& f = faces_[bold ? 1 : 0];
-  if (f.font) {
-    if (f.px != px) {
-      if (TTF_SetFontSize(f.font, px) != 0) return nullptr;
-      f.px = px;
-    }
-    return f.font;
+  int key = px * 2 + (bold ? 1 : 0);
+  auto it = faces_.find(key);
+  if (it != faces_.end()) return it->second;
+  // Many sizes can pass by while something is tweened in scale: keep a bounded set.
+  if (faces_.size() >= 64) {
+    for (auto& [k, f] : faces_) TTF_CloseFont(f);
+    faces_.clear();
   }
   SDL_RWops* rw = SDL_RWFromConstMem(file_->bytes, static_cast<int>(std::min<size_t>(file_->size, INT32_MAX)));
-  f.font = rw ? TTF_OpenFontIndexRW(rw, 1, px, where_.faceIndex) : nullptr;
-  if (!f.font) return nullptr;
-  f.px = px;
+  TTF_Font* f = rw ? TTF_OpenFontIndexRW(rw, 1, px, where_.faceIndex) : nullptr;
+  if (!f) return nullptr;
   ++facesOpened_;
-  TTF_SetFontKerning(f.font, 0);
-  TTF_SetFontHinting(f.font, TTF_HINTING_LIGHT);
-  if (bold) TTF_SetFontStyle(f.font, TTF_STYLE_BOLD);
-  return f.font;
+  TTF_SetFontKerning(f, 0);
+  TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+  if (bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+  faces_[key] = f;
+  return f;
 }
 
 double FontSet::advance(char32_t c, int px, bool bold) {

@@ -1,7 +1,8 @@
 #pragma once
-// The CJK font through SDL_ttf: one face per style, set to each pixel size as it is used
-// (a face's first glyph costs the hinter's pass over the font's whole character map, some
-// 4 ms for this font; a change of size a twentieth of a millisecond), glyph advances cached, and a text measurer over the same metrics so that layout and
+// The CJK font through SDL_ttf: one face opened at each pixel size in use (a face set to
+// another size drops SDL_ttf's cache of its rendered glyphs, so texts of two sizes drawn in
+// turn would render every glyph again; a new face costs some 4 ms at its first glyph), glyph
+// advances cached, and a text measurer over the same metrics so that layout and
 // drawing agree. Layout measures one character at a time, so kerning is off. The font
 // file is mapped into memory once for the run and every face reads it there; an
 // advance of a full-width (CJK) character is read from the font's metrics table
@@ -24,8 +25,8 @@ struct FontFile;
 namespace rt::sdl {
 
 // The font file to use: $QL_FONT when set, else the file that fonts-wqy-microhei installs,
-// else what fontconfig picks for "WenQuanYi Micro Hei" with Chinese coverage. `faceIndex` is the face inside a
-// collection (.ttc). Empty when nothing is found.
+// else what fontconfig picks for "WenQuanYi Micro Hei" with Chinese coverage. `faceIndex`
+// is the face inside a collection (.ttc). Empty when nothing is found.
 struct FontLocation {
   std::string path;
   long faceIndex = 0;
@@ -44,15 +45,14 @@ class FontSet {
   bool usable() const { return usable_; }
   const std::string& path() const { return where_.path; }
 
-  // The face of the style at a pixel size (clamped to 1..400), until the next call for
-  // another size of that style; nullptr when the font is unusable.
+  // A face at a pixel size (clamped to 1..400); nullptr when the font is unusable.
   TTF_Font* face(int px, bool bold);
   // Horizontal advance of one code point at a pixel size.
   double advance(char32_t c, int px, bool bold);
   double lineSkip(int px);
   int ascent(int px, bool bold);
 
-  // How many faces were opened (one per style in use).
+  // How many faces were opened (the benchmark shows that sizes are reused).
   int facesOpened() const { return facesOpened_; }
   // The advance as SDL_ttf measures the glyph (loading it): what advance() matches.
   int glyphAdvance(char32_t c, int px, bool bold);
@@ -63,11 +63,7 @@ class FontSet {
   bool tableServes(char32_t c, int px, bool bold);
   FontLocation where_;
   bool usable_ = false;
-  struct Face {
-    TTF_Font* font = nullptr;
-    int px = 0;  // the size it is set to
-  };
-  Face faces_[2];  // regular, bold
+  std::map<int, TTF_Font*> faces_;  // key: px * 2 + bold
   // Shared by every set opened on the same face for the whole run: a new set (a new
   // window, a new start) measures without reading the font file again.
   std::shared_ptr<std::unordered_map<std::uint64_t, float>> advances_;

@@ -1482,7 +1482,7 @@ void Renderer::drawText(TextField* tf, const Matrix& m, double alpha) {
         double penX = p.x;
         for (auto& run : p.line->runs) {
           int px = toInt(std::round(run.size * qs));
-          // Measure first: measuring may set the face to another size.
+          // Measure first: measuring may open faces, and the set keeps only so many.
           double runW = measure.width(run.text, run.size, run.bold);
           int runAscent = fonts_->ascent(px, run.bold);
           TTF_Font* f = fonts_->face(px, run.bold);
