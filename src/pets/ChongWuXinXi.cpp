@@ -227,10 +227,13 @@ void ChongWuXinXi::fill() {
   for (size_t i = 0; i < kSlots; ++i) {
     rt::MovieClip& slot = *j_[i];
     auto* name = at<rt::TextField>(&slot, "name_txt");
+    auto* picture = at<rt::MovieClip>(&slot, "img_mc");
+    // An empty slot shows no skill's picture: its first frame is a skill type's as well.
+    picture->visible = i < skills.size();
     if (i < skills.size()) {
       slot.gotoAndStop(2);
       const Json& row = skillRow(skills[i]);
-      petFrame(*at<rt::MovieClip>(&slot, "img_mc"), rt::jint(row, "type"));
+      petFrame(*picture, rt::jint(row, "type"));
       name->setText(rt::jstr(row, "name"));
       name->setTextColor(GameGlobals::equipColor(rt::jint(row, "lv") + 1));
     } else {

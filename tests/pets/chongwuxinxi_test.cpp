@@ -78,6 +78,8 @@ TEST_F(PetDetail, TheViewShowsTheRecordsFigures) {
   EXPECT_EQ(frame("j_2/img_mc"), 4);
   EXPECT_EQ(text("j_2/name_txt"), "御风术");
   EXPECT_EQ(frame("j_3"), 1);
+  EXPECT_TRUE(shown("j_2/img_mc"));
+  EXPECT_FALSE(shown("j_3/img_mc")) << "an empty slot shows no skill picture";
   ASSERT_TRUE(tap("j_2"));
   EXPECT_TRUE(shown("jn_show_mc"));
   EXPECT_EQ(text("jn_show_mc/tj_txt"), "闪避8%");
