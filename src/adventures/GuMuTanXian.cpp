@@ -11,9 +11,9 @@
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "events/PiKi.h"
+#include "gdata/Bag.h"
 #include "gdata/LocalData.h"
 #include "gevent/GameEvent.h"
-#include "inventory/CangKu.h"
 #include "inventory/HuoDeWuPing.h"
 #include "inventory/ShiYongDaoJu.h"
 #include "platform/Tween.h"
@@ -251,7 +251,7 @@ void GuMuTanXian::clickStart() {
 }
 
 void GuMuTanXian::UseSundries() {
-  CangKu::getInstance().changeItem(kToken, -1);
+  SignedIn::bag("GuMuTanXian::UseSundries").changeItem(kToken, -1);
   TiShi::getInstance().show("使用摸金令成功,增加5次!", true, false);
   num_ = 5;
   writeFloor();

@@ -13,6 +13,7 @@
 #include "events/PiKi.h"
 #include "utils/ReplyFields.h"
 #include "gdata/LocalData.h"
+#include "gdata/Purse.h"
 #include "gevent/GameEvent.h"
 #include "utils/GameGlobals.h"
 #include "utils/GameSound.h"
@@ -44,13 +45,7 @@ std::string awardLines(const Json& awards) {
 }
 bool emptyList(const Json& v) { return !v.is_object() || v.empty(); }
 // The coin after paying, when the reply carries it; else the stored coin stays.
-void storeCoin(const Json& coin, const char* who) {
-  if (!coin.is_number() && !coin.is_string()) return;
-  rt::Json& info = SignedIn::store(who).data["playerInfo"];
-  if (!info.is_object()) info = Json::object();
-  info["coin"] = rt::jint(coin);
-  SignedIn::shell(who).setCoin();
-}
+void storeCoin(const Json& coin, const char* who) { SignedIn::purse(who).book(Purse::Currency::Coin, 0, coin); }
 
 }  // namespace
 

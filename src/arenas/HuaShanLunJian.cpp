@@ -10,11 +10,12 @@
 #include "core/ScreenKit.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
-#include "utils/ReplyFields.h"
+#include "events/PiKi.h"
 #include "gevent/GameEvent.h"
 #include "platform/Fields.h"
 #include "utils/GameGlobals.h"
 #include "utils/GameSound.h"
+#include "utils/ReplyFields.h"
 
 namespace {
 
@@ -35,7 +36,6 @@ T* part(rt::DisplayObject* root, const std::string& name) {
 
 }  // namespace
 
-std::function<void(const rt::Json&)> HuaShanLunJian::playFight;
 
 HuaShanLunJian& HuaShanLunJian::getInstance() { return rt::instanceOf<HuaShanLunJian>(); }
 
@@ -380,7 +380,7 @@ void HuaShanLunJian::sendLog(const std::string& id, int row) {
 }
 
 void HuaShanLunJian::ServerArenaLog(const rt::Json& d, int row) {
-  if (playFight && replies::isFight(d)) playFight(rt::Json{{"info", d}});
+  if (replies::isFight(d)) PiKi::getInstance().show(*GameGlobals::top, rt::Json{{"info", d}});
   if (row < 0 || !my_zhanDou_mc_->visible || !zhanDou_mc_->visible) return;
   const size_t k = static_cast<size_t>(row);
   if (k + 1 < rows_.size()) rows_[k + 1]->visible = true;

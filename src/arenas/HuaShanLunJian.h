@@ -4,7 +4,6 @@
 // bouts (revealed one replay at a time before the end) and the top eight, and a stake on
 // one server per bracket. The screen keeps the phase countdown itself and asks again at 0.
 #include <array>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -22,10 +21,6 @@ class HuaShanLunJian : public rt::Sprite {
  public:
   static constexpr int kBrackets = 5;
   static HuaShanLunJian& getInstance();
-  // Plays one duel (a holder whose `info` is the BattleRecord). The replay screen belongs
-  // to the event screens, which this folder does not name; the app shell installs it.
-  static std::function<void(const rt::Json&)> playFight;
-
   void show(rt::DisplayObjectContainer& parent);
   void close();
   bool isOpen() const { return parent() != nullptr; }

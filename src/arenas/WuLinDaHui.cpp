@@ -10,11 +10,12 @@
 #include "core/LoadSwf.h"
 #include "core/ScreenKit.h"
 #include "core/TiShi.h"
-#include "utils/ReplyFields.h"
+#include "events/PiKi.h"
 #include "gevent/GameEvent.h"
 #include "platform/Fields.h"
 #include "utils/GameGlobals.h"
 #include "utils/GameSound.h"
+#include "utils/ReplyFields.h"
 
 namespace {
 
@@ -54,7 +55,6 @@ std::string payout(long long w) {
 
 }  // namespace
 
-std::function<void(const rt::Json&)> WuLinDaHui::playSectFight;
 
 WuLinDaHui& WuLinDaHui::getInstance() { return rt::instanceOf<WuLinDaHui>(); }
 
@@ -599,5 +599,5 @@ void WuLinDaHui::clickHistoryBack() {
 // ---------- replays ----------
 
 void WuLinDaHui::SectArenaLog(const rt::Json& d) {
-  if (playSectFight && replies::isTeamFight(rt::jget(d, "info"))) playSectFight(d);
+  if (replies::isTeamFight(rt::jget(d, "info"))) PiKi::getInstance().showSectTeamPK(*GameGlobals::top, d);
 }

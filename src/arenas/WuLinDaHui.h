@@ -6,7 +6,6 @@
 // sends and sends each action as one command; it keeps the three countdowns itself and
 // asks again one second after one of them reaches 0.
 #include <array>
-#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -24,10 +23,6 @@ class SectFightBox;
 class WuLinDaHui : public rt::Sprite {
  public:
   static WuLinDaHui& getInstance();
-  // Plays a sect team fight. The replay screen belongs to the event screens, which this
-  // folder does not name; the app shell installs it (QingLuo::installHooks).
-  static std::function<void(const rt::Json&)> playSectFight;
-
   // Remembers the parent and asks for the state; the screen joins the parent with the reply.
   void show(rt::DisplayObjectContainer& parent);
   void close();

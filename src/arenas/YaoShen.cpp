@@ -12,9 +12,10 @@
 #include "core/ScreenKit.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
+#include "gdata/Bag.h"
 #include "gdata/LocalData.h"
+#include "gdata/Purse.h"
 #include "gevent/GameEvent.h"
-#include "inventory/CangKu.h"
 #include "inventory/HuoDeWuPing.h"
 #include "platform/Fields.h"
 #include "utils/GameGlobals.h"
@@ -155,7 +156,7 @@ void YaoShen::MedicineInit(const rt::Json& d) {
   // A maximum already used up (or over-used) leaves nothing to donate.
   herbMax_ = std::max(0LL, rt::fieldInt(conf("pt_num"), "_", 1) - rt::jint(info, "pt_num"));
   ybMax_ = std::max(0LL, rt::fieldInt(conf("yb_num"), "_", 1) - rt::jint(info, "yb_num"));
-  herbMax_ = std::min(herbMax_, std::max(0LL, CangKu::getInstance().getItemNum(kHerb)));
+  herbMax_ = std::min(herbMax_, std::max(0LL, SignedIn::bag("YaoShen::MedicineInit").count(kHerb)));
   auto* root = mc_.get();
   rt::child<rt::TextField>(root, "jx_cy_max")->setText("捐赠X" + std::to_string(herbMax_));
   rt::child<rt::TextField>(root, "jx_yb_max")->setText("捐赠X" + std::to_string(ybMax_));
@@ -220,14 +221,12 @@ void YaoShen::MedicineDonate(const rt::Json& d, long long count, const std::stri
   if (extra) HuoDeWuPing::book(award);
 
   if (type == "yb") {
-    rt::Json& info = SignedIn::store("YaoShen::MedicineDonate").data["info"];
-    if (!info.is_object()) info = rt::Json::object();
+    Purse& purse = SignedIn::purse("YaoShen::MedicineDonate");
     const double cost = rt::fieldNum(conf("yb_num"), "_", 0);
-    const double left = rt::jnum(info, "yb_num") - cost * static_cast<double>(count);
-    info["yb_num"] = static_cast<long long>(std::clamp(left, -kMostBooked, kMostBooked));
-    SignedIn::shell("YaoShen::MedicineDonate").setCoin();
+    const double left = static_cast<double>(purse.premium()) - cost * static_cast<double>(count);
+    purse.book(Purse::Currency::Premium, static_cast<long long>(std::clamp(left, -kMostBooked, kMostBooked)) - purse.premium());
   } else {
-    CangKu::getInstance().changeItem(kHerb, -count);
+    SignedIn::bag("YaoShen::MedicineDonate").changeItem(kHerb, -count);
   }
   feedTotal_ += count;
   ownTotal_ += count;

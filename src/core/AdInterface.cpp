@@ -6,6 +6,7 @@
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "gdata/LocalData.h"
+#include "gdata/Purse.h"
 #include "platform/Runtime.h"
 #include "sdklib/callJava.h"
 #include "utils/GameGlobals.h"
@@ -152,10 +153,7 @@ void AdInterface::QuickPayVerifyPay(const std::string& orderId, const std::strin
   if (newest) store["orderID"] = "";
   local.saveData();
   long long num = rt::jint(GameGlobals::getRecharge(rt::Json(buyInt)), "num");
-  rt::Json& info = store["info"];
-  if (!info.is_object()) info = rt::Json::object();
-  info["yb_num"] = rt::jint(info, "yb_num") + num;
-  SignedIn::shell("AdInterface::QuickPayVerifyPay").setCoin();
+  SignedIn::purse("AdInterface::QuickPayVerifyPay").book(Purse::Currency::Premium, num);
   if (showRecharge) showRecharge();
   TiShi::getInstance().show("恭喜,购买成功,获得元宝" + std::to_string(num), true, false);
   HttpQQ::hideLoading();

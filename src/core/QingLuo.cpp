@@ -42,7 +42,10 @@
 #include "events/SaoDangJiangLi.h"
 #include "events/ShiJianCraftCards.h"
 #include "events/ZhunBeiBaoGuo.h"
+#include "gdata/Bag.h"
 #include "gdata/LocalData.h"
+#include "gdata/MartialArts.h"
+#include "gdata/Purse.h"
 #include "gevent/GameEvent.h"
 #include "inventory/CangKu.h"
 #include "inventory/CangKuBaoShi.h"
@@ -251,23 +254,12 @@ void QingLuo::installHooks() {
   };
   CangKu::travelChoice = [](int slot) { return ZhunBeiBaoGuo::getInstance().chosen(slot); };
   CangKu::Hooks& bag = CangKu::hooks;
-  bag.showComposeEquip = [](const rt::Json& piece) { ShiJianCraftCards::showComposeEquip(*GameGlobals::top, piece); };
   bag.showMarket = [](int page) { ShiJi::getInstance().show(*GameGlobals::top, page); };
   bag.marketOpen = [] { return ShiJi::getInstance().isShow(); };
-  ShiJi::hooks.showCombineTreasure = [](const rt::Json& tplTid) {
-    ShiJianCraftCards::showCombineTreasure(*GameGlobals::top, tplTid);
-  };
-  ShiJi::hooks.showMeltingTreasure = [](const rt::Json& gain) {
-    ShiJianCraftCards::showMeltingTreasure(*GameGlobals::top, gain);
-  };
   bag.furnaceOpen = [] { return LianDan::getInstance().isShow; };
   ShiYongDaoJu::Hooks& dialog = ShiYongDaoJu::hooks;
   dialog.showSweep = [](const rt::Json& awards) {
     SaoDangJiangLi::getInstance().show(*GameGlobals::top, awards, "古墓扫荡奖励", static_cast<int>(awards.size()), 2);
-  };
-  dialog.crystalCard = [](const rt::Json& gain) { ShiJianCraftCards::showCrystaltCombine(*GameGlobals::top, gain); };
-  dialog.fragmentCard = [](const rt::Json& gain) {
-    ShiJianCraftCards::showEquipCrystaltCombine(*GameGlobals::top, gain);
   };
   dialog.pointExchange = [](const rt::Json& reply) { JiFenDuiHuan::getInstance().pointExchange(reply); };
   dialog.marketReShow = [] { ShiJi::getInstance().reShow(); };
@@ -282,43 +274,13 @@ void QingLuo::installHooks() {
   AdInterface::showRecharge = [] {
     if (GameGlobals::top) ChongZhi::getInstance().show(*GameGlobals::top);
   };
-  MeiRiRenWu::showHint = [](const std::string& text, int entry) { TiShiGL::getInstance().show(text, entry); };
   // The family home opens the family arena over itself and closes it first on back.
   ShiJia::arena.show = [](rt::DisplayObjectContainer& parent) { JingJiChang::getInstance().show(parent, true); };
   ShiJia::arena.shown = [] { return JingJiChang::isShow; };
   ShiJia::arena.close = [] { JingJiChang::getInstance().clickBack(); };
   HuoDong::openBounty = [](rt::DisplayObjectContainer& parent) { SSFEL::getInstance().show(parent); };
-  HuaShanLunJian::playFight = [](const rt::Json& holder) { PiKi::getInstance().show(*GameGlobals::top, holder); };
-  WuLinDaHui::playSectFight = [](const rt::Json& fight) {
-    PiKi::getInstance().showSectTeamPK(*GameGlobals::top, fight);
-  };
-  ZhuangBeiXinXi::Cards& cards = ZhuangBeiXinXi::cards;
-  cards.strengthen = [](const rt::Json& piece, long long rate, const std::string& kind) {
-    ShiJianCraftCards::showEquipStrengthen(*GameGlobals::top, piece, rate, kind);
-  };
-  cards.upStar = [](const rt::Json& piece) { ShiJianCraftCards::showEquipUpStar(*GameGlobals::top, piece); };
-  cards.forging = [](const rt::Json& piece) { ShiJianCraftCards::showEquipForging(*GameGlobals::top, piece); };
-  cards.blood = [](const rt::Json& piece) { ShiJianCraftCards::showEquipBlood(*GameGlobals::top, piece); };
-  cards.forgeChg = [](const rt::Json& before, const rt::Json& after, const std::string& kind) {
-    ShiJianCraftCards::showEquipForgeChg(*GameGlobals::top, before, after, kind);
-  };
-  cards.separate = [](const rt::Json& gain, const std::string& kind) {
-    ShiJianCraftCards::showSeparateEquip(*GameGlobals::top, gain, kind);
-  };
-  NeiGong::changeBook = [](long long id, long long num) { CangKu::getInstance().changeBook(id, num); };
-  JingMai::changeMeridiansBook = [](long long id, long long num) { CangKu::getInstance().changeMeridiansBook(id, num); };
   NeiGong::openBooks = [] {
     if (GameGlobals::top) CangKu::getInstance().showAndNoSelect(*GameGlobals::top, 9);
-  };
-  NeiGong::wornTreasures = [] {
-    std::vector<std::pair<rt::Json, rt::Json>> worn;
-    ZhuangBei& panel = ZhuangBei::getInstance();
-    for (int slot = 1; slot <= ZhuangBei::kTreasures; ++slot)
-      worn.emplace_back(panel.treasures[static_cast<size_t>(slot)], panel.treasureInfos[static_cast<size_t>(slot)]);
-    return worn;
-  };
-  WuGongMc::showLianHua = [](const rt::Json& result) {
-    if (GameGlobals::top) ShiJianCraftCards::showLianHua(*GameGlobals::top, result);
   };
   // The training hub and the bounty hunt, for the screens below them that open them.
   auto showLiLian = [](int page) {
@@ -401,38 +363,6 @@ void QingLuo::showNotices(int page) {
 }
 
 void QingLuo::showGuideBook() { JHGL::getInstance().show(*GameGlobals::top); }
-
-rt::EventDispatcher& QingLuo::showReplay(const rt::Json& fight) {
-  PiKi& replay = PiKi::getInstance();
-  replay.show(*GameGlobals::top, fight);
-  return replay;
-}
-
-rt::EventDispatcher& QingLuoWays::showTeamReplay(const rt::Json& fight) {
-  PiKi& replay = PiKi::getInstance();
-  replay.showTeamPK(*GameGlobals::top, rt::Json{{"info", fight}});
-  return replay;
-}
-
-void QingLuoWays::showBattleLog(const rt::Json& rows, const std::string& kind) {
-  if (GameGlobals::top) ZhangDouJiLu::getInstance().show(*GameGlobals::top, rows, kind);
-}
-
-bool QingLuoWays::bagHas(int type, long long id) { return CangKu::getInstance().haveItem(type, id); }
-
-void QingLuoWays::changeBook(long long id, long long num) { CangKu::getInstance().changeBook(id, num); }
-
-void QingLuoWays::showReward(const std::string& text, const AwardRecord& award) {
-  if (GameGlobals::top) HuoDeWuPing::getInstance().show(*GameGlobals::top, text, award);
-}
-
-void QingLuoWays::showComposeCard(const rt::Json& result) {
-  if (GameGlobals::top) ShiJianCraftCards::showCompose(*GameGlobals::top, result);
-}
-
-void QingLuoWays::showTechStudyCard(const rt::Json& result) {
-  if (GameGlobals::top) ShiJianCraftCards::showTechStudy(*GameGlobals::top, result);
-}
 
 void QingLuoWays::closeCharacterInfo() {
   RenWuXinXi& card = RenWuXinXi::getInstance();
@@ -682,15 +612,16 @@ void QingLuo::userInfo(const rt::Json& d) {
   copyIfPresent(store, info, "everydayFind", "everydayFind");
 
   // 6. The long-lived screens, from the store.
-  CangKu::getInstance().setData();
+  SignedIn::bag("QingLuo::userInfo").setData();
   CangKuBaoShi::getInstance().setData();
-  WuGongMc::getInstance().setData();
+  SignedIn::martialArts("QingLuo::userInfo").setData();
   ZhuangBei::getInstance().init();
   NeiGong::getInstance().setData();
   LianZhao::getInstance().setData();
   ChongWu::getInstance().setData();
   if (!rt::isEmptyValue(rt::jget(store, "Study"))) BaiShi::getInstance().setData();
   ShangCheng::getInstance().setData();
+  SignedIn::purse("QingLuo::userInfo").snapshotTaken();
   if (gameFace) {
     // The snapshot's balances replace the ones shown, on every reload.
     setCoin();

@@ -109,10 +109,8 @@ class QingLuo : public rt::Sprite, public AppShell {
   static void showGuide(int step, bool half);
   static void showNotices(int page);  // the notice board
   static void showGuideBook();        // the strategy guide
-  // The friends screen's ways out: a fight replayed on the top layer (the replay, which
-  // dispatches GameEvent CLOSE when it ends, is returned), and a friend's herb garden
-  // by its key (uid "_" sid) and the friend's name.
-  static rt::EventDispatcher& showReplay(const rt::Json& fight);
+  // The friends screen's way out: a friend's herb garden by its key (uid "_" sid) and the
+  // friend's name.
   static void showFriendGarden(const std::string& key, const std::string& name);
 
   // ----- scenes -----

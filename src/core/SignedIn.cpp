@@ -4,7 +4,10 @@
 #include <string>
 
 #include "core/QingLuo.h"
+#include "gdata/Bag.h"
 #include "gdata/LocalData.h"
+#include "gdata/MartialArts.h"
+#include "gdata/Purse.h"
 #include "platform/Runtime.h"
 
 namespace SignedIn {
@@ -26,6 +29,21 @@ bool hasStore() { return QingLuo::data != nullptr; }
 LocalData& store(const char* who) {
   if (!QingLuo::data) throw std::logic_error(std::string(who) + ": no signed-in store");
   return *QingLuo::data;
+}
+
+Bag& bag(const char* who) {
+  store(who);
+  return rt::instanceOf<Bag>();
+}
+
+MartialArts& martialArts(const char* who) {
+  store(who);
+  return rt::instanceOf<MartialArts>();
+}
+
+Purse& purse(const char* who) {
+  store(who);
+  return rt::instanceOf<Purse>();
 }
 
 AppShell& shell(const char* who) {

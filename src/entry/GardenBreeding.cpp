@@ -8,6 +8,7 @@
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "entry/ZhongCaiXiTong.h"
+#include "gdata/Bag.h"
 #include "gdata/LocalData.h"
 #include "gevent/GameEvent.h"
 #include "inventory/CangKu.h"
@@ -115,7 +116,7 @@ void GardenBreeding::bred(const rt::Json& data) {
   if (!info.is_object()) info = rt::Json::object();
   info["garden_seed"] = rt::jobj(data, "seed");
   info["garden_sow"] = rt::jobj(data, "sow");
-  CangKu::getInstance().setData();
+  SignedIn::bag("GardenBreeding::bred").setData();
   clearSlots();
 }
 

@@ -3,8 +3,10 @@
 #include "core/HttpQQ.h"
 #include "core/LoadSwf.h"
 #include "core/ScreenKit.h"
+#include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "entry/ZhongCaiXiTong.h"
+#include "gdata/Bag.h"
 #include "gevent/GameEvent.h"
 #include "inventory/CangKu.h"
 #include "inventory/HuoDeWuPing.h"
@@ -74,7 +76,7 @@ void LianDan::clickSend() {
 void LianDan::GardenItemCombine(const rt::Json& data) {
   AwardRecord pill{"item", rt::jstr(data, "item_id"), rt::jint(data, "item_num")};
   HuoDeWuPing::getInstance().show(*GameGlobals::top, "恭喜，炼丹成功，获得", pill);
-  if (rt::jint(data, "left_id") > 0) CangKu::getInstance().changeFruit(rt::jint(data, "left_id"), -rt::jint(data, "combine_num"));
+  if (rt::jint(data, "left_id") > 0) SignedIn::bag("LianDan::GardenItemCombine").changeFruit(rt::jint(data, "left_id"), -rt::jint(data, "combine_num"));
   clearChoice();
 }
 

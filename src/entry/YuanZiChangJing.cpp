@@ -16,9 +16,10 @@
 #include "events/ShiJian.h"
 #include "events/ShiJianYardCards.h"
 #include "events/YuanZiQiYu.h"
+#include "gdata/Bag.h"
 #include "gdata/LocalData.h"
+#include "gdata/Purse.h"
 #include "gevent/GameEvent.h"
-#include "inventory/CangKu.h"
 #include "platform/Tween.h"
 #include "utils/GameGlobals.h"
 #include "utils/GameSound.h"
@@ -56,9 +57,6 @@ const std::string& pick(const std::vector<std::string>& lines) {
 
 rt::Json& playerInfo() { return sceneStore()["playerInfo"]; }
 
-void refreshCoin() {
-  SignedIn::shell("YuanZiChangJing::refreshCoin").setCoin();
-}
 }  // namespace
 
 std::shared_ptr<YuanZiChangJing> YuanZiChangJing::create() {
@@ -198,10 +196,8 @@ void YuanZiChangJing::pressCoin(const rt::MouseEvent& e) {
 void YuanZiChangJing::collect(TongQian* coin) {
   if (coin->isGet || !coin->view()->visible) return;
   coin->getThis();
-  rt::Json& player = playerInfo();
-  rt::jset(player, "coin", rt::jint(player, "coin") + kCoinValue);
+  SignedIn::purse("YuanZiChangJing::collect").book(Purse::Currency::Coin, kCoinValue);
   nowGetCoin += kCoinValue;
-  refreshCoin();
 }
 
 void YuanZiChangJing::releaseCoins() {
@@ -219,8 +215,7 @@ void YuanZiChangJing::ReapCoin(const rt::Json& data) {
   rt::Json& player = playerInfo();
   // The reply spells the tree's coin "modeCoin".
   rt::jset(player, "madeCoin", rt::jget(reply, "modeCoin"));
-  rt::jset(player, "coin", rt::jint(reply, "coin"));
-  refreshCoin();
+  SignedIn::purse("YuanZiChangJing::ReapCoin").book(Purse::Currency::Coin, 0, rt::jget(reply, "coin"));
 }
 
 // ----- the adventure NPC and the dog -----
@@ -287,7 +282,7 @@ void YuanZiChangJing::giftChosen(const rt::Json& itemId) {
 }
 
 void YuanZiChangJing::GiveGift(const rt::Json& data, const rt::Json& itemId) {
-  CangKu::getInstance().changeItem(rt::jint(itemId), -1);
+  SignedIn::bag("YuanZiChangJing::GiveGift").changeItem(rt::jint(itemId), -1);
   ShiJianYardCards::showFg(*GameGlobals::top, data);
   rt::Json& v = GameGlobals::nowVisitor;
   if (v.is_array()) {

@@ -16,7 +16,9 @@
 #include "entry/GardenBreeding.h"
 #include "entry/GardenSeedPicker.h"
 #include "entry/RenWuTouXiang.h"
+#include "gdata/Bag.h"
 #include "gdata/LocalData.h"
+#include "gdata/Purse.h"
 #include "gevent/GameEvent.h"
 #include "inventory/CangKu.h"
 #include "inventory/HuoDeWuPing.h"
@@ -262,8 +264,7 @@ void ZhongCaiXiTong::requestInit(const std::string& friendKey) {
 void ZhongCaiXiTong::GardenInit(const rt::Json& data, bool own) {
   if (own) {
     // A reply without the coin leaves the mirrored coin as it was.
-    if (data.contains("coin")) mapAt(store(), "playerInfo")["coin"] = rt::jint(data, "coin");
-    SignedIn::shell("ZhongCaiXiTong::GardenInit").setCoin();
+    SignedIn::purse("ZhongCaiXiTong::GardenInit").book(Purse::Currency::Coin, 0, rt::jget(data, "coin"));
     // In 64 bits, then within an int: both numbers come from outside.
     stealsLeft_ = static_cast<int>(std::clamp<long long>(stealCap_ - rt::jint(data, "steal_num"), INT_MIN, INT_MAX));
     showSteals();
@@ -350,7 +351,7 @@ void ZhongCaiXiTong::GardenOpen(const rt::Json&) {
 }
 
 void ZhongCaiXiTong::GardenHarvest(const rt::Json& data, int pos) {
-  auto& bag = CangKu::getInstance();
+  Bag& bag = SignedIn::bag("ZhongCaiXiTong::GardenHarvest");
   long long m = rt::jint(data, "m");
   if (pos > 0) {
     const rt::Json& e = rt::jget(rt::jget(data, "d"), n(pos));
@@ -457,7 +458,7 @@ void ZhongCaiXiTong::openFriend(const std::string& key, const std::string& name)
 }
 
 void ZhongCaiXiTong::GardenSteal(const rt::Json& data, int pos) {
-  auto& bag = CangKu::getInstance();
+  Bag& bag = SignedIn::bag("ZhongCaiXiTong::GardenSteal");
   const rt::Json& e = rt::jget(rt::jget(data, "d"), n(pos));
   plots_[pos - 1].stolen();
   long long id = rt::jint(e, "id"), fruit = rt::jint(e, "fruit_num"), seed = rt::jint(e, "seed_num");

@@ -8,9 +8,10 @@
 #include "core/ShengJi.h"
 #include "core/SignedIn.h"
 #include "events/ShiJian.h"
+#include "gdata/Bag.h"
 #include "gdata/LocalData.h"
+#include "gdata/Purse.h"
 #include "gevent/GameEvent.h"
-#include "inventory/CangKu.h"
 #include "inventory/RenWuXinXi.h"
 #include "martial/CangJingGe.h"
 #include "utils/GameGlobals.h"
@@ -148,7 +149,7 @@ void GamePlayerEvent::setData(const Json& reply) {
     Json items = sortedStacks(rt::jget(info, "playerItems"));
     if (!sameStacks(items, rt::jget(store(), "items"))) {
       store()["items"] = std::move(items);
-      CangKu::getInstance().setData();
+      SignedIn::bag("GamePlayerEvent::setData").setData();
     }
   }
   if (info.contains("playerFragments")) {
@@ -177,7 +178,7 @@ void GamePlayerEvent::setData(const Json& reply) {
   // 14-17. Scenes, luck countdown, HUD coin, and the store to the device.
   shell().refreshScenes();
   if (rt::jint(store(), "luck_time") > 0) shell().setLuckSpeed();
-  shell().setCoin();
+  SignedIn::purse("GamePlayerEvent::setData").snapshotTaken();
   SignedIn::store("GamePlayerEvent").saveData();
 }
 

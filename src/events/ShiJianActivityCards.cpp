@@ -1,9 +1,10 @@
 #include "events/ShiJianActivityCards.h"
 
+#include "core/SignedIn.h"
 #include "events/ShiJian.h"
 #include "events/ShiJianCardFrames.h"
 #include "events/ShiJianStatus.h"
-#include "inventory/CangKu.h"
+#include "gdata/Bag.h"
 #include "sects/ShiJiaLingDi.h"
 #include "utils/GameGlobals.h"
 
@@ -135,7 +136,7 @@ void ShiJianActivityCards::show(ShiJian& card, const Json& record) {
         holder->gotoAndStop(2);
         mcc->addChild(GameGlobals::creatBitMap("T_book", 76, 80));
         txt("name_txt")->setText(rt::jstr(GameGlobals::getObjByConf("inner_skill", "id", id), "name") + "+" + num);
-        CangKu::getInstance().changeBook(rt::jint(id), 1);
+        SignedIn::bag("ShiJianActivityCards::show").changeBook(rt::jint(id), 1);
       }
       break;
     }

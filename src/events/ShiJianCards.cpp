@@ -10,11 +10,11 @@
 #include "events/ShiJianActivityCards.h"
 #include "events/ShiJianCardFrames.h"
 #include "events/ShiJianStatus.h"
+#include "gdata/Bag.h"
 #include "gdata/LocalData.h"
-#include "inventory/CangKu.h"
+#include "gdata/MartialArts.h"
 #include "inventory/WuPingShuoMing.h"
 #include "martial/BaiShi.h"
-#include "martial/WuGongMc.h"
 #include "platform/Tween.h"
 #include "utils/GameGlobals.h"
 
@@ -164,7 +164,7 @@ int ShiJian::childSexFrame() const { return rt::jint(babyRecord(recordChild()), 
 bool ShiJian::recordChildIsCurrent() const { return baby_ <= 0 || std::to_string(baby_) == curBaby(); }
 
 void ShiJian::artUpdate(const Json& artId, const Json& lv) {
-  if (recordChildIsCurrent()) WuGongMc::getInstance().changeItem(rt::jint(artId), rt::jint(lv));
+  if (recordChildIsCurrent()) SignedIn::martialArts("ShiJian::artUpdate").changeItem(rt::jint(artId), rt::jint(lv));
 }
 
 // ===================== the outcome card =====================
@@ -358,7 +358,7 @@ void ShiJian::showInnerBook(const Json& id, const Json& num) {
   clip("head_mc")->gotoAndStop(childSexFrame());
   txt("name_txt")->setText(nick() + "得到一本内功心法");
   txt("show_txt")->setText(GameGlobals::getHuoDeWuGong(id, false, 1));
-  CangKu::getInstance().changeBook(rt::jint(id), rt::jint(num), false);
+  SignedIn::bag("ShiJian::showInnerBook").changeBook(rt::jint(id), rt::jint(num), false);
 }
 
 void ShiJian::showMeridianBook(const Json& id, const Json& num) {
@@ -366,7 +366,7 @@ void ShiJian::showMeridianBook(const Json& id, const Json& num) {
   clip("head_mc")->gotoAndStop(childSexFrame());
   txt("name_txt")->setText(nick() + "得到一本经脉奇书");
   txt("show_txt")->setText(GameGlobals::getHuoDeWuGong(id, false, 2));
-  CangKu::getInstance().changeMeridiansBook(rt::jint(id), rt::jint(num), false);
+  SignedIn::bag("ShiJian::showMeridianBook").changeMeridiansBook(rt::jint(id), rt::jint(num), false);
 }
 
 void ShiJian::showTreasure(const Json& tplTid) {

@@ -6,10 +6,11 @@
 #include "core/SignedIn.h"
 #include "events/ShiJian.h"
 #include "events/ShiJianCardFrames.h"
+#include "gdata/Bag.h"
 #include "gdata/LocalData.h"
-#include "inventory/CangKu.h"
+#include "gdata/MartialArts.h"
+#include "gdata/Purse.h"
 #include "martial/BaiShi.h"
-#include "martial/WuGongMc.h"
 #include "platform/Tween.h"
 #include "utils/GameGlobals.h"
 
@@ -38,12 +39,7 @@ int typeFrame(const Json& artId) {
   return t >= 1 && t <= 5 ? static_cast<int>(t) : 1;
 }
 
-void addCoin(long long n) {
-  Json& info = SignedIn::store("ShiJianCraftCards").data["playerInfo"];
-  if (!info.is_object()) info = Json::object();
-  info["coin"] = rt::jint(info, "coin") + n;
-  SignedIn::shell("ShiJianCraftCards::addCoin").setCoin();
-}
+void addCoin(long long n) { SignedIn::purse("ShiJianCraftCards::addCoin").book(Purse::Currency::Coin, n); }
 
 void reloadAccount() {
   SignedIn::shell("ShiJianCraftCards::reloadAccount").loadUserInfo();
@@ -60,7 +56,7 @@ Json ShiJianCraftCards::replaceRow(const char* list, const char* key, const Json
     if (!row.is_object() || !rt::looseEquals(rt::jget(row, key), id)) continue;
     Json old = std::move(row);
     row = piece;
-    CangKu::getInstance().setData();
+    SignedIn::bag("ShiJianCraftCards::replaceRow").setData();
     return old;
   }
   return Json();
@@ -129,7 +125,7 @@ void ShiJianCraftCards::showCompose(rt::DisplayObjectContainer& parent, const Js
   open(parent, layer > 1 ? frame::ComposeArtUp : frame::ComposeArt);
   if (layer <= 1) card.txt("show_txt")->setText("金光一闪，残卷瞬间化成一道真气注入到你的体内，你学会了");
   showArt(card, id);
-  WuGongMc::getInstance().changeItem(rt::jint(id), layer);
+  SignedIn::martialArts("ShiJianCraftCards::showCompose").changeItem(rt::jint(id), layer);
 }
 
 void ShiJianCraftCards::showComposeEquip(rt::DisplayObjectContainer& parent, const Json& piece) {
@@ -261,7 +257,7 @@ void ShiJianCraftCards::showLianHua(rt::DisplayObjectContainer& parent, const Js
   long long type = rt::jint(result, "type");
   long long isOut = rt::jint(GameGlobals::getWuGongInfo(id), "is_out");
   long long art = rt::jint(id);
-  WuGongMc& arts = WuGongMc::getInstance();
+  MartialArts& arts = SignedIn::martialArts("ShiJianCraftCards::showLianHua");
   if (type == 1 && (isOut == 0 || isOut == 2 || art == kArtKeptOnRefining)) {
     open(parent, frame::RefineArtKept);
     showArt(card, id);
@@ -285,7 +281,7 @@ void ShiJianCraftCards::showTechStudy(rt::DisplayObjectContainer& parent, const 
   open(parent, frame::TechStudy);
   const Json& id = rt::jget(result, "skill_id");
   showArt(card, id);
-  WuGongMc::getInstance().changeItem(rt::jint(id), rt::jint(result, "skill_lv"));
+  SignedIn::martialArts("ShiJianCraftCards::showTechStudy").changeItem(rt::jint(id), rt::jint(result, "skill_lv"));
   reloadAccount();
   BaiShi::getInstance().clickAll();
 }

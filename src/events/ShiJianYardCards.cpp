@@ -11,10 +11,12 @@
 #include "events/ShiJianCardFrames.h"
 #include "events/ShiJianStatus.h"
 #include "events/YouXiXiaoXi.h"
+#include "gdata/Bag.h"
 #include "gdata/LocalData.h"
+#include "gdata/MartialArts.h"
+#include "gdata/Purse.h"
 #include "gevent/GameEvent.h"
 #include "inventory/CangKu.h"
-#include "martial/WuGongMc.h"
 #include "social/YaoQing.h"
 #include "utils/GameGlobals.h"
 #include "utils/GameSound.h"
@@ -33,11 +35,7 @@ Json& storeRecord(const char* key) {
   return r;
 }
 
-void addCoin(long long n) {
-  Json& info = storeRecord("playerInfo");
-  info["coin"] = rt::jint(info, "coin") + n;
-  SignedIn::shell("ShiJianYardCards::addCoin").setCoin();
-}
+void addCoin(long long n) { SignedIn::purse("ShiJianYardCards::addCoin").book(Purse::Currency::Coin, n); }
 
 void addCultivation(long long n) {
   Json& study = storeRecord("Study");
@@ -139,14 +137,14 @@ void ShiJianYardCards::showFg(rt::DisplayObjectContainer& parent, const Json& re
     card.txt("name_txt")->setText(itemName(id));
     card.txt("num_txt")->setText("+1");
     card.icon("T_" + rt::jstr(id));
-    CangKu::getInstance().changeItem(rt::jint(id), 1);
+    SignedIn::bag("ShiJianYardCards::showFg").changeItem(rt::jint(id), 1);
     card.keepItem("item", id);
   } else if (!skillId.is_null() && rt::jint(reply, "w_exp") > 0) {
     card.openCard(parent, shijian::kind::Thanks, frame::ThanksText);
     card.txt("show_txt")->setText(name + "非常感谢你的款待，临走前帮你增加了武学修为" + rt::jstr(reply, "w_exp"));
     addCultivation(rt::jint(reply, "w_exp"));
   } else if (!skillId.is_null()) {
-    bool known = WuGongMc::getInstance().changeItem(rt::jint(skillId));
+    bool known = SignedIn::martialArts("ShiJianYardCards::showFg").changeItem(rt::jint(skillId));
     card.openCard(parent, shijian::kind::Thanks, known ? frame::ThanksArtUp : frame::ThanksNewArt);
     card.txt("show_txt")->setText(name + (known ? "非常感谢你的款待，临走前，他帮助你的娃提升了武功层次:"
                                                 : "非常感谢你的款待，临走前，他留下了毕生绝学:"));
@@ -178,7 +176,7 @@ bool ShiJianYardCards::showWish(ShiJian& card, const std::string& key, const Jso
     txt("num_txt")->setText("+1");
     card.icon("T_" + rt::jstr(v));
     txt("name_txt")->setText(itemName(v));
-    CangKu::getInstance().changeItem(rt::jint(v), 1);
+    SignedIn::bag("ShiJianYardCards::showWish").changeItem(rt::jint(v), 1);
   } else if (key == "skillId" && rt::jint(reply, "w_exp") > 0) {
     // The cultivation is not mirrored: the next full reload brings it.
     card.setFrame(frame::WishArtUp);
@@ -186,7 +184,7 @@ bool ShiJianYardCards::showWish(ShiJian& card, const std::string& key, const Jso
     txt("name_txt")->setText("武学修为+" + rt::jstr(reply, "w_exp"));
     card.clip("type_mc")->gotoAndStop(kCultivationFrame);
   } else if (key == "skillId") {
-    bool known = WuGongMc::getInstance().changeItem(rt::jint(v));
+    bool known = SignedIn::martialArts("ShiJianYardCards::showWish").changeItem(rt::jint(v));
     card.setFrame(known ? frame::WishArtUp : frame::WishBook);
     txt("show_txt")->setText(known ? "您真诚的愿望打动了佛祖，武功层次提升" : "您真诚的愿望打动了佛祖，赐予了你一本武功秘籍");
     txt("name_txt")->setText(rt::jstr(GameGlobals::getWuGongInfo(v), "name"));
@@ -204,7 +202,7 @@ bool ShiJianYardCards::showWish(ShiJian& card, const std::string& key, const Jso
     txt("show_txt")->setText("您真诚的愿望打动了佛祖，赐予了你一本内功心法");
     txt("name_txt")->setText(rt::jstr(row, "name"));
     card.clip("type_mc")->gotoAndStop(static_cast<int>(rt::jint(row, "img")));
-    CangKu::getInstance().changeBook(rt::jint(v), 1);
+    SignedIn::bag("ShiJianYardCards::showWish").changeBook(rt::jint(v), 1);
   } else if (key == "treasure_id") {
     card.setFrame(frame::WishItem);
     txt("show_txt")->setText("天降横福，你获得了");

@@ -9,6 +9,7 @@
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "gdata/LocalData.h"
+#include "gdata/Purse.h"
 #include "social/ShangCheng.h"
 #include "utils/GameGlobals.h"
 
@@ -347,9 +348,7 @@ void YuanZiQiYu::clickSuanGua() {
   dh_mc_->gotoAndPlay(2);
   sendNpc({{"npc_id", npcId()}}, &YuanZiQiYu::ForecourtNpcFortune);
   buttons_.clear();
-  rt::Json& info = SignedIn::store("YuanZiQiYu::clickSuanGua").data["playerInfo"];
-  rt::jset(info, "coin", rt::jint(info, "coin") - kReadingCost);
-  SignedIn::shell("YuanZiQiYu::clickSuanGua").setCoin();
+  SignedIn::purse("YuanZiQiYu::clickSuanGua").book(Purse::Currency::Coin, -kReadingCost);
 }
 
 void YuanZiQiYu::ForecourtNpcFortune(const rt::Json& data) {

@@ -8,6 +8,7 @@
 #include "core/ScreenKit.h"
 #include "core/SignedIn.h"
 #include "events/ChaoJiJiaSu.h"
+#include "gdata/Bag.h"
 #include "gdata/LocalData.h"
 #include "gevent/GameEvent.h"
 #include "inventory/CangKu.h"
@@ -26,7 +27,7 @@ constexpr long long kMultiTripLevel = 12;
 // the category has none.
 template <class Better>
 long long pickId(int category, Better better) {
-  const std::vector<Json>& rows = CangKu::getInstance().getData(category);
+  const std::vector<Json>& rows = SignedIn::bag("ZhunBeiBaoGuo").category(category);
   if (rows.empty()) return 0;
   long long best = rt::jint(rows.front(), "id");
   for (const Json& r : rows)

@@ -1,6 +1,5 @@
 // The bag's screen and picker: the five group tabs over their columns of category tabs,
-// one row list per category, and what each opening lets a touch do. The model half
-// (the lists and the change operations) is in CangKuModel.cpp.
+// one row list per category, and what each opening lets a touch do.
 #include "inventory/CangKu.h"
 
 #include <string>
@@ -8,7 +7,9 @@
 #include "Item/ThingBox.h"
 #include "core/LoadSwf.h"
 #include "core/ScreenKit.h"
+#include "core/SignedIn.h"
 #include "core/TiShi.h"
+#include "gdata/Bag.h"
 #include "gevent/GameEvent.h"
 #include "inventory/ZhuangBeiXinXi.h"
 #include "utils/GameGlobals.h"
@@ -20,13 +21,15 @@ std::function<long long(int)> CangKu::travelChoice;
 
 CangKu& CangKu::getInstance() { return rt::instanceOf<CangKu>(); }
 
-// The base lists are read once, when the bag is first made after the tables are in; the
-// lists start from what the store holds then. The artwork is made on the first opening,
-// so that the snapshot's refresh of a bag never opened needs no UI library.
-CangKu::CangKu() : base_(BC::BaseLists::fromConfig()) {
-  name = "CangKu";
-  rebuild();
-}
+// The artwork is made on the first opening, so that the snapshot's refresh of a bag
+// never opened needs no UI library.
+CangKu::CangKu() { name = "CangKu"; }
+
+namespace {
+const std::vector<Json>& categoryRows(int n) { return SignedIn::bag("CangKu").category(n); }
+}  // namespace
+
+const std::vector<rt::Json>& CangKu::rows() const { return categoryRows(nowBoxInt); }
 
 ThingBox* CangKu::list(int n) const {
   return n >= 0 && n < BC::kCount && tBoxs[static_cast<size_t>(n)] ? tBoxs[static_cast<size_t>(n)].get() : nullptr;
@@ -88,6 +91,8 @@ void CangKu::build() {
       if (isOpen()) clickConvert(e);
     });
   }
+  Bag& model = SignedIn::bag("CangKu::build");
+  life_.on<GameEvent>(model, Bag::CHANGE, [this](GameEvent& e) { refill(rt::jbool(e.data)); });
   refill(true);
   chooseGroup(nowBaseClick_int, false);
   showBox(nowBoxInt);
@@ -95,10 +100,10 @@ void CangKu::build() {
 
 void CangKu::refill(bool isShuaXin) {
   if (!mc_) return;
-  for (int n = 0; n < BC::kCount; ++n) list(n)->ceartThingBox(boxs[static_cast<size_t>(n)], n, isShuaXin);
+  for (int n = 0; n < BC::kCount; ++n) list(n)->ceartThingBox(categoryRows(n), n, isShuaXin);
   // A refill lists every piece again.
   isShowDanEquip = false;
-  if (mcc_) buy_bt_->visible = boxs[static_cast<size_t>(nowBoxInt)].empty() && nowBoxInt < 5;
+  if (mcc_) buy_bt_->visible = categoryRows(nowBoxInt).empty() && nowBoxInt < 5;
 }
 
 // ----- tabs -----
@@ -109,7 +114,7 @@ void CangKu::showBox(int n) {
   mcc_->removeChildren();
   list(n)->closeXuan();
   mcc_->addChild(tBoxs[static_cast<size_t>(n)]);
-  buy_bt_->visible = boxs[static_cast<size_t>(n)].empty() && n < 5;
+  buy_bt_->visible = categoryRows(n).empty() && n < 5;
   if (BC::groupOf(n) == nowBaseClick_int) categoryTabs_[static_cast<size_t>(n)]->gotoAndStop(2);
   nowBoxInt = n;
 }

@@ -1,11 +1,9 @@
 #pragma once
-// The bag (仓库): the client's inventory model and its screen. The model sorts what the
-// store holds into the 24 categories of BagCategory and is the one place through which
-// screens change the store's item lists between two server snapshots (the change
-// operations, which rebuild every list, open or not). The screen lists the categories
-// under five group tabs and is the item picker of other screens: opened on one category
-// it reports the chosen row with GameEvent SELECK_THING (books with SELECT_BOOK), and
-// dispatches CLOSE only when the player leaves it by its own controls.
+// The bag's screen (仓库): the categories of the bag model (`SignedIn::bag(who)`) under
+// five group tabs, one row list per category, refilled from the model's change signal
+// once made, shown or not. It is the item picker of other screens: opened on one
+// category it reports the chosen row with GameEvent SELECK_THING (books with
+// SELECT_BOOK), and dispatches CLOSE only when the player leaves it by its own controls.
 #include <array>
 #include <functional>
 #include <memory>
@@ -28,34 +26,6 @@ class CangKu : public rt::Sprite {
 
   static CangKu& getInstance();
 
-  // ----- the model -----
-  // Rebuilds the 24 category lists from the store and refills every row list; with
-  // `isShuaXin` each list also scrolls back to its top.
-  void setData(bool isShuaXin = true);
-  // Category n as last built (empty outside 0-23).
-  const std::vector<rt::Json>& getData(int n) const;
-  // The count of the `items` stack of that id; 0 when there is none.
-  long long getItemNum(long long id) const;
-  // True when category `type`, as last built, holds an entry with that id.
-  bool haveItem(int type, long long id) const;
-  // `num` added to the `items` stack of `id` (negative to consume); then the lists are
-  // rebuilt, scrolling back only with `isShuaXin` (an appended stack always scrolls back).
-  void changeItem(long long id, long long num, bool isShuaXin = true);
-  // The same on `innerFragments` and on `MeridiansFragments`.
-  void changeInnerFragments(long long id, long long num, bool isShuaXin = true);
-  void changeMeridiiansFragment(long long id, long long num, bool isShuaXin = true);
-  // Inner-skill books in `playerInnerBooks`: `num` added, or with `isChange` false set as
-  // the count; always rebuilds with the scroll reset.
-  void changeBook(long long id, long long num, bool isChange = true);
-  // The same on `MeridiansBooks`.
-  void changeMeridiansBook(long long id, long long num, bool isChange = true);
-  // `num` added to the fruits of herb `id` in `info.garden_fruit`; rebuilds only with `isShuaXin`.
-  void changeFruit(long long id, long long num, bool isShuaXin = true);
-  // `num` added to grade "1" of herb `id` in `info.garden_seed`; rebuilds only with `isShuaXin`.
-  void changeSeed(long long id, long long num, bool isShuaXin = true);
-  // Appends the record to `EquipList` and rebuilds.
-  void changeEquip(const rt::Json& data);
-
   // ----- the screen -----
   // Browse mode: slides in, shows the category shown last; the tabs switch.
   void show(rt::DisplayObjectContainer& parent);
@@ -75,7 +45,6 @@ class CangKu : public rt::Sprite {
   // What the bag's actions reach of screens above it; installed by the app shell, an
   // unset one is skipped (read as closed).
   struct Hooks {
-    std::function<void(const rt::Json& piece)> showComposeEquip;  // the new-equipment card
     std::function<void(int page)> showMarket;                     // the market on a goods page
     std::function<bool()> marketOpen;
     std::function<bool()> furnaceOpen;
@@ -86,7 +55,7 @@ class CangKu : public rt::Sprite {
   int category() const { return nowBoxInt; }
   bool isPicker() const { return !isClickBT; }
   // The rows the category shown lists.
-  const std::vector<rt::Json>& rows() const { return getData(nowBoxInt); }
+  const std::vector<rt::Json>& rows() const;
   // The row list of category n (nullptr before the first opening).
   ThingBox* list(int n) const;
 
@@ -110,7 +79,6 @@ class CangKu : public rt::Sprite {
   template <class T>
   friend T& rt::instanceOf();
 
-  void rebuild();
   void build();
   void refill(bool isShuaXin);
   void open(rt::DisplayObjectContainer& parent, int n, bool slide);
@@ -136,9 +104,6 @@ class CangKu : public rt::Sprite {
   void InnerSkillStudy(const rt::Json& data);
   void SoulUse(const rt::Json& data);
 
-  BagCategory::BaseLists base_;
-  std::array<std::vector<rt::Json>, BagCategory::kCount> boxs;
-
   std::shared_ptr<rt::MovieClip> mc_;
   rt::Sprite* mcc_ = nullptr;
   rt::Sprite* buy_bt_ = nullptr;
@@ -146,6 +111,7 @@ class CangKu : public rt::Sprite {
   std::array<std::shared_ptr<rt::Sprite>, BagCategory::kGroups> columns_;
   std::array<std::shared_ptr<rt::MovieClip>, BagCategory::kCount> categoryTabs_;
   std::array<std::shared_ptr<ThingBox>, BagCategory::kCount> tBoxs;
+  rt::Scope life_;  // for the whole run, once made: the model's change signal
   rt::Scope open_;
   rt::Scope actions_;  // the replies of the bag's actions, which outlive a close
 };

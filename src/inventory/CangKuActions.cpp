@@ -9,6 +9,8 @@
 #include "core/ScreenKit.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
+#include "events/ShiJianCraftCards.h"
+#include "gdata/Bag.h"
 #include "gdata/LocalData.h"
 #include "gevent/GameEvent.h"
 #include "inventory/CangKu.h"
@@ -89,8 +91,8 @@ void CangKu::UseSundries(const Json& d) {
   GameSound::playOnceSound("sound_dd", 0.5);
   const Json& piece = rt::jget(d, "equipInfo");
   if (piece.is_object() && !piece.empty()) {
-    changeEquip(piece);
-    if (hooks.showComposeEquip) hooks.showComposeEquip(piece);
+    SignedIn::bag("CangKu::UseSundries").changeEquip(piece);
+    ShiJianCraftCards::showComposeEquip(*GameGlobals::top, piece);
   }
   // The spent blueprint and crystals leave the bag with the poll's item list.
   SignedIn::shell("CangKu::UseSundries").loadUserEvent();
@@ -111,7 +113,7 @@ void CangKu::clickStudy(GameEvent& e) {
 void CangKu::InnerSkillStudy(const Json& d) {
   long long skill = rt::jint(d, "skill_id");
   if (skill <= 0) return;
-  changeBook(skill, -1);
+  SignedIn::bag("CangKu::InnerSkillStudy").changeBook(skill, -1);
   NeiGong::getInstance().addItem(skill);
   say("恭喜，学习内功心法成功，请至内功界面查看及提升");
 }
@@ -161,24 +163,25 @@ void CangKu::EquipCombine(const Json& d) {
   GameSound::playOnceSound("sound_dd", 0.5);
   const Json& piece = rt::jget(d, "equipInfo");
   bool made = piece.is_object() && !piece.empty();
-  if (made) changeEquip(piece);
+  Bag& bag = SignedIn::bag("CangKu::EquipCombine");
+  if (made) bag.changeEquip(piece);
   long long spent = rt::jint(d, "num");
-  if (spent > 0) changeItem(rt::jint(d, "item_id"), -spent);
-  if (made && hooks.showComposeEquip) hooks.showComposeEquip(piece);
+  if (spent > 0) bag.changeItem(rt::jint(d, "item_id"), -spent);
+  if (made) ShiJianCraftCards::showComposeEquip(*GameGlobals::top, piece);
 }
 
 void CangKu::InnerFragmentCombine(const Json& d) {
   // The reply is the whole new page list; anything else keeps the stored one.
   if (!d.is_array()) return;
   SignedIn::store("CangKu::InnerFragmentCombine").data["innerFragments"] = d;
-  setData(true);
+  SignedIn::bag("CangKu::InnerFragmentCombine").setData(true);
   HuoDeWuPing::getInstance().show(*GameGlobals::top, "恭喜合成成功，获得心法", AwardRecord{"book", rt::jstr(xuan_id), 1});
 }
 
 void CangKu::MeridiansFragmentCombine(const Json& d) {
   if (!d.is_array()) return;
   SignedIn::store("CangKu::MeridiansFragmentCombine").data["MeridiansFragments"] = d;
-  setData(true);
+  SignedIn::bag("CangKu::MeridiansFragmentCombine").setData(true);
   HuoDeWuPing::getInstance().show(*GameGlobals::top, "恭喜合成成功，获得经脉奇书，请至人物-经脉界面领悟学习奇书",
                                   AwardRecord{"meridians", rt::jstr(xuan_id), 1});
 }

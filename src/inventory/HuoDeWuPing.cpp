@@ -3,11 +3,13 @@
 #include "core/LoadSwf.h"
 #include "core/ScreenKit.h"
 #include "core/SignedIn.h"
+#include "gdata/Bag.h"
 #include "gdata/LocalData.h"
+#include "gdata/MartialArts.h"
+#include "gdata/Purse.h"
 #include "inventory/CangKu.h"
 #include "inventory/CangKuBaoShi.h"
 #include "inventory/WuPingShuoMing.h"
-#include "martial/WuGongMc.h"
 #include "platform/Tween.h"
 #include "utils/GameSound.h"
 
@@ -84,15 +86,12 @@ HuoDeWuPing::Card HuoDeWuPing::card(const AwardRecord& a) {
     };
   } else if (k == "coin") {
     c.name = "铜钱", c.icon = "t_0000", ownSize(), ref("coin", 0);
-    c.book = [n] {
-      grow("playerInfo", "coin", n);
-      SignedIn::shell("HuoDeWuPing::card").setCoin();
-    };
+    c.book = [n] { SignedIn::purse("HuoDeWuPing::card").book(Purse::Currency::Coin, n); };
   } else if (k == "skill") {
     const Json& art = GameGlobals::getWuGongInfo(Json(id));
     c.name = "秘籍:" + (Shuo::isNumber(id) ? rt::jstr(art, "name") : std::string());
     c.count.clear(), c.icon = "T_JN0" + rt::jstr(art, "type"), ownSize(), ref("skill", id);
-    if (Shuo::isNumber(id)) c.book = [i = idNumber(id)] { WuGongMc::getInstance().changeItem(i); };
+    if (Shuo::isNumber(id)) c.book = [i = idNumber(id)] { SignedIn::martialArts("HuoDeWuPing::card").changeItem(i); };
   } else if (k == "speed") {
     c.name = "出游体力" + plus(n), c.count.clear(), c.icon = "T_speed", sized(101, 84), ref("speed", 0);
     c.book = [n] { grow("info", "leftCleanCDTimes", n); };
@@ -106,7 +105,7 @@ HuoDeWuPing::Card HuoDeWuPing::card(const AwardRecord& a) {
   } else if (k == "book") {
     c.name = rowName("inner_skill", id), c.count = "+1", c.icon = "T_book", sized(76, 80), ref("book", id);
     // One book, whatever the count says.
-    c.book = bag(id, [](long long i, long long) { CangKu::getInstance().changeBook(i, 1); }, 1);
+    c.book = bag(id, [](long long i, long long) { SignedIn::bag("HuoDeWuPing::card").changeBook(i, 1); }, 1);
   } else if (k == "inner_exp") {
     c.name = "内力值", c.icon = "T_JN06", ownSize(), ref("inner_exp", 0);
     c.book = [] {
@@ -117,13 +116,13 @@ HuoDeWuPing::Card HuoDeWuPing::card(const AwardRecord& a) {
     c.book = reload;
   } else if (k == "bid") {
     c.name = rowName("inner_skill_fragment", id), c.icon = "T_1300", ref("bid", id);
-    c.book = bag(id, [](long long i, long long m) { CangKu::getInstance().changeInnerFragments(i, m); }, n);
+    c.book = bag(id, [](long long i, long long m) { SignedIn::bag("HuoDeWuPing::card").changeInnerFragments(i, m); }, n);
   } else if (k == "meridians") {
     c.name = rowName("meridians_book", id), c.count = "+1", c.icon = "T_book", sized(76, 80), ref("meridians", id);
-    c.book = bag(id, [](long long i, long long) { CangKu::getInstance().changeMeridiansBook(i, 1); }, 1);
+    c.book = bag(id, [](long long i, long long) { SignedIn::bag("HuoDeWuPing::card").changeMeridiansBook(i, 1); }, 1);
   } else if (k == "mid" || k == "meridians_fragments") {
     c.name = rowName("meridians_book", id) + "残页", c.icon = "T_1300", ref("mid", id);
-    c.book = bag(id, [](long long i, long long m) { CangKu::getInstance().changeMeridiiansFragment(i, m); }, n);
+    c.book = bag(id, [](long long i, long long m) { SignedIn::bag("HuoDeWuPing::card").changeMeridiiansFragment(i, m); }, n);
   } else if (k == "gem") {
     c.name = Shuo::gemName(id), c.icon = "T_B00" + Shuo::digit(id, 1), ref("gem", id);
     if (!c.name.empty()) c.book = [id, n] { CangKuBaoShi::getInstance().addGem(id, n); };
@@ -131,10 +130,7 @@ HuoDeWuPing::Card HuoDeWuPing::card(const AwardRecord& a) {
     c.name = rowName("pet_inner_skill", id), c.icon = "T_PBook", sized(100, 100), ref("pbook", id);
   } else if (k == "yb") {
     c.name = "元宝", c.icon = "T_YuanBao", sized(100, 57.1), ref("yb", 0);
-    c.book = [n] {
-      grow("info", "yb_num", n);
-      SignedIn::shell("HuoDeWuPing::card").setCoin();
-    };
+    c.book = [n] { SignedIn::purse("HuoDeWuPing::card").book(Purse::Currency::Premium, n); };
   } else if (k == "seed") {
     c.name = Shuo::seedName(id), c.icon = "T_ZhongZi", ref("seed", id);
     c.book = reload;
@@ -148,14 +144,14 @@ HuoDeWuPing::Card HuoDeWuPing::card(const AwardRecord& a) {
   } else if (k == "fruit") {
     std::string herb = Shuo::herbName(id);
     c.name = herb + "果实", c.icon = "T_YaoCai", ref("fruit", id);
-    if (!herb.empty()) c.book = bag(id, [](long long i, long long m) { CangKu::getInstance().changeFruit(i, m); }, n);
+    if (!herb.empty()) c.book = bag(id, [](long long i, long long m) { SignedIn::bag("HuoDeWuPing::card").changeFruit(i, m); }, n);
   } else if (k == "equipFragment" || k == "equip_fragment" || Shuo::isEquipFragment(id)) {
     c.name = itemName(id), c.fragment = true, ref("equipFragment", id);
-    c.book = bag(id, [](long long i, long long m) { CangKu::getInstance().changeItem(i, m); }, n);
+    c.book = bag(id, [](long long i, long long m) { SignedIn::bag("HuoDeWuPing::card").changeItem(i, m); }, n);
   } else {
     // `item` and every kind word the table does not name
     c.name = itemName(id), c.icon = "T_" + id, ref("item", id);
-    c.book = bag(id, [](long long i, long long m) { CangKu::getInstance().changeItem(i, m); }, n);
+    c.book = bag(id, [](long long i, long long m) { SignedIn::bag("HuoDeWuPing::card").changeItem(i, m); }, n);
   }
   return c;
 }

@@ -10,6 +10,7 @@
 #include "core/TiShi.h"
 #include "core/XiuGaiMingZi.h"
 #include "gdata/LocalData.h"
+#include "gdata/Purse.h"
 #include "gevent/GameEvent.h"
 #include "inventory/ChengJiu.h"
 #include "inventory/ZhuangBan.h"
@@ -440,12 +441,10 @@ void RenWuXinXi::BabyName(const rt::Json& data) {
   const std::string key = curKey();
   if (rt::jget(rt::jget(info(), "babysInfo"), key).is_object()) s.data["info"]["babysInfo"][key]["nickname"] = name;
   if (!s.data["playerInfo"].is_object()) s.data["playerInfo"] = rt::Json::object();
-  s.data["playerInfo"]["coin"] = rt::jint(data, "coin");
   s.data["playerInfo"]["nickname"] = name;
+  SignedIn::purse("RenWuXinXi::BabyName").book(Purse::Currency::Coin, 0, rt::jget(data, "coin"));
   s.saveData();
-  AppShell& shell = SignedIn::shell("RenWuXinXi::BabyName");
-  shell.setCoin();
-  shell.setRenWu();
+  SignedIn::shell("RenWuXinXi::BabyName").setRenWu();
   cardText("name_txt")->setText(name);
 }
 

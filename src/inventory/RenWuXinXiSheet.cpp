@@ -7,12 +7,12 @@
 
 #include "core/DianJiBangZhu.h"
 #include "core/HttpQQ.h"
-#include "core/QingLuoWays.h"
 #include "core/ScreenKit.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
+#include "gdata/Bag.h"
 #include "gdata/LocalData.h"
-#include "inventory/CangKu.h"
+#include "inventory/HuoDeWuPing.h"
 #include "inventory/RenWuXinXi.h"
 #include "inventory/ZhuangBei.h"
 #include "martial/BaiShi.h"
@@ -223,7 +223,8 @@ void RenWuXinXi::BabySpskill(const rt::Json& data) {
   // A reply without its award (the server's empty list, or none) has nothing to show: the
   // skill is claimed all the same.
   const rt::Json& award = rt::jget(data, "award");
-  if (award.is_object() && !award.empty()) QingLuoWays::showReward("恭喜,领取特技奖励成功", AwardRecord::fromJson(award));
+  if (award.is_object() && !award.empty() && GameGlobals::top)
+    HuoDeWuPing::getInstance().show(*GameGlobals::top, "恭喜,领取特技奖励成功", AwardRecord::fromJson(award));
   teJi_bt_->gotoAndStop(2);
   teJi_bt_->mouseEnabled = false;
   clickBack();
@@ -239,7 +240,7 @@ void RenWuXinXi::clickWash() {
 }
 
 void RenWuXinXi::UseSundries(const rt::Json& data) {
-  CangKu::getInstance().changeItem(kWashPill, -1);
+  SignedIn::bag("RenWuXinXi::UseSundries").changeItem(kWashPill, -1);
   const rt::Json& id = rt::jget(data, "sp_skill_id");
   // The pill is spent; a reply that does not name the new skill keeps the one held, as the
   // quantity dialog's use of the pill does.

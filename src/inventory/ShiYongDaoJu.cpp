@@ -8,7 +8,10 @@
 #include "core/ScreenKit.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
+#include "events/ShiJianCraftCards.h"
+#include "gdata/Bag.h"
 #include "gdata/LocalData.h"
+#include "gdata/Purse.h"
 #include "gevent/GameEvent.h"
 #include "inventory/CangKu.h"
 #include "inventory/CangKuBaoShi.h"
@@ -64,11 +67,7 @@ Json& playerInfo(const char* who) {
   if (!p.is_object()) p = Json::object();
   return p;
 }
-void addCoin(const char* who, long long coin) {
-  Json& p = playerInfo(who);
-  p["coin"] = rt::jint(p, "coin") + coin;
-  SignedIn::shell(who).setCoin();
-}
+void addCoin(const char* who, long long coin) { SignedIn::purse(who).book(Purse::Currency::Coin, coin); }
 
 }  // namespace
 
@@ -169,7 +168,7 @@ void ShiYongDaoJu::clickYes() {
 // ----- mode 1 -----
 
 void ShiYongDaoJu::UseSundries(const Json& data, long long n) {
-  CangKu::getInstance().changeItem(rt::jint(itemId), -n);
+  SignedIn::bag("ShiYongDaoJu::UseSundries").changeItem(rt::jint(itemId), -n);
   useTable(data);
   // An item used one at a time and held several times: the dialog stays for the next.
   if (maxNum == 1 && old_max > 1) {
@@ -267,7 +266,7 @@ void ShiYongDaoJu::useTable(const Json& d) {
       for (const auto& [id, num] : d.items()) {
         long long item = rt::jint(Json(id)), count = rt::jint(num);
         if (item <= 0 || count <= 0) continue;
-        CangKu::getInstance().changeItem(item, count);
+        SignedIn::bag("ShiYongDaoJu::useTable").changeItem(item, count);
         txt += rt::jstr(GameGlobals::getThingInfo(item), "name") + "+" + std::to_string(count) + "个\n";
       }
       return say(txt);
@@ -294,10 +293,10 @@ void ShiYongDaoJu::useTable(const Json& d) {
 
 void ShiYongDaoJu::EquipCrystaltCombine(const Json& d) {
   long long made = taken(rt::jget(d, "num"));
-  CangKu& bag = CangKu::getInstance();
+  Bag& bag = SignedIn::bag("ShiYongDaoJu::EquipCrystaltCombine");
   bag.changeItem(rt::jint(itemId), -4 * made);
   bag.changeItem(rt::jint(d, "crystalt_id"), made);
-  if (hooks.crystalCard) hooks.crystalCard(d);
+  ShiJianCraftCards::showCrystaltCombine(*GameGlobals::top, d);
   close();
 }
 
@@ -311,23 +310,23 @@ void ShiYongDaoJu::ExplorePlunder(const Json& d) {
 
 void ShiYongDaoJu::ItemSell(const Json& d) {
   say("物品卖出成功，获得铜钱" + rt::jstr(d, "coin"));
-  CangKu::getInstance().changeItem(rt::jint(d, "item_id"), -taken(rt::jget(d, "item_num")));
+  SignedIn::bag("ShiYongDaoJu::ItemSell").changeItem(rt::jint(d, "item_id"), -taken(rt::jget(d, "item_num")));
   addCoin("ShiYongDaoJu::ItemSell", rt::jint(d, "coin"));
   if (hooks.marketReShow) hooks.marketReShow();
   close();
 }
 
 void ShiYongDaoJu::EquipFragmentSeparate(const Json& d) {
-  CangKu& bag = CangKu::getInstance();
+  Bag& bag = SignedIn::bag("ShiYongDaoJu::EquipFragmentSeparate");
   bag.changeItem(rt::jint(itemId), -taken(rt::jget(d, "num")));
   bag.changeItem(rt::jint(d, "crystal_id"), taken(rt::jget(d, "crystalt_num")));
-  if (hooks.fragmentCard) hooks.fragmentCard(d);
+  ShiJianCraftCards::showEquipCrystaltCombine(*GameGlobals::top, d);
   close();
 }
 
 void ShiYongDaoJu::GardenSale(const Json& d) {
   say("物品卖出成功，获得铜钱" + rt::jstr(d, "coin"));
-  CangKu::getInstance().changeFruit(rt::jint(d, "item_id"), -taken(rt::jget(d, "item_num")));
+  SignedIn::bag("ShiYongDaoJu::GardenSale").changeFruit(rt::jint(d, "item_id"), -taken(rt::jget(d, "item_num")));
   addCoin("ShiYongDaoJu::GardenSale", rt::jint(d, "coin"));
   close();
 }
@@ -342,10 +341,7 @@ void ShiYongDaoJu::GemUp(const Json& d) {
   GameSound::playOnceSound("sound_jl", 0.5);
   say("宝石合成成功");
   // The reply carries the new totals; a reply without them keeps what is stored.
-  if (rt::jget(d, "coin").is_number()) {
-    playerInfo(who)["coin"] = rt::jint(d, "coin");
-    SignedIn::shell(who).setCoin();
-  }
+  SignedIn::purse(who).book(Purse::Currency::Coin, 0, rt::jget(d, "coin"));
   const Json& gems = rt::jget(d, "gem_list");
   if (gems.is_object() || gems.is_array()) {
     Json& info = SignedIn::store(who).data["info"];

@@ -19,8 +19,6 @@ class ShiYongDaoJu : public rt::Sprite {
   // What the dialog shows of screens above the bag; installed by the main class.
   struct Hooks {
     std::function<void(const rt::Json& awards)> showSweep;     // the tomb sweep's result list
-    std::function<void(const rt::Json& gain)> crystalCard;     // crystals combined
-    std::function<void(const rt::Json& gain)> fragmentCard;    // fragments turned into crystals
     std::function<void(const rt::Json& reply)> pointExchange;  // the points shop's award and balance
     std::function<void()> marketReShow;                        // the market's selected item again
     std::function<void()> petsSetData;                         // the pet screen rebuilt

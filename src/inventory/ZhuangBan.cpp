@@ -7,8 +7,8 @@
 #include "core/ScreenKit.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
+#include "gdata/Bag.h"
 #include "gdata/LocalData.h"
-#include "inventory/CangKu.h"
 #include "inventory/RenWuXinXi.h"
 #include "platform/Fields.h"
 #include "platform/Tween.h"
@@ -174,10 +174,10 @@ void ZhuangBan::clickDress(DressItem& cell) {
   switch (cell.state()) {
     case DressItem::kMake: {
       std::string text;
-      CangKu& bag = CangKu::getInstance();
+      Bag& bag = SignedIn::bag("ZhuangBan::clickDress");
       for (const Cloth& c : kCloths) {
         if (!text.empty()) text += "\n";
-        text += std::string(c.name) + ":  " + std::to_string(bag.getItemNum(c.id)) + "/10";
+        text += std::string(c.name) + ":  " + std::to_string(bag.count(c.id)) + "/10";
       }
       TiShi::getInstance().show(text, true, true, open_.guard([this, &cell] { makeDress(cell); }));
       return;
@@ -191,9 +191,9 @@ void ZhuangBan::clickDress(DressItem& cell) {
 }
 
 void ZhuangBan::makeDress(DressItem& cell) {
-  CangKu& bag = CangKu::getInstance();
+  Bag& bag = SignedIn::bag("ZhuangBan::makeDress");
   for (const Cloth& c : kCloths) {
-    if (bag.getItemNum(c.id) >= kClothNeed) continue;
+    if (bag.count(c.id) >= kClothNeed) continue;
     TiShi::getInstance().show(std::string(c.name) + "不足,请前往出游获得材料", true, false, {}, {}, "立刻出游",
                               open_.guard([this] {
                                 closeAll();
@@ -242,7 +242,7 @@ void ZhuangBan::DressAttr(const rt::Json& data, DressItem& cell, long long need)
   for (int n = 1; n <= DressItem::kLines; ++n)
     if (!cell.line(n).empty()) text += cell.line(n) + "\n";
   TiShi::getInstance().show(text, true, false);
-  CangKu& bag = CangKu::getInstance();
+  Bag& bag = SignedIn::bag("ZhuangBan::DressAttr");
   for (const Cloth& c : kCloths) bag.changeItem(c.id, -need);
 }
 

@@ -5,6 +5,7 @@
 #include "core/ScreenKit.h"
 #include "core/SignedIn.h"
 #include "gdata/BagCategory.h"
+#include "gdata/MartialArts.h"
 #include "inventory/CangKu.h"
 #include "inventory/ZhuangBeiXinXi.h"
 #include "utils/GameGlobals.h"
@@ -53,8 +54,9 @@ void ZhuangBei::init() {
     if (e.is_object() && wornByCurrent(e)) setEquip(e);
   for (const Json& a : rt::jarr(d, "AmuletList"))
     if (a.is_object() && wornByCurrent(a)) setEquip(a, true);
-  for (const Json& t : rt::jarr(d, "TreasureList"))
-    if (t.is_object() && wornByCurrent(t)) setTreasure(t);
+  const auto worn = SignedIn::martialArts("ZhuangBei::init").wornTreasures();
+  for (const Json& t : worn)
+    if (!t.is_null()) setTreasure(t);
   for (int s = 1; s <= kSlots; ++s) drawSlot(s);
   for (int s = 1; s <= kTreasures; ++s) drawTreasure(s);
 }

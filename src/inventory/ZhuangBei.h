@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "gdata/MartialArts.h"
 #include "platform/Display.h"
 #include "platform/Json.h"
 #include "platform/Runtime.h"
@@ -21,7 +22,7 @@ class ZhuangBei : public rt::Sprite {
  public:
   static constexpr int kSlots = 6;      // body slots 1-5, the amulet slot 6
   static constexpr int kAmuletSlot = 6;
-  static constexpr int kTreasures = 4;
+  static constexpr int kTreasures = MartialArts::kTreasureSlots;
 
   static ZhuangBei& getInstance();
 

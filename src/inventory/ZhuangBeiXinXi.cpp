@@ -8,8 +8,10 @@
 #include "core/QingLuo.h"
 #include "core/ScreenKit.h"
 #include "core/SignedIn.h"
+#include "gdata/Bag.h"
 #include "gdata/BagCategory.h"
 #include "gdata/LocalData.h"
+#include "gdata/Purse.h"
 #include "inventory/CangKu.h"
 #include "inventory/ZhuangBei.h"
 #include "utils/GameGlobals.h"
@@ -25,11 +27,9 @@ constexpr int kLocked = 1, kUnlocked = 2;
 
 const Json& curBaby() { return rt::jget(rt::jget(SignedIn::record(), "info"), "curBaby"); }
 
-void refreshBag() { CangKu::getInstance().setData(); }
+void refreshBag() { SignedIn::bag("CangKu::getInstance").setData(); }
 
 }  // namespace
-
-ZhuangBeiXinXi::Cards ZhuangBeiXinXi::cards;
 
 ZhuangBeiXinXi& ZhuangBeiXinXi::getInstance() { return rt::instanceOf<ZhuangBeiXinXi>(); }
 
@@ -50,11 +50,7 @@ Json* ZhuangBeiXinXi::storeRow(const char* list, const char* key, const Json& id
   return nullptr;
 }
 
-void ZhuangBeiXinXi::addCoin(long long n) {
-  Json& info = SignedIn::store("ZhuangBeiXinXi::addCoin").data["playerInfo"];
-  if (!info.is_object()) info = Json::object();
-  info["coin"] = rt::jint(info, "coin") + n;
-}
+void ZhuangBeiXinXi::addCoin(long long n) { SignedIn::purse("ZhuangBeiXinXi::addCoin").book(Purse::Currency::Coin, n); }
 
 std::string ZhuangBeiXinXi::listEntry(const std::string& list, long long n) {
   if (n < 0) return "";

@@ -7,7 +7,6 @@
 // the same id. The wear button closes the screen before its reply; the wear replies
 // mirror the change into the store, the bag and the equipment panel.
 #include <array>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,20 +21,6 @@ class ZhuangBeiXinXi : public rt::Sprite {
  public:
   static constexpr int kSockets = 4;
   static constexpr int kBloodLines = 4;
-
-  // The result cards of the forging operations belong to the event cards, which this
-  // folder does not name; the app shell installs them (QingLuo::installHooks). Each
-  // card puts the piece it shows in place of the stored one (the separation card books
-  // the coin); an unset card is skipped.
-  struct Cards {
-    std::function<void(const rt::Json& piece, long long rate, const std::string& kind)> strengthen;
-    std::function<void(const rt::Json& piece)> upStar;
-    std::function<void(const rt::Json& piece)> forging;
-    std::function<void(const rt::Json& piece)> blood;
-    std::function<void(const rt::Json& before, const rt::Json& after, const std::string& kind)> forgeChg;
-    std::function<void(const rt::Json& gain, const std::string& kind)> separate;
-  };
-  static Cards cards;
 
   static ZhuangBeiXinXi& getInstance();
 
@@ -123,8 +108,10 @@ class ZhuangBeiXinXi : public rt::Sprite {
   void separate();
   // Asks, and on OK sends `command` with the piece's `eid`; the reply goes to `reply`.
   void askAndSend(const std::string& question, const char* command, void (ZhuangBeiXinXi::*reply)(const rt::Json&));
-  // A reply with the new record, the coin after it and the item it used.
-  void forged(const rt::Json& data, const std::function<void(const rt::Json&)>& card);
+  // A reply with the new record, the coin after it and the item it used; `card` is the
+  // result card that shows it (and puts it in place of the stored piece).
+  using ResultCard = void (*)(rt::DisplayObjectContainer& parent, const rt::Json& piece);
+  void forged(const rt::Json& data, ResultCard card);
   // Coin, the HUD and a used item after a forging reply that reports them.
   void bookForgeReply(const rt::Json& data);
   // A piece the current child wears goes on the panel again after its record changed.

@@ -10,8 +10,10 @@
 #include "core/QingLuo.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
+#include "events/ShiJianCraftCards.h"
+#include "gdata/Bag.h"
 #include "gdata/LocalData.h"
-#include "inventory/CangKu.h"
+#include "gdata/Purse.h"
 #include "inventory/ZhuangBei.h"
 #include "inventory/ZhuangBeiXinXi.h"
 #include "utils/GameGlobals.h"
@@ -29,9 +31,6 @@ constexpr long long kTreasureMaterial = 7006;
 constexpr long long kBloodCoin = 3000;
 constexpr long long kTopGrade = 5;
 
-void setCoin() {
-  SignedIn::shell("ZhuangBeiXinXi").setCoin();
-}
 const Json& curBaby() { return rt::jget(rt::jget(SignedIn::record(), "info"), "curBaby"); }
 std::string num(long long n) { return std::to_string(n); }
 
@@ -48,15 +47,9 @@ long long ZhuangBeiXinXi::starCoins(long long lv, long long starLv) {
 }
 
 void ZhuangBeiXinXi::bookForgeReply(const Json& data) {
-  const Json& coin = rt::jget(data, "coin");
-  if (coin.is_number() || coin.is_string()) {
-    Json& info = SignedIn::store("ZhuangBeiXinXi::bookForgeReply").data["playerInfo"];
-    if (!info.is_object()) info = Json::object();
-    info["coin"] = rt::jint(coin);
-    setCoin();
-  }
+  SignedIn::purse("ZhuangBeiXinXi::bookForgeReply").book(Purse::Currency::Coin, 0, rt::jget(data, "coin"));
   long long item = rt::jint(data, "item_id"), n = rt::jint(data, "num");
-  if (item > 0 && n != 0) CangKu::getInstance().changeItem(item, -n);
+  if (item > 0 && n != 0) SignedIn::bag("ZhuangBeiXinXi::bookForgeReply").changeItem(item, -n);
 }
 
 void ZhuangBeiXinXi::refreshWorn(const Json& record) {
@@ -83,7 +76,7 @@ void ZhuangBeiXinXi::clickStrengthen() {
     ask("强化需要花费50000铜钱和宝物材料x" + num(5 * (before + 1)), [this, before] {
       HttpQQ::toRequest(HttpQQ::TreasureStrengthen, open_.guard([this, before](const Json& data) {
                           if (!samePiece(record_, data, "TreasureList", "t_id")) return;
-                          CangKu::getInstance().changeItem(kTreasureMaterial, -5 * (before + 1));
+                          SignedIn::bag("ZhuangBeiXinXi::clickStrengthen").changeItem(kTreasureMaterial, -5 * (before + 1));
                           TreasureStrengthen(data);
                         }),
                         {{"tid", rt::jget(record_, "t_id")}});
@@ -103,7 +96,7 @@ void ZhuangBeiXinXi::clickStrengthen() {
 void ZhuangBeiXinXi::EquipStrengthen(const Json& data) {
   const Json& piece = rt::jget(data, "equipInfo");
   if (!samePiece(record_, piece, "EquipList", "eid")) return;
-  if (cards.strengthen) cards.strengthen(piece, rt::jint(data, "rate"), "equip");
+  ShiJianCraftCards::showEquipStrengthen(*GameGlobals::top, piece, rt::jint(data, "rate"), "equip");
   setData(piece);
   bookForgeReply({{"coin", rt::jget(data, "coin")}});
   resetRank();
@@ -111,13 +104,10 @@ void ZhuangBeiXinXi::EquipStrengthen(const Json& data) {
 }
 
 void ZhuangBeiXinXi::TreasureStrengthen(const Json& data) {
-  if (cards.strengthen) cards.strengthen(data, 2, "treasure");
+  ShiJianCraftCards::showEquipStrengthen(*GameGlobals::top, data, 2, "treasure");
   setData(data);
   // A stale store could take the coin below what the player has: it stops at 0.
-  Json& info = SignedIn::store("ZhuangBeiXinXi::TreasureStrengthen").data["playerInfo"];
-  if (!info.is_object()) info = Json::object();
-  info["coin"] = std::max<long long>(0, rt::jint(info, "coin") - kTreasureCoin);
-  setCoin();
+  addCoin(-kTreasureCoin);
   if (Json* row = storeRow("TreasureList", "t_id", rt::jget(data, "t_id"))) *row = data;
   refreshWorn(record_);
 }
@@ -130,15 +120,15 @@ void ZhuangBeiXinXi::clickUpStar() {
              HttpQQ::EquipUpStar, &ZhuangBeiXinXi::EquipUpStar);
 }
 
-void ZhuangBeiXinXi::EquipUpStar(const Json& data) { forged(data, cards.upStar); }
-void ZhuangBeiXinXi::EquipForge(const Json& data) { forged(data, cards.forging); }
+void ZhuangBeiXinXi::EquipUpStar(const Json& data) { forged(data, &ShiJianCraftCards::showEquipUpStar); }
+void ZhuangBeiXinXi::EquipForge(const Json& data) { forged(data, &ShiJianCraftCards::showEquipForging); }
 // The blood card compares the new quality with the stored one: it comes before the rendering.
-void ZhuangBeiXinXi::EquipBlood(const Json& data) { forged(data, cards.blood); }
+void ZhuangBeiXinXi::EquipBlood(const Json& data) { forged(data, &ShiJianCraftCards::showEquipBlood); }
 
-void ZhuangBeiXinXi::forged(const Json& data, const std::function<void(const Json&)>& card) {
+void ZhuangBeiXinXi::forged(const Json& data, ResultCard card) {
   const Json& piece = rt::jget(data, "equipInfo");
   if (!samePiece(record_, piece, "EquipList", "eid")) return;
-  if (card) card(piece);
+  card(*GameGlobals::top, piece);
   setData(piece);
   bookForgeReply(data);
   resetRank();
@@ -207,7 +197,7 @@ void ZhuangBeiXinXi::clickJingLian() {
 
 void ZhuangBeiXinXi::EquipForgeChg(const Json& data) {
   // The card's account load brings the new record and the costs.
-  if (cards.forgeChg) cards.forgeChg(record_, rt::jget(data, "info"), isTreasure() ? "treasure" : "equip");
+  ShiJianCraftCards::showEquipForgeChg(*GameGlobals::top, record_, rt::jget(data, "info"), isTreasure() ? "treasure" : "equip");
   clickClose();
 }
 
@@ -254,14 +244,13 @@ void ZhuangBeiXinXi::EquipSeparate(const Json& data) {
     if (!worn.is_null() && rt::looseEquals(rt::jget(worn, "eid"), eid)) panel.offEquip(rt::jget(worn, "tpl_eid"));
   }
   GameSound::playOnceSound("sound_fj", 0.5);
-  if (cards.separate)
-    cards.separate({{"id", rt::jget(data, "crystalt_id")}, {"num", rt::jget(data, "num")}, {"coin", rt::jget(data, "coin")}},
-                   "equip");
+  ShiJianCraftCards::showSeparateEquip(
+      *GameGlobals::top, {{"id", rt::jget(data, "crystalt_id")}, {"num", rt::jget(data, "num")}, {"coin", rt::jget(data, "coin")}}, "equip");
   dropRow("EquipList", "eid", eid);
   long long item = rt::jint(data, "crystalt_id"), n = rt::jint(data, "num");
   // The bag's lists keep their scroll when the crystal is already listed.
-  if (item > 0 && n != 0) CangKu::getInstance().changeItem(item, n, false);
-  else CangKu::getInstance().setData(false);
+  if (item > 0 && n != 0) SignedIn::bag("ZhuangBeiXinXi::EquipSeparate").changeItem(item, n, false);
+  else SignedIn::bag("ZhuangBeiXinXi::EquipSeparate").setData(false);
   clickClose();
 }
 
@@ -275,11 +264,11 @@ void ZhuangBeiXinXi::TreasureSeparate(const Json& data) {
     if (!worn.is_null() && rt::looseEquals(rt::jget(worn, "t_id"), tid)) panel.offTreasure(s);
   }
   GameSound::playOnceSound("sound_fj", 0.5);
-  if (cards.separate) cards.separate({{"id", rt::jget(data, "item_id")}, {"num", rt::jget(data, "num")}}, "treasure");
+  ShiJianCraftCards::showSeparateEquip(*GameGlobals::top, {{"id", rt::jget(data, "item_id")}, {"num", rt::jget(data, "num")}}, "treasure");
   dropRow("TreasureList", "t_id", tid);
   long long item = rt::jint(data, "item_id"), n = rt::jint(data, "num");
-  if (item > 0 && n != 0) CangKu::getInstance().changeItem(item, n, true);
-  else CangKu::getInstance().setData();
+  if (item > 0 && n != 0) SignedIn::bag("ZhuangBeiXinXi::TreasureSeparate").changeItem(item, n, true);
+  else SignedIn::bag("ZhuangBeiXinXi::TreasureSeparate").setData();
   clickClose();
 }
 

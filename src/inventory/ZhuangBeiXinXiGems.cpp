@@ -8,6 +8,7 @@
 #include "core/ScreenKit.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
+#include "gdata/Bag.h"
 #include "gdata/BagCategory.h"
 #include "gdata/LocalData.h"
 #include "gevent/GameEvent.h"
@@ -29,9 +30,6 @@ constexpr long long kTalisman = 5008;        // 锻造符, spent by every socket
 constexpr long long kEquipMaterial = 5042;   // 千年玄铁
 constexpr long long kTreasureMaterial = 5041;  // 灵山宝玉
 
-void setCoin() {
-  SignedIn::shell("ZhuangBeiXinXi").setCoin();
-}
 std::string num(long long n) { return std::to_string(n); }
 std::string firstFour(const Json& id) { return rt::jstr(id).substr(0, 4); }
 
@@ -105,7 +103,6 @@ void ZhuangBeiXinXi::openSocket() {
 void ZhuangBeiXinXi::GemOpen(const Json& data, long long cost) {
   // A failed opening is still paid for.
   addCoin(-cost);
-  setCoin();
   if (rt::jint(data, "succ") == 0) {
     say("很遗憾，开孔失败");
   } else {
@@ -114,7 +111,7 @@ void ZhuangBeiXinXi::GemOpen(const Json& data, long long cost) {
     piece["gem_open"] = rt::jint(piece, "gem_open") + 1;
     setData(piece);
   }
-  CangKu::getInstance().changeItem(kTalisman, -1);
+  SignedIn::bag("ZhuangBeiXinXi::GemOpen").changeItem(kTalisman, -1);
 }
 
 void ZhuangBeiXinXi::pickGem(int socket) {
@@ -271,7 +268,7 @@ void ZhuangBeiXinXi::GainAct(const Json& data, const Json& entry) {
   std::string text;
   if (itemNum > 0) {
     text = rt::jstr(GameGlobals::getThingInfo(Json(itemId)), "name") + "+" + num(itemNum);
-    CangKu::getInstance().changeItem(itemId, itemNum);
+    SignedIn::bag("ZhuangBeiXinXi::GainAct").changeItem(itemId, itemNum);
   }
   // A coin given back without items is booked and listed too.
   if (back > 0) {
@@ -283,7 +280,7 @@ void ZhuangBeiXinXi::GainAct(const Json& data, const Json& entry) {
 
   const std::string e = rt::jstr(entry);
   addCoin(-listField(e, 0, 3));
-  CangKu::getInstance().changeItem(treasure ? kTreasureMaterial : kEquipMaterial, -listField(e, 0, 4), false);
+  SignedIn::bag("ZhuangBeiXinXi::GainAct").changeItem(treasure ? kTreasureMaterial : kEquipMaterial, -listField(e, 0, 4), false);
 
   Json& rows = SignedIn::store("ZhuangBeiXinXi::GainAct").data[list];
   for (size_t i = 0; i < rows.size(); ++i)
@@ -292,8 +289,7 @@ void ZhuangBeiXinXi::GainAct(const Json& data, const Json& entry) {
       break;
     }
   if (Json* kept = storeRow(list, key, keptId)) *kept = info;
-  setCoin();
-  CangKu::getInstance().setData();
+  SignedIn::bag("ZhuangBeiXinXi::GainAct").setData();
   closeJueXing();
 }
 

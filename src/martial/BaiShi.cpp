@@ -11,9 +11,10 @@
 #include "core/ScreenKit.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
+#include "events/ShiJianCraftCards.h"
 #include "gdata/LocalData.h"
+#include "gdata/MartialArts.h"
 #include "gevent/GameEvent.h"
-#include "martial/WuGongMc.h"
 #include "platform/Fields.h"
 #include "platform/Tween.h"
 #include "utils/GameGlobals.h"
@@ -54,6 +55,15 @@ BaiShi::Exchange BaiShi::exchangeOf(long long star) const {
   out.points = rt::fieldInt(entry, "_", 2);
   out.offered = true;
   return out;
+}
+
+BaiShi::BaiShi() {
+  name = "BaiShi";
+  MartialArts& arts = SignedIn::martialArts("BaiShi");
+  setTech(arts.groups()[MartialArts::kMasterGroup]);
+  life_.listen(arts, MartialArts::CHANGE, [this](rt::Event&) {
+    setTech(SignedIn::martialArts("BaiShi").groups()[MartialArts::kMasterGroup]);
+  });
 }
 
 void BaiShi::setData() {
@@ -206,7 +216,7 @@ void BaiShi::StudyNpc(const Json& d) {
     nowTechWX.clear();
     maxTechWXLv = 0;
     nowTech = 0;
-    WuGongMc::getInstance().delTech();
+    SignedIn::martialArts("BaiShi::StudyNpc").delTech();
   }
   rt::DisplayObject* slot = nowClickTech;
   Json& study = SignedIn::store("BaiShi::StudyNpc").data["Study"];
@@ -217,7 +227,7 @@ void BaiShi::StudyNpc(const Json& d) {
     rt::child<rt::DisplayObject>(slot, "yes_txt")->visible = true;
     rt::child<rt::DisplayObject>(slot, "study_bt")->visible = false;
   }
-  QingLuoWays::showTechStudyCard(d);
+  if (GameGlobals::top) ShiJianCraftCards::showTechStudy(*GameGlobals::top, d);
 }
 
 // ----- favour into aptitude -----

@@ -6,7 +6,8 @@
 //
 // The artwork is made on the first opening, so that a refresh of a screen never opened
 // (the account load, a favour card) needs no UI library; the master list and the current
-// master follow the store and the martial arts whether or not the screen is open.
+// master follow the store and the martial-arts model (from the masters' arts it holds
+// when this screen is first made, then its every regroup) whether or not it is open.
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,7 +63,7 @@ class BaiShi : public rt::Sprite {
   TechBox* list() const { return tBox_.get(); }
 
  private:
-  BaiShi() { name = "BaiShi"; }
+  BaiShi();
   template <class T>
   friend T& rt::instanceOf();
 
@@ -85,5 +86,6 @@ class BaiShi : public rt::Sprite {
   rt::Sprite* wuxue_ = nullptr;
   rt::DisplayObject* nowClickTech = nullptr;
   std::string label_ = "师友 : 暂无";
+  rt::Scope life_;  // for the whole run: the martial arts' regroups
   rt::Scope open_;
 };

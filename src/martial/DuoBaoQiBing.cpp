@@ -7,9 +7,10 @@
 #include "core/HttpQQ.h"
 #include "core/LoadSwf.h"
 #include "core/QingLuo.h"
-#include "core/QingLuoWays.h"
 #include "core/ScreenKit.h"
 #include "core/TiShi.h"
+#include "events/PiKi.h"
+#include "events/ZhangDouJiLu.h"
 #include "gevent/GameEvent.h"
 #include "martial/CangJingGe.h"
 #include "utils/GameGlobals.h"
@@ -145,7 +146,8 @@ void DuoBaoQiBing::RobPK(const Json& d) {
   replay_.clear();
   const Json& fight = rt::jget(d, "info");
   if (replies::isFight(fight)) {
-    rt::EventDispatcher& replay = QingLuo::showReplay(fight);
+    PiKi& replay = PiKi::getInstance();
+    replay.show(*GameGlobals::top, fight);
     replay_.listen(replay, GameEvent::CLOSE, [this](rt::Event&) { replayClosed(); });
   }
   sendRobInfo();
@@ -187,5 +189,7 @@ void DuoBaoQiBing::clickDelete(const Json& enemy) {
 }
 
 void DuoBaoQiBing::clickLog() {
-  HttpQQ::toRequest(HttpQQ::RobLog, open_.guard([](const Json& d) { QingLuoWays::showBattleLog(d, kRobLogKind); }));
+  HttpQQ::toRequest(HttpQQ::RobLog, open_.guard([](const Json& d) {
+                      if (GameGlobals::top) ZhangDouJiLu::getInstance().show(*GameGlobals::top, d, kRobLogKind);
+                    }));
 }

@@ -9,6 +9,7 @@
 #include "core/ScreenKit.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
+#include "gdata/Bag.h"
 #include "gdata/LocalData.h"
 #include "platform/Fields.h"
 #include "utils/GameGlobals.h"
@@ -68,7 +69,6 @@ std::pair<int, int> pairOf(const std::string& key) {
 
 }  // namespace
 
-std::function<void(long long, long long)> JingMai::changeMeridiansBook;
 
 JingMai& JingMai::getInstance() { return rt::instanceOf<JingMai>(); }
 
@@ -293,7 +293,7 @@ void JingMai::MeridiansUseBook(const Json& d, int m, int action) {
     double chance = static_cast<double>(valueOf(store("meridians_effect"), m)) / 10;
     TiShi::getInstance().show(effectOf(m) + "的概率为" + twoDecimals(chance) + "%", true, false);
   }
-  if (changeMeridiansBook) changeMeridiansBook(m, -1);
+  SignedIn::bag("JingMai::MeridiansUseBook").changeMeridiansBook(m, -1);
   fill();
 }
 

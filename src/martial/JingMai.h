@@ -9,7 +9,6 @@
 // (position 1 first) or an object keyed "1"-"8"; both read, a missing entry is 0, and a
 // change is written back in the shape the store holds.
 #include <array>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,9 +30,6 @@ class JingMai : public rt::Sprite {
   void show(rt::DisplayObjectContainer& parent);
   void close();
   bool isOpen() const { return parent() != nullptr; }
-
-  // The bag's meridian-book count (installed by the shell).
-  static std::function<void(long long id, long long num)> changeMeridiansBook;
 
   // Entry m (1-8) of a per-meridian store value; 0 when missing.
   static long long valueOf(const rt::Json& v, int m);

@@ -12,6 +12,7 @@
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "gdata/LocalData.h"
+#include "gdata/MartialArts.h"
 #include "gevent/GameEvent.h"
 #include "martial/CangJingGe.h"
 #include "martial/WuGongMc.h"
@@ -220,7 +221,7 @@ void LianZhao::clickLook() {
     const long long artTier = rt::jint(art, "lv");
     text(slot, "name_txt")->setText(rt::jstr(art, "name") + "[" + numeral(artTier) + "阶]");
     rt::child<rt::MovieClip>(slot, "type_mc")->gotoAndStop(static_cast<int>(std::clamp<long long>(rt::jint(art, "type"), 1, 5)));
-    const Json* learnt = WuGongMc::getInstance().getItem(rt::jint(id));
+    const Json* learnt = SignedIn::martialArts("LianZhao::clickLook").getItem(rt::jint(id));
     text(slot, "lv_txt")->setText(
         learnt ? "[" + numeral(rt::jint(*learnt, "state")) + "境][" + numeral(rt::jint(*learnt, "lv")) + "层]   伤害:" +
                      std::to_string(WuGongMc::getShangHai(artTier, rt::jint(*learnt, "real_lv"))) + "%"

@@ -9,7 +9,9 @@
 #include "core/ScreenKit.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
+#include "gdata/Bag.h"
 #include "gdata/LocalData.h"
+#include "gdata/MartialArts.h"
 #include "gevent/GameEvent.h"
 #include "martial/WuGongMc.h"
 #include "platform/Tween.h"
@@ -64,9 +66,7 @@ NeiGong::NeiGong() : lists_(kTabPitch, kListW, kListH, true) { name = "NeiGong";
 
 NeiGong& NeiGong::getInstance() { return rt::instanceOf<NeiGong>(); }
 
-std::function<void(long long, long long)> NeiGong::changeBook;
 std::function<void()> NeiGong::openBooks;
-std::function<std::vector<std::pair<Json, Json>>()> NeiGong::wornTreasures;
 
 Json& NeiGong::skillList(const char* who) {
   Json& list = SignedIn::store(who).data["playerInnerSkills"];
@@ -145,14 +145,7 @@ long long NeiGong::gainPerPeriod() {
   std::string base = GameGlobals::getKeyByConf("base", "inner_exp_time");
   size_t cut = base.find('_');
   long long sum = cut == std::string::npos ? 0 : rt::jint(Json(base.substr(cut + 1)));
-  if (!wornTreasures) return sum;
-  for (auto& [record, info] : wornTreasures()) {
-    if (record.is_null()) continue;
-    std::string up = rt::jstr(info, "up_info");
-    long long digit = !up.empty() && up.back() >= '0' && up.back() <= '9' ? up.back() - '0' : 0;
-    sum += rt::jint(info, "inner_exp") + digit * rt::jint(record, "strengthen");
-  }
-  return sum;
+  return sum + SignedIn::martialArts("NeiGong::gainPerPeriod").treasureBonus();
 }
 
 // ----- the screen -----
@@ -324,7 +317,7 @@ void NeiGong::InnerSkillUp(const Json& d) {
   showExp();
   long long lv = rt::jint(d, "lv"), state = rt::jint(d, "state");
   changeItem(openId_, lv, state, rt::jint(d, "real_lv"));
-  if (lv == 0 && state >= 2 && changeBook) changeBook(openId_, -1);
+  if (lv == 0 && state >= 2) SignedIn::bag("NeiGong::InnerSkillUp").changeBook(openId_, -1);
   sendInfo();
 }
 
@@ -351,7 +344,7 @@ void NeiGong::InnerSkillDown(const Json& d) {
     delItem(openId_, false);
   } else {
     delItem(openId_, true);
-    if (changeBook) changeBook(book, 1);
+    SignedIn::bag("NeiGong::InnerSkillDown").changeBook(book, 1);
     msg += "\n获得内功心法\n《" + rt::jstr(row(book), "name") + "》";
   }
   TiShi::getInstance().show(msg, true, false);

@@ -46,11 +46,8 @@ class NeiGong : public rt::Sprite {
   void close();
   bool isOpen() const { return parent() != nullptr; }
 
-  // Hooks the shell installs: the bag's book count, the bag opened on the inner-skill
-  // books, and the worn treasures as (record, configuration row) pairs.
-  static std::function<void(long long id, long long num)> changeBook;
+  // The hook the shell installs: the bag opened on the inner-skill books.
   static std::function<void()> openBooks;
-  static std::function<std::vector<std::pair<rt::Json, rt::Json>>()> wornTreasures;
 
   // The look of level dot i (0-9) and of the link after it for level n.
   struct Dot {
@@ -61,7 +58,7 @@ class NeiGong : public rt::Sprite {
   static Dot dotOf(long long level, int i);
   // The layer text of a level: the digit 0, or the numeral of level / 10 rounded up, and "层".
   static std::string layerText(long long level);
-  // The inner power gained per period: the base plus the worn treasures' shares.
+  // The inner power gained per period: the base plus the worn treasures' bonus.
   static long long gainPerPeriod();
 
   const std::vector<int>& tabs() const { return tabs_; }

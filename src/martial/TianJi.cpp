@@ -2,11 +2,13 @@
 
 #include "core/HttpQQ.h"
 #include "core/LoadSwf.h"
-#include "core/QingLuoWays.h"
 #include "core/ScreenKit.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
+#include "events/ShiJianCraftCards.h"
+#include "gdata/Bag.h"
 #include "gdata/LocalData.h"
+#include "inventory/HuoDeWuPing.h"
 #include "martial/CangJingGe.h"
 #include "platform/Tween.h"
 #include "utils/GameGlobals.h"
@@ -123,7 +125,7 @@ void TianJi::clickYes() {
 }
 
 void TianJi::ComposeFragment(const Json& d) {
-  QingLuoWays::showComposeCard(d);
+  if (GameGlobals::top) ShiJianCraftCards::showCompose(*GameGlobals::top, d);
   Json& list = SignedIn::store("TianJi::ComposeFragment").data["fragments"];
   if (list.is_array()) {
     for (Json& f : list) {
@@ -161,7 +163,7 @@ void TianJi::clearSlots(int upTo) {
 }
 
 void TianJi::clickSelect(int button) {
-  if (!QingLuoWays::bagHas(kProps, kChart)) {
+  if (!SignedIn::bag("TianJi::clickSelect").has(kProps, kChart)) {
     TiShi::getInstance().show("您没有天机图谱，无法合成", true, false);
     return;
   }
@@ -174,7 +176,7 @@ void TianJi::clickSelect(int button) {
   for (int i = 1; i <= kBooks; ++i) {
     const long long id = bookId(c.set == 1 ? i : i + kBooks, c.grade);
     const std::string bookName = rt::jstr(GameGlobals::getObjByConf("inner_skill", "id", Json(id)), "name");
-    if (!QingLuoWays::bagHas(kInnerBooks, id)) {
+    if (!SignedIn::bag("TianJi::clickSelect").has(kInnerBooks, id)) {
       isHe = false;
       TiShi::getInstance().show("您缺少内功心法[" + bookName + "]，无法合成", true, false);
       return;
@@ -198,9 +200,9 @@ void TianJi::InnerCombine(const Json& d) {
   award.award = "book";
   award.id = rt::jstr(d);
   award.num = 1;
-  QingLuoWays::showReward("合成成功，获得心法", award);
+  if (GameGlobals::top) HuoDeWuPing::getInstance().show(*GameGlobals::top, "合成成功，获得心法", award);
   isHe = false;
   clearSlots(kSlots);
   for (int i = 1; i <= kBooks; ++i)
-    QingLuoWays::changeBook(bookId(now_shu_type == 1 ? i : i + kBooks, now_shu_lv), -1);
+    SignedIn::bag("TianJi::InnerCombine").changeBook(bookId(now_shu_type == 1 ? i : i + kBooks, now_shu_lv), -1);
 }

@@ -11,9 +11,10 @@
 #include "core/ScreenKit.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
+#include "events/ShiJianCraftCards.h"
 #include "gdata/LocalData.h"
+#include "gdata/MartialArts.h"
 #include "gevent/GameEvent.h"
-#include "martial/BaiShi.h"
 #include "martial/NeiGong.h"
 #include "platform/Tween.h"
 #include "utils/GameGlobals.h"
@@ -57,109 +58,9 @@ double firstRealmStep(long long tier, long long layer) {
 
 std::string intText(double v) { return std::to_string(static_cast<long long>(v)); }
 
-bool sameId(const Json& art, long long id) { return rt::jstr(art, "id") == std::to_string(id); }
-
-int secondDigit(const std::string& id) { return id.size() >= 2 && id[1] >= '0' && id[1] <= '9' ? id[1] - '0' : 0; }
-
 }  // namespace
 
 WuGongMc& WuGongMc::getInstance() { return rt::instanceOf<WuGongMc>(); }
-
-std::function<void(const Json&)> WuGongMc::showLianHua;
-
-Json& WuGongMc::artList(const char* who) {
-  Json& list = SignedIn::store(who).data["wuXue"];
-  if (!list.is_array()) list = Json::array();
-  return list;
-}
-
-int WuGongMc::groupOf(const Json& id) {
-  std::string text = rt::jstr(id);
-  if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) return 0;
-  int second = secondDigit(text);
-  if (second == 1) return kMasterGroup;
-  if (second == 2) return kSectGroup;
-  return text[0] - '0';
-}
-
-void WuGongMc::setData() {
-  for (auto& group : groups_) group.clear();
-  tabs_.clear();
-  // An emptied list empties the groups too, so that an art refined away is gone from
-  // the tabs and from isHave, and the masters hear of no master's art.
-  Json& list = artList("WuGongMc::setData");
-  // Normal arts first by id, then the masters' and sect arts by id; equal ids keep their order.
-  std::stable_sort(list.begin(), list.end(), [](const Json& a, const Json& b) {
-    bool aOther = secondDigit(rt::jstr(a, "id")) != 0, bOther = secondDigit(rt::jstr(b, "id")) != 0;
-    if (aOther != bOther) return !aOther;
-    return rt::jint(a, "id") < rt::jint(b, "id");
-  });
-  for (const Json& art : list) {
-    int group = groupOf(rt::jget(art, "id"));
-    if (group == 0) continue;
-    if (groups_[group].empty()) tabs_.push_back(group);
-    groups_[group].push_back(art);
-  }
-  std::sort(tabs_.begin(), tabs_.end());
-  BaiShi::getInstance().setTech(groups_[kMasterGroup]);
-  rebuild();
-}
-
-bool WuGongMc::changeItem(long long id, long long lv, long long state, long long real_lv) {
-  Json& list = artList("WuGongMc::changeItem");
-  for (auto& art : list) {
-    if (!art.is_object() || !sameId(art, id)) continue;
-    long long layer = lv;
-    if (lv == 0) {
-      layer = rt::jint(art, "lv") + 1;
-      art["real_lv"] = rt::jint(art, "real_lv") + 1;
-    }
-    layer = std::max<long long>(layer, 1);
-    long long realm = std::max<long long>(rt::jint(art, "state"), 1);
-    if (layer > kLayersPerRealm) {
-      // Layers past 9 carry into the realm the art has; no art drops a realm.
-      realm += (layer - 1) / kLayersPerRealm;
-      layer = (layer - 1) % kLayersPerRealm + 1;
-    }
-    art["lv"] = layer;
-    art["state"] = state > 0 ? state : realm;
-    if (real_lv > 0) art["real_lv"] = real_lv;
-    setData();
-    return true;
-  }
-  list.push_back({{"id", id}, {"lv", 1}, {"real_lv", 1}, {"state", 1}});
-  setData();
-  return false;
-}
-
-void WuGongMc::delItem(long long id) {
-  Json& list = artList("WuGongMc::delItem");
-  auto it = std::find_if(list.begin(), list.end(), [&](const Json& art) { return sameId(art, id); });
-  if (it == list.end()) return;
-  list.erase(it);
-  setData();
-}
-
-const Json* WuGongMc::getItem(long long id) const {
-  const Json& list = rt::jarr(SignedIn::record(), "wuXue");
-  auto it = std::find_if(list.begin(), list.end(), [&](const Json& art) { return sameId(art, id); });
-  return it == list.end() ? nullptr : &*it;
-}
-
-void WuGongMc::delTech() {
-  Json& list = artList("WuGongMc::delTech");
-  list.erase(std::remove_if(list.begin(), list.end(), [](const Json& art) { return secondDigit(rt::jstr(art, "id")) > 0; }),
-             list.end());
-  setData();
-}
-
-bool WuGongMc::isHave(long long id, int type) const {
-  if (type == 1 || type == 2) {
-    const auto& group = groups_[type == 2 ? kSectGroup : kMasterGroup];
-    return std::any_of(group.begin(), group.end(), [&](const Json& art) { return sameId(art, id); });
-  }
-  return getItem(id) != nullptr;
-}
 
 long long WuGongMc::getShangHai(long long tier, long long realLv) {
   double t = static_cast<double>(tier - 1), r = static_cast<double>(realLv - 1);
@@ -215,8 +116,8 @@ bool keptOnRefining(const Json& art) {
 }
 
 std::string tabLabel(int group) {
-  if (group == WuGongMc::kMasterGroup) return "师 友";
-  if (group == WuGongMc::kSectGroup) return "门 派";
+  if (group == MartialArts::kMasterGroup) return "师 友";
+  if (group == MartialArts::kSectGroup) return "门 派";
   return GameGlobals::returnDX(static_cast<double>(group)) + " 阶";
 }
 
@@ -266,13 +167,15 @@ void WuGongMc::build() {
   timer_ = rt::Timer::create(1000);
   life_.own(timer_);
   life_.listen(*timer_, rt::Event::TIMER, [this](rt::Event&) { onTick(); });
+  life_.listen(SignedIn::martialArts("WuGongMc::build"), MartialArts::CHANGE, [this](rt::Event&) { rebuild(); });
   rebuild();
 }
 
 void WuGongMc::rebuild() {
   if (!mc_) return;
   std::vector<TabLists::Tab> tabs;
-  for (int g : tabs_) tabs.push_back({tabLabel(g), &groups_[static_cast<size_t>(g)]});
+  const MartialArts& arts = SignedIn::martialArts("WuGongMc::rebuild");
+  for (int g : arts.tabs()) tabs.push_back({tabLabel(g), &arts.groups()[static_cast<size_t>(g)]});
   lists_.rebuild(tabs);
   // A tab that the regroup took away (its last art refined) gives way to the last one left.
   lists_.keepSelection();
@@ -496,7 +399,7 @@ void WuGongMc::StudyUpSkill(const Json& d, bool breakthrough) {
   show_mc2_->visible = false;
   Json result = d.is_object() ? d : Json::object();
   result["type"] = 2;
-  if (showLianHua) showLianHua(result);
+  if (GameGlobals::top) ShiJianCraftCards::showLianHua(*GameGlobals::top, result);
   storeExp(d, "WuGongMc::StudyUpSkill");
   showExp(rt::jget(study(), "w_exp"));
   sendUserFiveAttr();
@@ -505,7 +408,7 @@ void WuGongMc::StudyUpSkill(const Json& d, bool breakthrough) {
 
 void WuGongMc::StudyDownSkill(const Json& d) {
   show_mc2_->visible = false;
-  if (showLianHua) showLianHua({{"type", 1}, {"skill_id", rt::jget(d, "skill_id")}});
+  if (GameGlobals::top) ShiJianCraftCards::showLianHua(*GameGlobals::top, {{"type", 1}, {"skill_id", rt::jget(d, "skill_id")}});
   storeExp(d, "WuGongMc::StudyDownSkill", "down_skill_cd");
   showExp(rt::jget(study(), "w_exp"));
   lian_cd = std::max<long long>(rt::jint(d, "down_skill_cd"), 0);

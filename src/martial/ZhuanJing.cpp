@@ -8,6 +8,7 @@
 #include "core/ScreenKit.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
+#include "gdata/Bag.h"
 #include "gdata/LocalData.h"
 #include "martial/NeiGong.h"
 #include "platform/Fields.h"
@@ -143,7 +144,7 @@ void ZhuanJing::clickUp() {
 }
 
 void ZhuanJing::InnerMastery(const Json& d, int id) {
-  if (NeiGong::changeBook) NeiGong::changeBook(bookId, -bookNum);
+  SignedIn::bag("ZhuanJing::InnerMastery").changeBook(bookId, -bookNum);
   const Json& level = rt::jget(d, std::to_string(id));
   // A reply without the sent kind leaves its level as it was.
   if (!level.is_null()) {

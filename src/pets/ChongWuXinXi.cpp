@@ -8,10 +8,11 @@
 #include "core/HttpQQ.h"
 #include "core/LoadSwf.h"
 #include "core/ScreenKit.h"
+#include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "core/XiuGaiMingZi.h"
+#include "gdata/Bag.h"
 #include "gevent/GameEvent.h"
-#include "inventory/CangKu.h"
 #include "pets/ChongWu.h"
 #include "pets/PetStore.h"
 #include "platform/Fields.h"
@@ -533,7 +534,7 @@ void ChongWuXinXi::GainAct(const Json& data, const Json& partner, long long coin
   if (!storeRecord(data)) return;
   say("觉醒成功");
   pets::addCoin(who, -coin);
-  CangKu::getInstance().changeItem(kAwakeningItem, -pills);
+  SignedIn::bag("ChongWuXinXi::GainAct").changeItem(kAwakeningItem, -pills);
   pets::removePet(who, rt::jget(partner, "id"));
   closePartnerPanel(*jueXing_mc_);
   ChongWu::getInstance().setData();

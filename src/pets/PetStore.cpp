@@ -2,6 +2,7 @@
 
 #include "core/SignedIn.h"
 #include "gdata/LocalData.h"
+#include "gdata/Purse.h"
 #include "utils/ReplyFields.h"
 
 namespace pets {
@@ -52,12 +53,7 @@ void addCount(const char* who, const char* key, const std::string& id, long long
   else m.erase(id);
 }
 
-void addCoin(const char* who, long long delta) {
-  Json& p = SignedIn::store(who).data["playerInfo"];
-  if (!p.is_object()) p = Json::object();
-  p["coin"] = rt::jint(p, "coin") + delta;
-  SignedIn::shell(who).setCoin();
-}
+void addCoin(const char* who, long long delta) { SignedIn::purse(who).book(Purse::Currency::Coin, delta); }
 
 bool storePet(const char* who, const Json& pet) {
   if (!pet.is_object() || rt::jstr(pet, "id").empty()) return false;

@@ -9,15 +9,16 @@
 #include "core/HttpQQ.h"
 #include "core/LoadSwf.h"
 #include "core/QingLuo.h"
-#include "core/QingLuoWays.h"
 #include "core/ScreenKit.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
-#include "utils/ReplyFields.h"
+#include "events/PiKi.h"
+#include "events/ZhangDouJiLu.h"
 #include "gevent/GameEvent.h"
 #include "platform/Utf8.h"
 #include "utils/GameGlobals.h"
 #include "utils/GameSound.h"
+#include "utils/ReplyFields.h"
 
 namespace {
 
@@ -88,7 +89,9 @@ void DongTianFuDi::show(rt::DisplayObjectContainer& parent) {
   wire(startMc_, "back_bt", [this] { startMc_->visible = false; });
   wire(startMc_, "record_bt", [this] {
     HttpQQ::toRequest(HttpQQ::BlessedSpotLog,
-                      open_.guard([](const rt::Json& d) { QingLuoWays::showBattleLog(rt::jarr(d), "DTFD"); }));
+                      open_.guard([](const rt::Json& d) {
+                        if (GameGlobals::top) ZhangDouJiLu::getInstance().show(*GameGlobals::top, rt::jarr(d), "DTFD");
+                      }));
   });
   ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(startMc_, "right_bt"), [this] {
     pageSound();
@@ -227,7 +230,8 @@ void DongTianFuDi::BlessedSpotPk(const rt::Json& d) {
   drawView(d);
   if (!replies::isTeamFight(pk)) return;
   const bool won = rt::jint(pk, "win_teams") == 1;
-  rt::EventDispatcher& shown = QingLuoWays::showTeamReplay(pk);
+  PiKi& shown = PiKi::getInstance();
+  shown.showTeamPK(*GameGlobals::top, rt::Json{{"info", pk}});
   replay_.clear();
   replay_.listen(shown, GameEvent::CLOSE, open_.guard([this, won](rt::Event&) {
     replay_.clear();

@@ -13,14 +13,15 @@
 #include "core/ScreenKit.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
-#include "utils/ReplyFields.h"
+#include "events/PiKi.h"
+#include "gdata/MartialArts.h"
 #include "gevent/GameEvent.h"
-#include "martial/WuGongMc.h"
 #include "platform/Fields.h"
 #include "platform/Utf8.h"
 #include "sects/MenPaiXZ.h"
 #include "sects/SectMembership.h"
 #include "utils/GameGlobals.h"
+#include "utils/ReplyFields.h"
 
 namespace {
 
@@ -258,7 +259,8 @@ void MenPaiXT::replay(const rt::Json& pk, std::function<void(bool won)> after) {
   // No fight, no outcome to tell: nothing took place.
   if (!replies::isFight(pk)) return;
   const bool win = won(pk);
-  rt::EventDispatcher& shown = QingLuo::showReplay(rt::Json{{"info", pk}});
+  PiKi& shown = PiKi::getInstance();
+  shown.show(*GameGlobals::top, rt::Json{{"info", pk}});
   replay_.clear();
   replay_.listen(shown, GameEvent::CLOSE, open_.guard([this, win, after = std::move(after)](rt::Event&) {
     replay_.clear();
@@ -460,7 +462,7 @@ void MenPaiXT::SectGreet(const rt::Json& d) {
 void MenPaiXT::clickStudy() {
   const rt::Json& skill = rt::jget(mySect_, "skill_id");
   wuxue_->visible = true;
-  const bool have = WuGongMc::getInstance().isHave(rt::jint(skill), 2);
+  const bool have = SignedIn::martialArts("MenPaiXT::clickStudy").isHave(rt::jint(skill), 2);
   rt::child<rt::DisplayObject>(wuxue_0_, "study_bt")->visible = !have;
   rt::child<rt::DisplayObject>(wuxue_0_, "yes_txt")->visible = have;
   const rt::Json& art = GameGlobals::getWuGongInfo(skill);
@@ -478,7 +480,7 @@ void MenPaiXT::clickStudySkill() {
   HttpQQ::toRequest(HttpQQ::SectStudySkill, open_.guard([this, skill](const rt::Json&) {
                       say("恭喜,已领悟门派武功,提升门派武学请至密室找无名老人");
                       wuxue_->visible = false;
-                      WuGongMc::getInstance().changeItem(skill);
+                      SignedIn::martialArts("MenPaiXT::clickStudySkill").changeItem(skill);
                     }),
                     {{"skill_id", std::to_string(skill)}});
 }

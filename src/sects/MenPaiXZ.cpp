@@ -9,8 +9,8 @@
 #include "core/ScreenKit.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
+#include "gdata/Bag.h"
 #include "gevent/GameEvent.h"
-#include "inventory/CangKu.h"
 #include "inventory/HuoDeWuPing.h"
 #include "platform/Fields.h"
 #include "platform/Utf8.h"
@@ -209,7 +209,7 @@ void MenPaiXZ::clickCreate() {
 
 void MenPaiXZ::clickCreateYes() {
   if (rt::jint(playerInfo(), "lv") < kFoundLevel) return say("开宗立派需要等级20级及以上哦");
-  if (!CangKu::getInstance().haveItem(kPropsCategory, kFoundToken))
+  if (!SignedIn::bag("MenPaiXZ::clickCreateYes").has(kPropsCategory, kFoundToken))
     return say("开宗立派需要掌门人令一枚，可通过战场积分兑换，或购买帮派大礼包");
   if (rt::jnum(playerInfo(), "coin") < kFoundCoin) return say("开宗立派需要资金100万");
   creat_sect_mc_->visible = false;

@@ -8,6 +8,7 @@
 #include "core/SignedIn.h"
 #include "core/XiuGaiMingZi.h"
 #include "gdata/LocalData.h"
+#include "gdata/Purse.h"
 #include "gevent/GameEvent.h"
 #include "platform/Fields.h"
 #include "sects/DongTianFuDi.h"
@@ -211,12 +212,6 @@ void ShiJia::BabyFamilyName(const rt::Json& d) {
   sj_name_txt_->setText(family + "·世家");
   rt::Json& store = storeData("ShiJia::BabyFamilyName");
   store["familyName"] = family;
-  const rt::Json& coin = rt::jget(d, "coin");
-  if (!coin.is_null()) {
-    rt::Json& player = store["playerInfo"];
-    if (!player.is_object()) player = rt::Json::object();
-    player["coin"] = rt::jint(coin);
-    SignedIn::shell("ShiJia::BabyFamilyName").setCoin();
-  }
+  SignedIn::purse("ShiJia::BabyFamilyName").book(Purse::Currency::Coin, 0, rt::jget(d, "coin"));
   SignedIn::store("ShiJia::BabyFamilyName").saveData();
 }

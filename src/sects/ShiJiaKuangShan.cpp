@@ -11,6 +11,7 @@
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "gdata/LocalData.h"
+#include "gdata/Purse.h"
 #include "gevent/GameEvent.h"
 #include "inventory/HuoDeWuPing.h"
 #include "platform/Fields.h"
@@ -220,11 +221,9 @@ void ShiJiaKuangShan::clickUp() {
 void ShiJiaKuangShan::payPending() {
   // Booked once: a second reply for the same question subtracts nothing more.
   if (pendingCost_ == 0) return;
-  rt::Json& player = SignedIn::store("ShiJiaKuangShan::payPending").data["playerInfo"];
-  if (!player.is_object()) player = rt::Json::object();
-  player["coin"] = rt::jint(player, "coin") - pendingCost_;
+  const long long cost = pendingCost_;
   pendingCost_ = 0;
-  SignedIn::shell("ShiJiaKuangShan::payPending").setCoin();
+  SignedIn::purse("ShiJiaKuangShan::payPending").book(Purse::Currency::Coin, -cost);
 }
 
 void ShiJiaKuangShan::MineCreate() {

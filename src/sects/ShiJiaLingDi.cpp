@@ -11,17 +11,17 @@
 #include "core/HttpQQ.h"
 #include "core/LoadSwf.h"
 #include "core/QingLuo.h"
-#include "core/QingLuoWays.h"
 #include "core/ScreenKit.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
-#include "utils/ReplyFields.h"
+#include "events/PiKi.h"
 #include "gevent/GameEvent.h"
 #include "inventory/HuoDeWuPing.h"
 #include "sects/ShiJia.h"
 #include "sects/ShiJiaLingDiGuaJi.h"
 #include "utils/GameGlobals.h"
 #include "utils/GameSound.h"
+#include "utils/ReplyFields.h"
 
 namespace {
 
@@ -158,7 +158,7 @@ void ShiJiaLingDi::show(rt::DisplayObjectContainer& parent) {
   wire(role_mc_, "back_bt", [this] { role_mc_->visible = false; });
   wire(role_mc_, "pk_bt", [this] {
     HttpQQ::toRequest(HttpQQ::FamilyCompare, open_.guard([](const rt::Json& d) {
-                        if (replies::isTeamFight(d)) QingLuoWays::showTeamReplay(d);
+                        if (replies::isTeamFight(d)) PiKi::getInstance().showTeamPK(*GameGlobals::top, rt::Json{{"info", d}});
                       }),
                       {{"f_uidk", roleUidk_}});
   });
@@ -421,7 +421,8 @@ void ShiJiaLingDi::playNext() {
     fights_.pop_front();
     // A fight that is no team-fight record is not played.
     if (!replies::isTeamFight(fight)) continue;
-    rt::EventDispatcher& shown = QingLuoWays::showTeamReplay(fight);
+    PiKi& shown = PiKi::getInstance();
+    shown.showTeamPK(*GameGlobals::top, rt::Json{{"info", fight}});
     replay_.listen(shown, GameEvent::CLOSE, [this](rt::Event&) { playNext(); });
     return;
   }

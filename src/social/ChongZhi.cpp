@@ -7,6 +7,7 @@
 #include "core/LoadSwf.h"
 #include "core/ScreenKit.h"
 #include "core/SignedIn.h"
+#include "gdata/Purse.h"
 #include "gevent/GameEvent.h"
 #include "utils/GameGlobals.h"
 
@@ -34,9 +35,10 @@ void ChongZhi::show(rt::DisplayObjectContainer& parent) {
   const bool wasOpen = isOpen();
   parent.addChild(ptr());
   GameGlobals::isString = false;
-  money_txt_->setText(rt::jstr(rt::jget(SignedIn::record(), "info"), "yb_num"));
+  showPurse();
   if (wasOpen) return;
   open_.clear();
+  open_.listen(SignedIn::purse("ChongZhi::show"), Purse::CHANGE, [this](rt::Event&) { showPurse(); });
   ScreenKit::slideIn(open_, *this, restY_);
   ScreenKit::wireSilent(open_, *close_mc_, [this] { close(); });
   ScreenKit::wireSilent(open_, *back_, [this] { close(); });
@@ -44,6 +46,8 @@ void ChongZhi::show(rt::DisplayObjectContainer& parent) {
     clickUse(e.data);
   });
 }
+
+void ChongZhi::showPurse() { money_txt_->setText(rt::jstr(rt::jget(SignedIn::record(), "info"), "yb_num")); }
 
 void ChongZhi::close() {
   GameGlobals::isString = true;

@@ -26,6 +26,8 @@ class ChongZhi : public rt::Sprite {
   ClickBox& list() const { return *list_; }
 
  private:
+  // The premium-currency count of the purse, shown.
+  void showPurse();
   ChongZhi();
   template <class T>
   friend T& rt::instanceOf();

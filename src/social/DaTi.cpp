@@ -10,6 +10,7 @@
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "gdata/LocalData.h"
+#include "gdata/Purse.h"
 #include "gevent/GameEvent.h"
 #include "utils/GameGlobals.h"
 #include "utils/GameSound.h"
@@ -226,13 +227,7 @@ void DaTi::GiveCoin(const rt::Json& data, bool repeat) {
   }
   if (!data.is_object()) return;
   get_mc_->visible = true;
-  const rt::Json& coin = rt::jget(data, "coin");
-  if (!coin.is_null()) {
-    rt::Json& player = riddleStore("DaTi::GiveCoin").data["playerInfo"];
-    if (!player.is_object()) player = rt::Json::object();
-    player["coin"] = static_cast<long long>(std::floor(rt::jnum(coin)));
-    SignedIn::shell("DaTi::GiveCoin").setCoin();
-  }
+  SignedIn::purse("DaTi::GiveCoin").book(Purse::Currency::Coin, 0, rt::jget(data, "coin"));
   GameSound::playOnceSound("sound_dd", 0.5);
 }
 

@@ -9,7 +9,7 @@
 #include "core/ScreenKit.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
-#include "utils/ReplyFields.h"
+#include "events/PiKi.h"
 #include "gdata/LocalData.h"
 #include "gevent/GameEvent.h"
 #include "inventory/HuoDeWuPing.h"
@@ -17,6 +17,7 @@
 #include "social/HaoYouTuiJian.h"
 #include "social/HaoYouYanZheng.h"
 #include "utils/GameGlobals.h"
+#include "utils/ReplyFields.h"
 
 using rt::Json;
 
@@ -111,7 +112,8 @@ void HaoYou::PK(const Json& data) {
   const bool fight = replies::isFight(rt::jget(data, "info"));
   if (!fight && (giftItem_ != 0 || giftCoin_ != 0)) return giveGift();
   if (!fight) return;
-  rt::EventDispatcher& replay = QingLuo::showReplay(data);
+  PiKi& replay = PiKi::getInstance();
+  replay.show(*GameGlobals::top, data);
   if (giftItem_ == 0 && giftCoin_ == 0) return;
   // The gift follows the replay, once.
   replay_.listen(replay, GameEvent::CLOSE, [this](rt::Event&) {

@@ -9,6 +9,7 @@
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "gdata/LocalData.h"
+#include "gdata/Purse.h"
 #include "inventory/HuoDeWuPing.h"
 #include "utils/GameGlobals.h"
 #include "utils/GameSound.h"
@@ -163,10 +164,7 @@ void JiangLiDengLu::LoginAward(const rt::Json& data) {
 
 void JiangLiDengLu::LoginAwardRemedy(const rt::Json& data) {
   popup("获得补签奖励", data);
-  rt::Json& player = SignedIn::store("JiangLiDengLu::LoginAwardRemedy").data["playerInfo"];
-  if (!player.is_object()) player = rt::Json::object();
-  player["coin"] = rt::jint(player, "coin") - price_;
-  SignedIn::shell("JiangLiDengLu::LoginAwardRemedy").setCoin();
+  SignedIn::purse("JiangLiDengLu::LoginAwardRemedy").book(Purse::Currency::Coin, -price_);
   copySign(data);
   draw();
   SignedIn::shell("JiangLiDengLu::LoginAwardRemedy").loadAward();

@@ -11,6 +11,7 @@
 #include "core/ScreenKit.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
+#include "gdata/Purse.h"
 #include "gevent/GameEvent.h"
 #include "platform/Platform.h"
 #include "utils/GameGlobals.h"
@@ -350,13 +351,7 @@ void LiaoTian::clickAddFriend() {
 
 void LiaoTian::bookCoin(const Json& coin) {
   // A reply without its coin books nothing.
-  const long long n = rt::jint(coin);
-  if (n != 0) {
-    Json& player = SignedIn::store("LiaoTian::grab").data["playerInfo"];
-    if (!player.is_object()) player = Json::object();
-    player["coin"] = rt::jint(player, "coin") + n;
-    SignedIn::shell("LiaoTian::bookCoin").setCoin();
-  }
+  SignedIn::purse("LiaoTian::bookCoin").book(Purse::Currency::Coin, rt::jint(coin));
 }
 
 void LiaoTian::RedPacketGet(const Json& data) {

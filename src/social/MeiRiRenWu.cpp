@@ -7,18 +7,13 @@
 #include "core/HttpQQ.h"
 #include "core/LoadSwf.h"
 #include "core/ScreenKit.h"
+#include "entry/TiShiGL.h"
 #include "gevent/GameEvent.h"
 #include "utils/GameGlobals.h"
 
 using rt::Json;
 
-std::function<void(const std::string&, int)> MeiRiRenWu::showHint;
-
 namespace {
-const bool kResetRegistered = [] {
-  rt::onEveryRuntimeReset([] { MeiRiRenWu::showHint = nullptr; });
-  return true;
-}();
 
 // A count as the server sends it: a number, or a text of digits. Anything else is no
 // count and shows nothing.
@@ -183,5 +178,5 @@ void MeiRiRenWu::close() {
 void MeiRiRenWu::DayAct(const Json& data) { box_->ceartMapBox(rowsOf(data, rt::Runtime::get().localNow().day)); }
 
 void MeiRiRenWu::clickThis(const Json& text, const Json& slot) {
-  if (showHint) showHint(rt::jstr(text), guideEntry(static_cast<int>(rt::jint(slot))));
+  TiShiGL::getInstance().show(rt::jstr(text), guideEntry(static_cast<int>(rt::jint(slot))));
 }

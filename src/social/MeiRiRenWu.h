@@ -3,7 +3,6 @@
 // what is left of today's allowance and a short state, asked afresh (`DayAct`) at every
 // opening; a row's button explains where its activity is found, with a way into the
 // strategy guide. It awards and claims nothing, and leaves the poll alone.
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,8 +27,6 @@ class MeiRiRenWu : public rt::Sprite {
   // The rows a `DayAct` reply makes, the camp-war row among them, for the local weekday.
   static rt::Json rowsOf(const rt::Json& reply, int weekday);
 
-  // The hint box with the guide button (text, guide entry); installed by the app shell.
-  static std::function<void(const std::string& text, int entry)> showHint;
 
   TaskBox& list() const { return *box_; }
 

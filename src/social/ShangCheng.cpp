@@ -8,6 +8,7 @@
 #include "core/ScreenKit.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
+#include "gdata/Purse.h"
 #include "gevent/GameEvent.h"
 #include "platform/Tween.h"
 #include "social/ChongZhi.h"
@@ -106,6 +107,7 @@ void ShangCheng::show(rt::DisplayObjectContainer& parent, bool vip, bool ad, boo
     });
     ScreenKit::wireSilent(open_, *addYb_, [] { ChongZhi::getInstance().show(*GameGlobals::top); });
     offers_->wire(open_);
+    open_.listen(SignedIn::purse("ShangCheng::show"), Purse::CHANGE, [this](rt::Event&) { showBalances(); });
   }
   if (vip) offers_->openMonth();
   if (ad) {

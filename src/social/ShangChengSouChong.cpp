@@ -7,6 +7,7 @@
 #include "core/ScreenKit.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
+#include "gdata/Purse.h"
 #include "gevent/GameEvent.h"
 #include "social/ChongZhi.h"
 #include "social/ShangCheng.h"
@@ -45,12 +46,17 @@ void ShangChengSouChong::show(rt::DisplayObjectContainer& parent) {
   GameGlobals::isString = false;
   open_.clear();
   ScreenKit::slideIn(open_, *this, restY_);
-  coin_txt_->setText(std::to_string(storedCoin()));
-  money_txt_->setText(rt::jstr(rt::jget(SignedIn::record(), "info"), "yb_num"));
+  showPurse();
+  open_.listen(SignedIn::purse("ShangChengSouChong::show"), Purse::CHANGE, [this](rt::Event&) { showPurse(); });
   parent.addChild(ptr());
   ScreenKit::wireSilent(open_, *close_mc_, [this] { close(); });
   ScreenKit::wireSilent(open_, *back_, [this] { close(); });
   ScreenKit::wireSilent(open_, *addYb_, [] { ChongZhi::getInstance().show(*GameGlobals::top); });
+}
+
+void ShangChengSouChong::showPurse() {
+  coin_txt_->setText(std::to_string(storedCoin()));
+  money_txt_->setText(rt::jstr(rt::jget(SignedIn::record(), "info"), "yb_num"));
 }
 
 void ShangChengSouChong::close() {

@@ -23,6 +23,8 @@ class ShangChengSouChong : public rt::Sprite {
   ClickBox& list() const { return *list_; }
 
  private:
+  // The coin and premium-currency counts of the purse, shown.
+  void showPurse();
   ShangChengSouChong();
   template <class T>
   friend T& rt::instanceOf();

@@ -9,7 +9,10 @@
 #include "core/ScreenKit.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
+#include "events/ShiJianCraftCards.h"
+#include "gdata/Bag.h"
 #include "gdata/LocalData.h"
+#include "gdata/Purse.h"
 #include "gevent/GameEvent.h"
 #include "inventory/CangKu.h"
 #include "inventory/HuoDeWuPing.h"
@@ -22,8 +25,6 @@
 
 using rt::Json;
 
-ShiJi::Hooks ShiJi::hooks;
-
 namespace {
 constexpr int kHelpPage = 34;
 constexpr double kColumnPitch = 140;
@@ -34,11 +35,6 @@ constexpr int kInnerBooks = 9;
 constexpr int kTreasures = 10;
 constexpr int kMeridianBooks = 14;
 constexpr int kMeltReport = 2;
-
-const bool kResetRegistered = [] {
-  rt::onEveryRuntimeReset([] { ShiJi::hooks = {}; });
-  return true;
-}();
 
 const Json& record(const char* key) { return rt::jget(SignedIn::record(), key); }
 long long storedCoin() { return rt::jint(record("playerInfo"), "coin"); }
@@ -306,15 +302,8 @@ void ShiJi::Buy(const Json& data) {
   // What the reply leaves out stays as it was.
   const Json& items = rt::jget(data, "playerItems");
   if (items.is_array()) store.data["items"] = items;
-  const Json& coin = rt::jget(rt::jget(data, "playerInfo"), "coin");
-  const bool isCoin = coin.is_number() || (coin.is_string() && rt::numText(rt::jnum(coin)) == rt::jstr(coin));
-  if (isCoin) {
-    Json& info = store.data["playerInfo"];
-    if (!info.is_object()) info = Json::object();
-    info["coin"] = rt::jint(coin);
-  }
-  SignedIn::shell("ShiJi::Buy").setCoin();
-  CangKu::getInstance().setData();
+  SignedIn::purse("ShiJi::Buy").book(Purse::Currency::Coin, 0, rt::jget(rt::jget(data, "playerInfo"), "coin"));
+  SignedIn::bag("ShiJi::Buy").setData();
   reShow();
 }
 
@@ -393,17 +382,14 @@ void ShiJi::clickHuan() {
 }
 
 void ShiJi::takeCoin(const char* who, long long coin) {
-  Json& info = SignedIn::store(who).data["playerInfo"];
-  if (!info.is_object()) info = Json::object();
-  info["coin"] = rt::jint(info, "coin") - coin;
-  SignedIn::shell(who).setCoin();
+  SignedIn::purse(who).book(Purse::Currency::Coin, -coin);
 }
 
 void ShiJi::ForecourtNpcTb(const Json& data) {
   if (now_book.is_null()) return;
   HuoDeWuPing::getInstance().show(*GameGlobals::top, "与淘宝中介交易，获得内功心法",
                                   AwardRecord{"book", rt::jstr(data, "id"), 1});
-  CangKu::getInstance().changeBook(rt::jint(now_book, "id"), -1);
+  SignedIn::bag("ShiJi::ForecourtNpcTb").changeBook(rt::jint(now_book, "id"), -1);
   takeCoin("ShiJi::ForecourtNpcTb", innerBookPrice(rt::jint(now_book, "lv")));
   clearBook();
 }
@@ -411,7 +397,7 @@ void ShiJi::ForecourtNpcTb(const Json& data) {
 void ShiJi::MeridiansCgBook(const Json& data) {
   if (now_book.is_null()) return;
   HuoDeWuPing::getInstance().show(*GameGlobals::top, "与淘宝中介交易，获得经脉书", AwardRecord{"meridians", rt::jstr(data), 1});
-  CangKu::getInstance().changeMeridiansBook(rt::jint(now_book, "id"), -1);
+  SignedIn::bag("ShiJi::MeridiansCgBook").changeMeridiansBook(rt::jint(now_book, "id"), -1);
   takeCoin("ShiJi::MeridiansCgBook", bookPrice());
   clearBook();
 }
@@ -472,7 +458,7 @@ void ShiJi::clickCombine() {
 }
 
 void ShiJi::TreasureCombine(const Json& data) {
-  if (hooks.showCombineTreasure) hooks.showCombineTreasure(rt::jget(rt::jget(data, "add"), "tpl_tid"));
+  ShiJianCraftCards::showCombineTreasure(*GameGlobals::top, rt::jget(rt::jget(data, "add"), "tpl_tid"));
   SignedIn::shell("ShiJi::TreasureCombine").loadUserInfo();
   emptyCombine();
 }
@@ -512,9 +498,9 @@ void ShiJi::TreasureSeparate(const Json& data) {
       sound("sound_fj");
       const Json& id = rt::jget(data, "item_id");
       const long long num = rt::jint(data, "num");
-      if (hooks.showMeltingTreasure) hooks.showMeltingTreasure(Json{{"id", id}, {"num", num}});
+      ShiJianCraftCards::showMeltingTreasure(*GameGlobals::top, Json{{"id", id}, {"num", num}});
       t["strengthen"] = 0;
-      CangKu::getInstance().changeItem(rt::jint(id), num);
+      SignedIn::bag("ShiJi::TreasureSeparate").changeItem(rt::jint(id), num);
       break;
     }
   }

@@ -5,7 +5,6 @@
 // combined into a new one, a strengthened treasure melted back to level 0). The client
 // compares the coin with the price before a purchase only; the trader and the workshop
 // leave every test to the server, and each accepted reply is booked into the store.
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,13 +34,6 @@ class ShiJi : public rt::Sprite {
 
   // True from the opening to the close (the bag's study button and the furnace ask).
   bool isShow() const { return isShow_; }
-
-  // The result cards of the workshop; installed by the app shell.
-  struct Hooks {
-    std::function<void(const rt::Json& tplTid)> showCombineTreasure;
-    std::function<void(const rt::Json& gain)> showMeltingTreasure;  // {id, num}
-  };
-  static Hooks hooks;
 
   // ----- what the tests look at -----
   int pageCount() const { return _page; }

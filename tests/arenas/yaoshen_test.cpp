@@ -12,6 +12,7 @@
 #include "core/QingLuo.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
+#include "gdata/Bag.h"
 #include "gdata/LocalData.h"
 #include "inventory/CangKu.h"
 #include "inventory/HuoDeWuPing.h"
@@ -46,7 +47,7 @@ class YaoShenTest : public ::testing::Test {
     d["items"] = Json::parse(R"([{"id": 5033, "num": 3}, {"id": 5001, "num": 1}])");
     d["info"]["yb_num"] = 500;
     d["playerInfo"]["nickname"] = "小<i>";
-    CangKu::getInstance().setData();
+    SignedIn::bag("test").setData();
   }
 
   YaoShen& y() { return YaoShen::getInstance(); }
@@ -64,7 +65,7 @@ class YaoShenTest : public ::testing::Test {
   }
   std::string said() { return TiShi::getInstance().isOpen() ? TiShi::getInstance().text() : ""; }
   bool okBox() { return app.tap("YXTS_MC/mcc/yes_bt", GameGlobals::top.get()); }
-  long long herbs() { return CangKu::getInstance().getItemNum(YaoShen::kHerb); }
+  long long herbs() { return SignedIn::bag("test").count(YaoShen::kHerb); }
   long long yb() { return rt::jint(rt::jget(SignedIn::record(), "info"), "yb_num"); }
   int mark(size_t i) { return dynamic_cast<YSAwardItem*>(y().awardList().row(i))->marked(); }
 
@@ -144,7 +145,7 @@ TEST_F(YaoShenTest, ADonationsMessageBookingAndFeedLine) {
     SCOPED_TRACE(c.name);
     QingLuo::data->data["items"] = Json::parse(R"([{"id": 5033, "num": 3}, {"id": 5001, "num": 1}])");
     QingLuo::data->data["info"]["yb_num"] = 500;
-    CangKu::getInstance().setData();
+    SignedIn::bag("test").setData();
     open();
     ASSERT_TRUE(tap(c.button));
     ASSERT_TRUE(okBox());
@@ -158,7 +159,7 @@ TEST_F(YaoShenTest, ADonationsMessageBookingAndFeedLine) {
     EXPECT_EQ(said(), c.message);
     EXPECT_EQ(herbs(), c.herbsAfter);
     EXPECT_EQ(yb(), c.ybAfter);
-    EXPECT_EQ(CangKu::getInstance().getItemNum(5001), c.pillsAfter) << "the extra award is booked by its kind";
+    EXPECT_EQ(SignedIn::bag("test").count(5001), c.pillsAfter) << "the extra award is booked by its kind";
     EXPECT_EQ(text("txt").rfind("小<i>捐献1颗神奇草药，治愈病人数量+1\n", 0), 0u) << text("txt");
     if (TiShi::getInstance().isOpen()) {
       ASSERT_TRUE(okBox());
@@ -199,7 +200,7 @@ TEST_F(YaoShenTest, MilestonesOpenOnBothTotalsAndStayClaimedWhenClaimed) {
   EXPECT_EQ(app.http().find("MedicineAward")->field("type"), "t");
   ASSERT_TRUE(app.http().ok("MedicineAward", {{"info", {{"t_award", {{"500", 1}}}}}}));
   EXPECT_EQ(HuoDeWuPing::getInstance().text(), "领取奖励成功");
-  EXPECT_EQ(CangKu::getInstance().getItemNum(5001), 3) << "the popup books the milestone's award";
+  EXPECT_EQ(SignedIn::bag("test").count(5001), 3) << "the popup books the milestone's award";
   EXPECT_EQ(mark(1), 3);
   EXPECT_EQ(mark(2), 1) << "the reply's claims replace the kept ones";
 }

@@ -22,6 +22,10 @@ const std::set<std::string> kCore = {"core", "utils", "gevent", "gdata", "sdklib
 const std::set<std::string> kSubsystems = {"entry",      "events", "inventory", "martial", "pets",
                                            "adventures", "sects",  "arenas",    "social",  "Item"};
 const char* const kShell = "core/QingLuo.cpp";
+// The viewers that half the client opens: every subsystem may include them, so their
+// headers name no screen themselves.
+const std::set<std::string> kSharedViewers = {"events/PiKi.h", "events/ZhangDouJiLu.h", "inventory/HuoDeWuPing.h",
+                                              "events/ShiJianCraftCards.h", "entry/TiShiGL.h"};
 
 struct Include {
   std::string file;    // relative to src/, e.g. "core/AdInterface.cpp"
@@ -95,7 +99,7 @@ TEST(Layering, NoSubsystemFoldersIncludeEachOtherInACircle) {
   std::map<std::string, std::map<std::string, std::string>> uses;  // folder -> folder -> an example
   for (const Include& i : projectIncludes()) {
     std::string to = topFolder(i.target);
-    if (kSubsystems.count(i.folder) && kSubsystems.count(to) && to != i.folder)
+    if (kSubsystems.count(i.folder) && kSubsystems.count(to) && to != i.folder && !kSharedViewers.count(i.target))
       uses[i.folder].emplace(to, i.file + " includes " + i.target);
   }
   // Depth-first from each folder; a folder met again on the current path closes a circle.
@@ -118,6 +122,16 @@ TEST(Layering, NoSubsystemFoldersIncludeEachOtherInACircle) {
   };
   for (const std::string& f : kSubsystems)
     if (!done.count(f)) visit(f);
+}
+
+TEST(Layering, TheSharedViewersHeadersNameNoScreen) {
+  std::set<std::string> seen;
+  for (const Include& i : projectIncludes()) {
+    if (!kSharedViewers.count(i.file)) continue;
+    seen.insert(i.file);
+    EXPECT_FALSE(kSubsystems.count(topFolder(i.target))) << i.file << " includes " << i.target;
+  }
+  EXPECT_EQ(seen.size(), kSharedViewers.size()) << "a shared viewer's header is gone or includes nothing";
 }
 
 // The main object and the store are reached through core/SignedIn.h, which fails loudly,

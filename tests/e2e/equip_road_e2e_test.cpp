@@ -10,7 +10,9 @@
 
 #include "core/HttpQQ.h"
 #include "core/QingLuo.h"
+#include "core/SignedIn.h"
 #include "core/TiShi.h"
+#include "gdata/Bag.h"
 #include "gdata/BagCategory.h"
 #include "gdata/LocalData.h"
 #include "inventory/CangKu.h"
@@ -40,7 +42,7 @@ class EquipRoadE2E : public testing_support::ScreenTest {
         GameGlobals::itemInfo.push_back(row);
     GameGlobals::config["base"] = server.table("base");
     ZhuangBei::getInstance().init();
-    CangKu::getInstance().setData();
+    SignedIn::bag("test").setData();
   }
   void TearDown() override {
     app.rt().http.reset();  // the kept-alive connection closes before the server stops
@@ -66,7 +68,7 @@ class EquipRoadE2E : public testing_support::ScreenTest {
     return out;
   }
   const Json* bagRow(long long eid) {
-    for (const Json& r : CangKu::getInstance().getData(BagCategory::kEquipment))
+    for (const Json& r : SignedIn::bag("test").category(BagCategory::kEquipment))
       if (rt::jint(r, "eid") == eid) return &r;
     return nullptr;
   }

@@ -1,5 +1,6 @@
 // The HUD: its elements on the middle layer, the first-purchase button, the treasure-dig
-// countdown, the activity badges and their gate, and the portrait with its child switcher.
+// countdown, the activity badges and their gate, the purse's counts, and the portrait with its
+// child switcher.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,11 +10,13 @@
 #include "arenas/WaBao.h"
 #include "core/AdInterface.h"
 #include "core/DianJiBangZhu.h"
+#include "core/SignedIn.h"
 #include "entry/DiBuCaiDan.h"
 #include "entry/JKTEST.h"
 #include "entry/RenWuTouXiang.h"
 #include "entry/SheZhi.h"
 #include "entry/hud_fixture.h"
+#include "gdata/Purse.h"
 #include "inventory/HuoDeWuPing.h"
 #include "inventory/RenWuXinXi.h"
 #include "social/JiangLi.h"
@@ -317,6 +320,43 @@ TEST_F(HudTest, ButtonsOpenTheirScreensOnTheTopLayer) {
   // The dig asks for its state and shows its help page.
   EXPECT_EQ(http().sentCount("DigInit"), 1u);
   EXPECT_EQ(DianJiBangZhu::getInstance().page(), 39);
+}
+
+// ----- the purse -----
+
+TEST_F(HudTest, TheCountsFollowEveryChangeOfThePurseAndTheLaterSnapshot) {
+  enter();
+  auto hudCount = [this](const char* name) { return rt::child<rt::TextField>(hud().goldMc.get(), name)->text(); };
+  auto mallCount = [](const char* name) {
+    return rt::child<rt::TextField>(&ShangCheng::getInstance(), std::string("YBSC_MC/buy_mc/") + name)->text();
+  };
+  ASSERT_EQ(hudCount("yb_txt"), "120");
+  ShangCheng::getInstance().show(*GameGlobals::top);
+  app.advance(600);
+  ASSERT_EQ(mallCount("money_txt"), "120");
+  // A top-up of 60, confirmed: the HUD and the open mall show the new balance.
+  GameGlobals::recharge = Json::parse(R"([{"type_id": 1, "num": 60}])");
+  QingLuo::data->data["orderID"] = "Q5";
+  QingLuo::data->data["buyInt"] = "1";
+  AdInterface::startVerifyPay();
+  ASSERT_TRUE(http().ok("QuickPayVerifyPay", {{"orderId", "Q5"}}));
+  EXPECT_EQ(hudCount("yb_txt"), "180");
+  EXPECT_EQ(mallCount("money_txt"), "180");
+  // A coin booked by a screen shows at once as well.
+  SignedIn::purse("test").book(Purse::Currency::Coin, -230);
+  EXPECT_EQ(hudCount("num_txt"), "5000");
+  EXPECT_EQ(mallCount("coin_txt"), "5000");
+  // A later account snapshot is what both show.
+  main->loadUserInfo();
+  Json info = qingluo_test::sampleInfo();
+  info["yb_num"] = 200;
+  info["playerInfo"]["coin"] = 4321;
+  answerSnapshot(info);
+  EXPECT_EQ(hudCount("yb_txt"), "200");
+  EXPECT_EQ(hudCount("num_txt"), "4321");
+  EXPECT_EQ(mallCount("money_txt"), "200");
+  EXPECT_EQ(mallCount("coin_txt"), "4321");
+  ShangCheng::getInstance().close();
 }
 
 // ----- portrait -----

@@ -7,10 +7,12 @@
 #include "Item/TravelBox.h"
 #include "core/DianJiBangZhu.h"
 #include "core/QingLuo.h"
+#include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "events/ChaoJiJiaSu.h"
 #include "events/SaoDangJiangLi.h"
 #include "events/ZhunBeiBaoGuo.h"
+#include "gdata/Bag.h"
 #include "gdata/LocalData.h"
 #include "gevent/GameEvent.h"
 #include "inventory/CangKu.h"
@@ -53,7 +55,7 @@ class TravelTest : public testing_support::ScreenTest {
   Json& store() { return QingLuo::data->data; }
   void setItems(const Json& items) {
     store()["items"] = items;
-    CangKu::getInstance().setData();
+    SignedIn::bag("test").setData();
   }
   ZhunBeiBaoGuo& bag() { return ZhunBeiBaoGuo::getInstance(); }
   ChaoJiJiaSu& multi() { return ChaoJiJiaSu::getInstance(); }
@@ -478,7 +480,7 @@ TEST_P(TravelLifetimeTest, NothingOutlivesTheClose) {
   QingLuo::data = std::make_shared<LocalData>();
   QingLuo::data->data["items"] = Json::parse(R"([{"id": 1003, "num": 4}, {"id": 2001, "num": 4}])");
   GameGlobals::itemInfo = Json::parse(kItemTable);
-  CangKu::getInstance().setData();
+  SignedIn::bag("test").setData();
   GameGlobals::month_card = {{"status", 1}};
   rt::DisplayObjectContainer& top = *GameGlobals::top;
   const std::vector<testing_support::LifetimeScreen> screens = {

@@ -5,7 +5,9 @@
 
 #include "Item/ThingBox.h"
 #include "core/QingLuo.h"
+#include "core/SignedIn.h"
 #include "core/TiShi.h"
+#include "gdata/Bag.h"
 #include "gdata/LocalData.h"
 #include "gevent/GameEvent.h"
 #include "inventory/CangKu.h"
@@ -14,6 +16,7 @@
 #include "inventory/ZhuangBei.h"
 #include "inventory/ZhuangBeiXinXi.h"
 #include "martial/NeiGong.h"
+#include "support/CraftCards.h"
 #include "support/Screens.h"
 
 namespace {
@@ -25,7 +28,8 @@ class BagActions : public testing_support::ScreenTest {
  public:
   void SetUp() override {
     GameGlobals::itemInfo = Json::parse(R"([{"id": 7001, "name": "绿玄晶"}, {"id": 5002, "name": "红包"},
-                                            {"id": 8004, "name": "武器图纸"}])");
+                                            {"id": 8004, "name": "武器图纸"}, {"id": 21013, "name": "铁盔"},
+                                            {"id": 24015, "name": "赤霄剑"}])");
     GameGlobals::config["inner_skill_fragment"] = Json::parse(R"([{"id": 102, "need_num": 10, "need_item_num": 1}])");
     GameGlobals::config["meridians_book"] = Json::parse(R"([{"id": 2, "need_num": 8}])");
     QingLuo::data = std::make_shared<LocalData>();
@@ -35,9 +39,8 @@ class BagActions : public testing_support::ScreenTest {
     store()["playerInnerBooks"] = Json::parse(R"([{"id": 101, "num": 2}])");
     store()["innerFragments"] = Json::parse(R"([{"id": 102, "num": 12}])");
     store()["MeridiansFragments"] = Json::parse(R"([{"id": 2, "num": 9}])");
-    bag().setData();
+    model().setData();
     CangKu::Hooks& h = CangKu::hooks;
-    h.showComposeEquip = [this](const Json& p) { seen.push_back("card " + p.dump()); };
     h.showMarket = [this](int page) { seen.push_back("market " + std::to_string(page)); };
     h.marketOpen = [this] { return market; };
     h.furnaceOpen = [this] { return furnace; };
@@ -48,6 +51,7 @@ class BagActions : public testing_support::ScreenTest {
   }
   Json& store() { return QingLuo::data->data; }
   CangKu& bag() { return CangKu::getInstance(); }
+  Bag& model() { return SignedIn::bag("test"); }
   // A row event of category n, as the row list sends it.
   void rowEvent(int n, const char* type, const Json& a, const Json& b = {}, const Json& c = {}) {
     bag().list(n)->dispatchEvent(GameEvent(type, a, b, c));
@@ -93,8 +97,9 @@ TEST_F(BagActions, ACombinedPieceIsBookedAndShown) {
   Json piece = {{"eid", 900}, {"tpl_eid", 21013}};
   ASSERT_TRUE(app.http().ok("EquipCombine", {{"equipInfo", piece}, {"item_id", 6013}, {"num", 80}}));
   EXPECT_EQ(store()["EquipList"].back(), piece);
-  EXPECT_EQ(bag().getItemNum(6013), 0);
-  EXPECT_EQ(seen.back(), "card " + piece.dump());
+  EXPECT_EQ(model().count(6013), 0);
+  EXPECT_EQ(testing_support::craftCard(), shijian::frame::ComposeEquip);
+  EXPECT_EQ(testing_support::craftCardText("name_txt"), "铁盔");
 }
 
 TEST_F(BagActions, CrystalsCombineByFours) {
@@ -205,7 +210,8 @@ TEST_F(BagActions, ABlueprintForgesTheRedPieceAndPollsForWhatItSpent) {
   Json piece = {{"eid", 901}, {"tpl_eid", 24015}};
   ASSERT_TRUE(app.http().ok("UseSundries", {{"equipInfo", piece}}));
   EXPECT_EQ(store()["EquipList"].back(), piece);
-  EXPECT_EQ(seen.back(), "card " + piece.dump());
+  EXPECT_EQ(testing_support::craftCard(), shijian::frame::ComposeEquip);
+  EXPECT_EQ(testing_support::craftCardText("name_txt"), "赤霄剑");
   EXPECT_EQ(appShell.calls.back(), "loadUserEvent");
 }
 
@@ -322,7 +328,7 @@ TEST_F(BagActions, TheBuyPages) {
     int category, page;
   } cases[] = {{0, 1}, {1, 2}, {2, 2}, {3, 2}, {4, 3}};
   store()["items"] = Json::array();
-  bag().setData();
+  model().setData();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.category);
     bool closed = false;

@@ -1,11 +1,13 @@
-// The bag as the inventory model: which category an entry lands in, and what every
-// change operation leaves in the store and in the lists.
+// The bag as the inventory model: which category an entry lands in, what every change
+// operation leaves in the store and in the lists, and the signal of each rebuild.
 #include <gtest/gtest.h>
 
 #include "core/QingLuo.h"
-#include "gdata/LocalData.h"
+#include "core/SignedIn.h"
+#include "gdata/Bag.h"
 #include "gdata/BagCategory.h"
-#include "inventory/CangKu.h"
+#include "gdata/LocalData.h"
+#include "gevent/GameEvent.h"
 #include "support/Harness.h"
 #include "utils/GameGlobals.h"
 
@@ -27,10 +29,10 @@ class BagModel : public ::testing::Test {
   void TearDown() override { QingLuo::data.reset(); }
   Json& store() { return QingLuo::data->data; }
   Json& info() { return store()["info"]; }
-  CangKu& bag() { return CangKu::getInstance(); }
+  Bag& bag() { return SignedIn::bag("BagModel"); }
   std::vector<long long> ids(int n) {
     std::vector<long long> out;
-    for (const Json& e : bag().getData(n)) out.push_back(rt::jint(e, "id"));
+    for (const Json& e : bag().category(n)) out.push_back(rt::jint(e, "id"));
     return out;
   }
 
@@ -88,24 +90,24 @@ TEST_F(BagModel, TheRebuildSortsEverySourceAndSkipsWhatItCannotRead) {
 
   EXPECT_EQ(ids(BC::kFood), (std::vector<long long>{1001, 1002}));
   EXPECT_EQ(ids(BC::kProps), (std::vector<long long>{5099}));
-  EXPECT_EQ(bag().getItemNum(1201), 2) << "an id of no category is held all the same";
-  for (int n = 0; n < BC::kCount; ++n) EXPECT_FALSE(bag().haveItem(n, 1201)) << n;
-  ASSERT_EQ(bag().getData(BC::kEquipment).size(), 1u) << "a template id of four digits lists nothing";
-  EXPECT_EQ(rt::jint(bag().getData(BC::kEquipment)[0], "eid"), 1);
-  EXPECT_EQ(bag().getData(BC::kTreasures).size(), 1u);
-  EXPECT_TRUE(bag().getData(BC::kAmulets).empty());
-  EXPECT_TRUE(bag().haveItem(BC::kInnerBooks, 101));
-  EXPECT_EQ(bag().getData(BC::kFruits), (std::vector<Json>{{{"id", 2}, {"num", 7}}, {{"id", 10}, {"num", 5}}}));
-  EXPECT_EQ(bag().getData(BC::kSeeds),
+  EXPECT_EQ(bag().count(1201), 2) << "an id of no category is held all the same";
+  for (int n = 0; n < BC::kCount; ++n) EXPECT_FALSE(bag().has(n, 1201)) << n;
+  ASSERT_EQ(bag().category(BC::kEquipment).size(), 1u) << "a template id of four digits lists nothing";
+  EXPECT_EQ(rt::jint(bag().category(BC::kEquipment)[0], "eid"), 1);
+  EXPECT_EQ(bag().category(BC::kTreasures).size(), 1u);
+  EXPECT_TRUE(bag().category(BC::kAmulets).empty());
+  EXPECT_TRUE(bag().has(BC::kInnerBooks, 101));
+  EXPECT_EQ(bag().category(BC::kFruits), (std::vector<Json>{{{"id", 2}, {"num", 7}}, {{"id", 10}, {"num", 5}}}));
+  EXPECT_EQ(bag().category(BC::kSeeds),
             (std::vector<Json>{{{"lv", 5}, {"id", 1}, {"num", 2}}, {{"lv", 1}, {"id", 4}, {"num", 3}}, {{"lv", 2}, {"id", 4}, {"num", 1}}}));
-  EXPECT_EQ(bag().getData(BC::kSouls),
+  EXPECT_EQ(bag().category(BC::kSouls),
             (std::vector<Json>{{{"id", 12}, {"ctime", 0}, {"etime", 9}}, {{"id", 30}, {"ctime", 1}, {"etime", 2}}}));
 
   // The server's empty maps and a store without lists list nothing.
   store() = Json::parse(R"({"info": {"garden_fruit": [], "garden_seed": [], "souls": []}})");
   bag().setData();
-  for (int n = 0; n < BC::kCount; ++n) EXPECT_TRUE(bag().getData(n).empty()) << n;
-  EXPECT_EQ(bag().getItemNum(1001), 0);
+  for (int n = 0; n < BC::kCount; ++n) EXPECT_TRUE(bag().category(n).empty()) << n;
+  EXPECT_EQ(bag().count(1001), 0);
 }
 
 TEST_F(BagModel, ItemStacksChangeAndNeverStayAtZeroOrBelow) {
@@ -130,7 +132,7 @@ TEST_F(BagModel, ItemStacksChangeAndNeverStayAtZeroOrBelow) {
     bag().changeItem(c.id, c.num);
     EXPECT_EQ(store()["items"], Json::parse(c.items));
     int n = BC::ofItem(c.id, BC::BaseLists::fromConfig());
-    EXPECT_EQ(bag().haveItem(n, c.id), bag().getItemNum(c.id) > 0) << "the lists follow the store";
+    EXPECT_EQ(bag().has(n, c.id), bag().count(c.id) > 0) << "the lists follow the store";
   }
   // Without an items list (or with one of another kind) a positive change starts it.
   for (Json absent : {Json(), Json::object(), Json("x")}) {
@@ -139,12 +141,12 @@ TEST_F(BagModel, ItemStacksChangeAndNeverStayAtZeroOrBelow) {
     EXPECT_EQ(store()["items"], Json::array());
     bag().changeItem(4001, 1);
     EXPECT_EQ(store()["items"], Json::parse(R"([{"id":4001,"num":1}])"));
-    EXPECT_TRUE(bag().haveItem(BC::kSpecialties, 4001));
+    EXPECT_TRUE(bag().has(BC::kSpecialties, 4001));
   }
 }
 
 TEST_F(BagModel, BookAndPageStacksAddOrSet) {
-  using Change = void (CangKu::*)(long long, long long, bool);
+  using Change = void (Bag::*)(long long, long long, bool);
   struct Case {
     const char* what;
     const char* key;
@@ -153,22 +155,22 @@ TEST_F(BagModel, BookAndPageStacksAddOrSet) {
     bool flag;
     const char* after;
   } cases[] = {
-      {"book added", "playerInnerBooks", &CangKu::changeBook, 101, 1, true, R"([{"id":101,"num":3},{"id":102,"num":1}])"},
-      {"book set", "playerInnerBooks", &CangKu::changeBook, 101, 5, false, R"([{"id":101,"num":5},{"id":102,"num":1}])"},
-      {"book set when absent", "playerInnerBooks", &CangKu::changeBook, 103, 5, false,
+      {"book added", "playerInnerBooks", &Bag::changeBook, 101, 1, true, R"([{"id":101,"num":3},{"id":102,"num":1}])"},
+      {"book set", "playerInnerBooks", &Bag::changeBook, 101, 5, false, R"([{"id":101,"num":5},{"id":102,"num":1}])"},
+      {"book set when absent", "playerInnerBooks", &Bag::changeBook, 103, 5, false,
        R"([{"id":101,"num":2},{"id":102,"num":1},{"id":103,"num":5}])"},
-      {"book set to 0", "playerInnerBooks", &CangKu::changeBook, 101, 0, false, R"([{"id":102,"num":1}])"},
-      {"book set below 0", "playerInnerBooks", &CangKu::changeBook, 102, -3, false, R"([{"id":101,"num":2}])"},
-      {"book set to 0 when absent", "playerInnerBooks", &CangKu::changeBook, 103, 0, false,
+      {"book set to 0", "playerInnerBooks", &Bag::changeBook, 101, 0, false, R"([{"id":102,"num":1}])"},
+      {"book set below 0", "playerInnerBooks", &Bag::changeBook, 102, -3, false, R"([{"id":101,"num":2}])"},
+      {"book set to 0 when absent", "playerInnerBooks", &Bag::changeBook, 103, 0, false,
        R"([{"id":101,"num":2},{"id":102,"num":1}])"},
-      {"meridian book taken", "MeridiansBooks", &CangKu::changeMeridiansBook, 102, -1, true, R"([{"id":101,"num":2}])"},
-      {"meridian book set", "MeridiansBooks", &CangKu::changeMeridiansBook, 102, 4, false, R"([{"id":101,"num":2},{"id":102,"num":4}])"},
-      {"inner pages spent", "innerFragments", &CangKu::changeInnerFragments, 101, -2, true, R"([{"id":102,"num":1}])"},
-      {"inner pages gained", "innerFragments", &CangKu::changeInnerFragments, 104, 3, true,
+      {"meridian book taken", "MeridiansBooks", &Bag::changeMeridiansBook, 102, -1, true, R"([{"id":101,"num":2}])"},
+      {"meridian book set", "MeridiansBooks", &Bag::changeMeridiansBook, 102, 4, false, R"([{"id":101,"num":2},{"id":102,"num":4}])"},
+      {"inner pages spent", "innerFragments", &Bag::changeInnerFragments, 101, -2, true, R"([{"id":102,"num":1}])"},
+      {"inner pages gained", "innerFragments", &Bag::changeInnerFragments, 104, 3, true,
        R"([{"id":101,"num":2},{"id":102,"num":1},{"id":104,"num":3}])"},
-      {"meridian pages overspent", "MeridiansFragments", &CangKu::changeMeridiiansFragment, 102, -5, true,
+      {"meridian pages overspent", "MeridiansFragments", &Bag::changeMeridiiansFragment, 102, -5, true,
        R"([{"id":101,"num":2}])"},
-      {"meridian pages not held", "MeridiansFragments", &CangKu::changeMeridiiansFragment, 105, -5, true,
+      {"meridian pages not held", "MeridiansFragments", &Bag::changeMeridiiansFragment, 105, -5, true,
        R"([{"id":101,"num":2},{"id":102,"num":1}])"},
   };
   for (const Case& c : cases) {
@@ -180,7 +182,7 @@ TEST_F(BagModel, BookAndPageStacksAddOrSet) {
   // An absent list is started by a positive change.
   store().erase("playerInnerBooks");
   bag().changeBook(101, 1);
-  EXPECT_TRUE(bag().haveItem(BC::kInnerBooks, 101));
+  EXPECT_TRUE(bag().has(BC::kInnerBooks, 101));
 }
 
 TEST_F(BagModel, FruitsAndSeedsBookIntoTheInfoMaps) {
@@ -220,11 +222,22 @@ TEST_F(BagModel, AFruitBookedWithoutRefreshWaitsForTheNextRebuild) {
   bag().changeFruit(3, 20, false);
   bag().changeSeed(2, 1, false);
   EXPECT_EQ(info()["garden_fruit"], Json({{"3", 20}}));
-  EXPECT_TRUE(bag().getData(BC::kFruits).empty());
-  EXPECT_TRUE(bag().getData(BC::kSeeds).empty());
+  EXPECT_TRUE(bag().category(BC::kFruits).empty());
+  EXPECT_TRUE(bag().category(BC::kSeeds).empty());
   bag().setData();
-  EXPECT_TRUE(bag().haveItem(BC::kFruits, 3));
-  EXPECT_TRUE(bag().haveItem(BC::kSeeds, 2));
+  EXPECT_TRUE(bag().has(BC::kFruits, 3));
+  EXPECT_TRUE(bag().has(BC::kSeeds, 2));
+}
+
+TEST_F(BagModel, EveryRebuildIsSignalledWithWhetherTheListsScrollBack) {
+  std::vector<bool> scrolls;
+  bag().addEventListener(Bag::CHANGE, [&](rt::Event& e) { scrolls.push_back(rt::jbool(static_cast<GameEvent&>(e).data)); });
+  bag().changeItem(1001, 1, false);
+  bag().changeItem(1002, 1, false);  // an appended stack scrolls back all the same
+  bag().changeBook(101, 1);
+  bag().changeFruit(3, 1, false);    // waits for the next rebuild: no signal
+  bag().setData(false);
+  EXPECT_EQ(scrolls, (std::vector<bool>{false, true, true, false}));
 }
 
 TEST_F(BagModel, ANewPieceIsAppendedAndListed) {
@@ -232,8 +245,8 @@ TEST_F(BagModel, ANewPieceIsAppendedAndListed) {
   bag().changeEquip({{"eid", 2}, {"tpl_eid", 24015}});
   bag().changeEquip("not a record");
   ASSERT_EQ(store()["EquipList"].size(), 2u);
-  ASSERT_EQ(bag().getData(BC::kEquipment).size(), 2u);
-  EXPECT_EQ(rt::jint(bag().getData(BC::kEquipment)[1], "eid"), 2);
+  ASSERT_EQ(bag().category(BC::kEquipment).size(), 2u);
+  EXPECT_EQ(rt::jint(bag().category(BC::kEquipment)[1], "eid"), 2);
 }
 
 }  // namespace

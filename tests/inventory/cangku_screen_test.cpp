@@ -7,7 +7,9 @@
 #include "Item/ThingBox.h"
 #include "Item/ThingSoul.h"
 #include "core/QingLuo.h"
+#include "core/SignedIn.h"
 #include "core/TiShi.h"
+#include "gdata/Bag.h"
 #include "gdata/LocalData.h"
 #include "gevent/GameEvent.h"
 #include "inventory/CangKu.h"
@@ -61,7 +63,7 @@ class BagScreen : public testing_support::ScreenTest {
       "info": {"babysInfo": {"1": {"nickname": "青萝"}, "2": {"nickname": "紫烟"}},
                "garden_fruit": {"2": 600}, "garden_seed": {"1": {"3": 2}}, "souls": {"30": {"ctime": 0, "etime": 0}}}})");
     app.audio().lengths["sound_dj1"] = 100;
-    bag().setData();
+    model().setData();
   }
   void TearDown() override {
     CangKu::travelChoice = nullptr;
@@ -69,6 +71,7 @@ class BagScreen : public testing_support::ScreenTest {
   }
   Json& store() { return QingLuo::data->data; }
   CangKu& bag() { return CangKu::getInstance(); }
+  Bag& model() { return SignedIn::bag("test"); }
   ThingRow& row(int category, size_t i) { return *bag().list(category)->row(i); }
   std::string rowText(int category, size_t i, const std::string& child) {
     return rt::child<rt::TextField>(row(category, i).art(), child)->text();
@@ -293,7 +296,7 @@ TEST_F(BagScreen, TheSlotFilterListsOnePieceKindUntilTheMenuOpensTheBag) {
   // A rebuild lifts the filter too.
   bag().showAndNoSelect(top(), BC::kEquipment, 1);
   EXPECT_EQ(content.numChildren(), 1);
-  bag().setData();
+  model().setData();
   EXPECT_EQ(content.numChildren(), 2);
 }
 
@@ -333,7 +336,7 @@ TEST_F(BagScreen, TheForgingChoiceRefusesWhatIsInUse) {
   }
   // Smelting a strengthened treasure that is not worn reports its grade, id, name and level.
   store()["TreasureList"][1]["strengthen"] = 1;
-  bag().setData();
+  model().setData();
   picked.clear();
   bag().showAndNoSelect(top(), BC::kTreasures, 0, true, true, 2);
   ASSERT_TRUE(app.tap(rowPath(BC::kTreasures, 1)));
@@ -360,7 +363,7 @@ TEST_F(BagScreen, OnlyThePlayersOwnCloseDispatchesClose) {
 
 TEST_F(BagScreen, TheBuyButtonShowsOnAnEmptyBasicCategory) {
   store()["items"] = Json::parse(R"([{"id": 1001, "num": 1}])");
-  bag().setData();
+  model().setData();
   bag().show(top());
   auto* buy = app.find("top/CangKu/CK_MC/buy_bt");
   struct Case {
@@ -376,7 +379,7 @@ TEST_F(BagScreen, TheBuyButtonShowsOnAnEmptyBasicCategory) {
   }
   // The category shown carries over to the next opening, and a rebuild keeps it.
   bag().close();
-  bag().setData();
+  model().setData();
   bag().show(top());
   EXPECT_EQ(bag().category(), 19);
   EXPECT_EQ(bag().nowBaseClick_int, 4);
@@ -428,13 +431,13 @@ TEST_F(BagScreen, RefillsReuseTheRowsAndAFinishedDragIsNoTap) {
   ThingBox& box = *bag().list(BC::kFood);
   ASSERT_EQ(box.rowsMade(), 2u);
   box.openXuan(1002);
-  bag().changeItem(1002, -2);
+  model().changeItem(1002, -2);
   EXPECT_EQ(box.shownCount(), 1u);
   EXPECT_EQ(box.rowsMade(), 2u) << "the pool keeps its row";
   box.closeXuan();
   EXPECT_FALSE(box.row(1)->xuanShown()) << "a pooled row not shown has its highlight hidden too";
-  bag().changeItem(1003, 1);
-  bag().changeItem(1002, 1);
+  model().changeItem(1003, 1);
+  model().changeItem(1002, 1);
   EXPECT_EQ(box.shownCount(), 3u);
   EXPECT_EQ(box.rowsMade(), 3u);
   EXPECT_EQ(box.row(2)->y, 2 * ThingBox::kRowPitch);

@@ -8,11 +8,14 @@
 #include <string>
 
 #include "core/QingLuo.h"
+#include "core/SignedIn.h"
 #include "core/TiShi.h"
+#include "gdata/Bag.h"
 #include "gdata/LocalData.h"
 #include "inventory/CangKu.h"
 #include "inventory/ZhuangBei.h"
 #include "inventory/ZhuangBeiXinXi.h"
+#include "support/CraftCards.h"
 #include "support/Screens.h"
 #include "utils/GameGlobals.h"
 
@@ -81,7 +84,6 @@ class EquipmentTest : public testing_support::ScreenTest {
     store() = sampleStore();
   }
   void TearDown() override {
-    ZhuangBeiXinXi::cards = {};  // a test's cards capture its locals
     QingLuo::data.reset();
   }
 
@@ -89,6 +91,7 @@ class EquipmentTest : public testing_support::ScreenTest {
   ZhuangBei& panel() { return ZhuangBei::getInstance(); }
   ZhuangBeiXinXi& detail() { return ZhuangBeiXinXi::getInstance(); }
   CangKu& bag() { return CangKu::getInstance(); }
+  Bag& model() { return SignedIn::bag("test"); }
   // The store's row of `list` whose `key` is `id`; null when there is none.
   Json row(const char* list, const char* key, long long id) {
     for (const Json& r : store()[list])
@@ -99,7 +102,9 @@ class EquipmentTest : public testing_support::ScreenTest {
   Json treasure(long long tid) { return row("TreasureList", "t_id", tid); }
   Json amulet(long long tid) { return row("AmuletList", "t_id", tid); }
   long long coin() { return rt::jint(store()["playerInfo"], "coin"); }
-  long long items(long long id) { return bag().getItemNum(id); }
+  long long items(long long id) { return model().count(id); }
+  int resultCard() { return testing_support::craftCard(); }
+  std::string cardText(const std::string& name) { return testing_support::craftCardText(name); }
 
   // Opens the detail on the stored piece as the panel or the bag would.
   void openDetail(const std::string& kind, long long id) {

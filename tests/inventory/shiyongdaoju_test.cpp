@@ -6,13 +6,16 @@
 #include <algorithm>
 
 #include "core/QingLuo.h"
+#include "core/SignedIn.h"
 #include "core/TiShi.h"
+#include "gdata/Bag.h"
 #include "gdata/LocalData.h"
 #include "gevent/GameEvent.h"
 #include "inventory/CangKu.h"
 #include "inventory/HuoDeWuPing.h"
 #include "inventory/ShiYongDaoJu.h"
 #include "support/Clicks.h"
+#include "support/CraftCards.h"
 #include "support/Lifetime.h"
 #include "support/Screens.h"
 
@@ -51,12 +54,10 @@ class QuantityDialog : public testing_support::ScreenTest {
                                        {"id": 5028, "num": 1}, {"id": 5034, "num": 1}, {"id": 5025, "num": 1},
                                        {"id": 5015, "num": 1}, {"id": 5047, "num": 1}, {"id": 5050, "num": 1},
                                        {"id": 5051, "num": 1}, {"id": 5035, "num": 1}])");
-    CangKu::getInstance().setData();
+    SignedIn::bag("test").setData();
     app.audio().lengths["sound_jl"] = 100;
     ShiYongDaoJu::Hooks& h = ShiYongDaoJu::hooks;
     h.showSweep = [this](const Json& a) { seen.push_back("sweep " + a.dump()); };
-    h.crystalCard = [this](const Json& g) { seen.push_back("crystalCard " + g.dump()); };
-    h.fragmentCard = [this](const Json& g) { seen.push_back("fragmentCard " + g.dump()); };
     h.pointExchange = [this](const Json& r) { seen.push_back("pointExchange " + r.dump()); };
     h.marketReShow = [this] { seen.push_back("marketReShow"); };
     h.petsSetData = [this] { seen.push_back("petsSetData"); };
@@ -84,7 +85,7 @@ class QuantityDialog : public testing_support::ScreenTest {
   }
   std::string boxText() { return TiShi::getInstance().isOpen() ? TiShi::getInstance().text() : ""; }
   void closeBox() { app.tap(tishi("yes_bt")); }
-  long long stack(long long id) { return CangKu::getInstance().getItemNum(id); }
+  long long stack(long long id) { return SignedIn::bag("test").count(id); }
   bool popupOpen() { return HuoDeWuPing::getInstance().parent() != nullptr; }
   void closePopup() {
     if (popupOpen()) app.tap("top/HuoDeWuPing/HDWP_MC/close_mc");
@@ -167,7 +168,7 @@ TEST_F(QuantityDialog, EachModeSendsItsCommandAndBooksItsReply) {
        [](QuantityDialog& t) {
          EXPECT_EQ(t.stack(7001), 1) << "four a crystal";
          EXPECT_EQ(t.stack(7002), 2);
-         EXPECT_EQ(t.seen.back().rfind("crystalCard", 0), 0u);
+         EXPECT_EQ(testing_support::craftCard(), shijian::frame::CrystaltCombine);
        }},
       {"tomb sweep", 3, 5001, 12, {}, "3", "ExplorePlunder", {{"item_id", "5001"}, {"to_no", "3"}},
        {{"no", 3}, {"award", Json::array({{{"coin", 5}}, {{"point", 2}}})}},
@@ -189,7 +190,7 @@ TEST_F(QuantityDialog, EachModeSendsItsCommandAndBooksItsReply) {
        [](QuantityDialog& t) {
          EXPECT_EQ(t.stack(6011), 5);
          EXPECT_EQ(t.stack(7001), 14);
-         EXPECT_EQ(t.seen.back().rfind("fragmentCard", 0), 0u);
+         EXPECT_EQ(testing_support::craftCard(), shijian::frame::EquipCrystaltCombine);
        }},
       {"fruit sale", 6, 3, 10, {}, "4", "GardenSale", {{"id", "3"}, {"num", "4"}},
        {{"coin", 80}, {"item_id", 3}, {"item_num", 4}},

@@ -5,7 +5,9 @@
 
 #include "Item/DressItem.h"
 #include "core/QingLuo.h"
+#include "core/SignedIn.h"
 #include "core/TiShi.h"
+#include "gdata/Bag.h"
 #include "gdata/LocalData.h"
 #include "inventory/CangKu.h"
 #include "inventory/RenWuXinXi.h"
@@ -53,7 +55,7 @@ class CostumeTest : public ScreenTest {
   }
   DressItem& dress(int i) { return screen().dressCell(i); }
   DressItem& face(int i) { return screen().faceCell(i); }
-  long long cloth(long long id) { return CangKu::getInstance().getItemNum(id); }
+  long long cloth(long long id) { return SignedIn::bag("test").count(id); }
   void yes() { ASSERT_TRUE(app.tap(tishi("yes_bt"))); }
   std::string page() { return dynamic_cast<rt::TextField*>(app.find("top/ZhuangBan/FZJM_MC/page_txt"))->text(); }
 };
@@ -105,7 +107,7 @@ TEST_F(CostumeTest, MakingChecksEachClothInOrder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stop);
     for (size_t k = 0; k < 5; ++k) store()["items"][k]["num"] = c.counts[k];
-    CangKu::getInstance().setData();
+    SignedIn::bag("test").setData();
     open();
     ASSERT_TRUE(app.tapObject(&dress(0).stateButton()));
     EXPECT_EQ(TiShi::getInstance().text(), "素缟:  " + std::to_string(c.counts[0]) + "/10\n蓝绸:  " +
@@ -125,7 +127,7 @@ TEST_F(CostumeTest, MakingChecksEachClothInOrder) {
 
 TEST_F(CostumeTest, TheGoOutButtonOfAShortClothClosesBothScreens) {
   store()["items"][1]["num"] = 0;
-  CangKu::getInstance().setData();
+  SignedIn::bag("test").setData();
   RenWuXinXi::getInstance().show(top());
   open();
   ASSERT_TRUE(app.tapObject(&dress(0).stateButton()));

@@ -115,13 +115,6 @@ TEST_F(Forge, StrengtheningWithTooFewCoinsIsRefusedBeforeAsking) {
 }
 
 TEST_F(Forge, StrengtheningEquipmentRendersTheNewRecordAndTakesTheCoinOfTheReply) {
-  Json cardPiece;
-  long long cardRate = 0;
-  ZhuangBeiXinXi::cards.strengthen = [&](const Json& piece, long long rate, const std::string& kind) {
-    cardPiece = piece;
-    cardRate = rate;
-    EXPECT_EQ(kind, "equip");
-  };
   openDetail("ThingEquip", 50012);
   ASSERT_TRUE(app.tap(d("see_rank_bt")));
   ok("EquipRank", Json::array({{{"rank", 3}}}));
@@ -130,15 +123,16 @@ TEST_F(Forge, StrengtheningEquipmentRendersTheNewRecordAndTakesTheCoinOfTheReply
   Json piece = equip(50012);
   piece["strengthen"] = 13;
   ok("EquipStrengthen", {{"equipInfo", piece}, {"rate", 2}, {"coin", "12345.7"}});
-  EXPECT_EQ(cardRate, 2);
-  EXPECT_EQ(cardPiece["strengthen"], 13);
+  EXPECT_EQ(resultCard(), shijian::frame::EquipStrengthen);
+  EXPECT_EQ(cardText("title_txt"), "装备");
+  EXPECT_EQ(cardText("show_txt"), "恭喜，装备炼器成功，属性获得大幅度提升！") << "the rate";
+  EXPECT_EQ(cardText("strengthen_txt"), "13级");
   EXPECT_EQ(text(d("lian_int")), "13级");
   EXPECT_EQ(equip(50012)["strengthen"], 13);
   EXPECT_EQ(coin(), 12345);
   EXPECT_TRUE(shown(d("see_rank_bt")));
   // The worn sword is renewed on the panel as well.
   EXPECT_EQ(rt::jint(panel().equips[4], "strengthen"), 13);
-  ZhuangBeiXinXi::cards = {};
 }
 
 TEST_F(Forge, StrengtheningATreasureTakesMaterialsAndFiftyThousandCoinsNeverBelowZero) {
@@ -170,34 +164,31 @@ TEST_F(Forge, StarsForgingAndBloodBookTheCoinAndTheItemTheReplyNames) {
     const char* command;
     const char* changed;
     Json value;
+    int card;
   };
-  const Case cases[] = {{"upStar_bt", "EquipUpStar", "star_lv", 3},
-                        {"forging_bt", "EquipForge", "attr", {{"str", 13}}},
-                        {"upBlood_bt", "EquipBlood", "quality", 4}};
+  const Case cases[] = {{"upStar_bt", "EquipUpStar", "star_lv", 3, shijian::frame::EquipUpStar},
+                        {"forging_bt", "EquipForge", "attr", {{"str", 13}}, shijian::frame::EquipForging},
+                        {"upBlood_bt", "EquipBlood", "quality", 4, shijian::frame::EquipBlood}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);
     store() = sampleStore();
     panel().init();
-    int cards = 0;
-    ZhuangBeiXinXi::cards.upStar = ZhuangBeiXinXi::cards.forging = [&](const Json&) { ++cards; };
-    // The blood card reads the stored record before the detail replaces it.
-    ZhuangBeiXinXi::cards.blood = [&](const Json&) {
-      ++cards;
-      EXPECT_EQ(equip(50012)["quality"], 3);
-    };
     openDetail("ThingEquip", 50012);
     tapAndYes(c.button);
     Json piece = equip(50012);
     piece[c.changed] = c.value;
     ok(c.command, {{"equipInfo", piece}, {"coin", 777}, {"item_id", 7003}, {"num", 15}});
-    EXPECT_EQ(cards, 1);
+    EXPECT_EQ(resultCard(), c.card);
+    // The blood card reads the stored record (quality 3) before the detail replaces it.
+    if (c.card == shijian::frame::EquipBlood) {
+      EXPECT_EQ(cardText("show_txt"), "灵光一现，您的装备洗练成功，品相提升");
+    }
     EXPECT_EQ(equip(50012)[c.changed], c.value);
     EXPECT_EQ(coin(), 777);
     EXPECT_EQ(items(7003), 25);
     EXPECT_EQ(panel().equips[4][c.changed], c.value);
     detail().clickClose();
   }
-  ZhuangBeiXinXi::cards = {};
 }
 
 TEST_F(Forge, AReplyForAnotherPieceOrWithoutOneBooksNothing) {
@@ -250,29 +241,24 @@ TEST_F(Forge, ALineLockSaysWhatItsToggleShowedBeforeTheCommand) {
 }
 
 TEST_F(Forge, ReForgingShowsBothPiecesAndClosesWithoutTouchingTheStore) {
-  Json before, after;
-  std::string kind;
-  ZhuangBeiXinXi::cards.forgeChg = [&](const Json& b, const Json& a, const std::string& k) {
-    before = b;
-    after = a;
-    kind = k;
-  };
   const Json stored = store();
   openDetail("ThingTreasure", 702);
   tapAndYes("jingLian");
   EXPECT_EQ(field("EquipForgeChg", "eid"), "702");
   EXPECT_EQ(field("EquipForgeChg", "type"), "1");
-  ok("EquipForgeChg", {{"info", {{"t_id", 702}, {"tpl_tid", 43013}, {"attr", {{"hp", 5}}}}}});
-  EXPECT_EQ(kind, "treasure");
-  EXPECT_EQ(before["attr"], Json({{"int", 5}}));
-  EXPECT_EQ(after["attr"], Json({{"hp", 5}}));
+  ok("EquipForgeChg", {{"info", {{"t_id", 702}, {"tpl_tid", 41012}, {"attr", {{"hp", 5}}}}}});
+  // The card shows the treasure as it was and as it came back.
+  EXPECT_EQ(resultCard(), shijian::frame::EquipForgeChg);
+  EXPECT_EQ(cardText("show_txt"), "恭喜，宝物重铸成功，属性发生了改变！");
+  EXPECT_EQ(cardText("name_txt1"), "铜镜·奇");
+  EXPECT_EQ(cardText("name_txt2"), "玉佩·良");
+  EXPECT_EQ(appShell.count("loadUserInfo"), 1u) << "the new record and the costs come with the account";
   EXPECT_FALSE(detail().isShow);
   EXPECT_EQ(store(), stored);
   openDetail("ThingEquip", 50012);
   tapAndYes("jingLian");
   EXPECT_EQ(field("EquipForgeChg", "type"), "0");
   EXPECT_EQ(field("EquipForgeChg", "eid"), "50012");
-  ZhuangBeiXinXi::cards = {};
 }
 
 TEST_F(Forge, SeparationAsksOnceAtLevelZeroAndTwiceWhenStrengthened) {
@@ -296,16 +282,16 @@ TEST_F(Forge, SeparationAsksOnceAtLevelZeroAndTwiceWhenStrengthened) {
 
 TEST_F(Forge, SeparatingWornEquipmentEmptiesItsSlotAndBooksTheCrystals) {
   app.audio().lengths["sound_fj"] = 100;
-  Json gain;
-  ZhuangBeiXinXi::cards.separate = [&](const Json& g, const std::string& kind) {
-    gain = g;
-    EXPECT_EQ(kind, "equip");
-  };
+  const long long coinBefore = coin();
   openDetail("ThingEquip", 50012);
   tapAndYes("fengJie");
   yes();
   ok("EquipSeparate", {{"eid", 50012}, {"crystalt_id", 7003}, {"num", 5}, {"coin", 1000}});
-  EXPECT_EQ(gain, Json({{"id", 7003}, {"num", 5}, {"coin", 1000}}));
+  EXPECT_EQ(resultCard(), shijian::frame::SeparateEquip);
+  EXPECT_EQ(cardText("title_txt"), "装备");
+  EXPECT_EQ(cardText("num_txt"), "+5");
+  EXPECT_EQ(cardText("show_txt"), "分解成功,获得铜钱+1000,获得物品");
+  EXPECT_EQ(coin(), coinBefore + 1000) << "the card books the coin";
   EXPECT_TRUE(equip(50012).is_null());
   EXPECT_TRUE(panel().equips[4].is_null());
   EXPECT_EQ(items(7003), 45);
@@ -313,7 +299,6 @@ TEST_F(Forge, SeparatingWornEquipmentEmptiesItsSlotAndBooksTheCrystals) {
   bool sound = false;
   for (auto& l : app.audio().log) sound = sound || l.find("play sound_fj@") != std::string::npos;
   EXPECT_TRUE(sound);
-  ZhuangBeiXinXi::cards = {};
 }
 
 TEST_F(Forge, SeparatingAWornTreasureEmptiesItsSlotToo) {

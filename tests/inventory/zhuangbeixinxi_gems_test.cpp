@@ -3,6 +3,8 @@
 // taking it out, the awakening's refusals and choice, and what GainAct books.
 #include <gtest/gtest.h>
 
+#include "core/SignedIn.h"
+#include "gdata/Bag.h"
 #include "gevent/GameEvent.h"
 #include "inventory/CangKuBaoShi.h"
 #include "inventory/equipment_fixture.h"
@@ -277,7 +279,7 @@ TEST_F(Gems, GainActBooksTheCostsAndWhatTheConsumedPieceGivesBack) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     store() = sampleStore();
-    bag().setData();
+    model().setData();
     awakenBoots();
     Json kept = equip(50023);
     kept["gain"] = Json::array({{{"k", "attr:hp"}, {"v", 40}}});

@@ -3,6 +3,8 @@
 // two replace chains and their refusals, pieces of the other child, the lock and the rank.
 #include <gtest/gtest.h>
 
+#include "core/SignedIn.h"
+#include "gdata/Bag.h"
 #include "gdata/BagCategory.h"
 #include "inventory/equipment_fixture.h"
 #include "support/Clicks.h"
@@ -21,7 +23,7 @@ class Detail : public EquipmentTest {
   std::string worn(const Json& r) { return rt::jstr(r, "flag") + "/" + rt::jstr(r, "baby"); }
   // What the bag lists of category n, as the rebuild after a reply made it.
   const Json* bagRow(int n, const char* key, long long id) {
-    for (const Json& r : bag().getData(n))
+    for (const Json& r : model().category(n))
       if (rt::jint(r, key) == id) return &r;
     return nullptr;
   }
@@ -219,7 +221,7 @@ TEST_F(Detail, EachWearReplyIsMirroredIntoTheStoreTheBagAndThePanel) {
     SCOPED_TRACE(c.what);
     store() = sampleStore();
     panel().init();
-    bag().setData();
+    model().setData();
     panel().now_pos = 2;
     c.start(detail());
     ok(c.command, c.reply);

@@ -8,9 +8,10 @@
 
 #include "Item/TechBox.h"
 #include "Item/TechItem.h"
+#include "core/SignedIn.h"
 #include "entry/scene_fixture.h"
+#include "gdata/MartialArts.h"
 #include "martial/BaiShi.h"
-#include "martial/WuGongMc.h"
 #include "support/Clicks.h"
 #include "support/Screens.h"
 
@@ -169,7 +170,7 @@ TEST_F(Masters, ANewMastersArtDropsTheOldMastersArtsAndClosesTheScreen) {
   store()["wuXue"] = Json::parse(R"([{"id": 101, "lv": 5, "state": 1, "real_lv": 5},
                                      {"id": 1101, "lv": 1, "state": 1, "real_lv": 1},
                                      {"id": 1201, "lv": 1, "state": 1, "real_lv": 1}])");
-  WuGongMc::getInstance().setData();
+  SignedIn::martialArts("test").setData();
   ASSERT_EQ(bs().nowTech, 1);
   open();
   ASSERT_TRUE(tapRow(1, "xue_bt"));

@@ -10,6 +10,7 @@
 #include "martial/JingMai.h"
 #include "martial/martial_fixture.h"
 #include "support/Screens.h"
+#include "support/StackChanges.h"
 
 namespace {
 
@@ -33,13 +34,13 @@ class MeridianScreen : public martial_test::MartialScreenTest {
     store()["meridians_lv"] = Json::parse(R"({"1": 150, "2": 999, "4": 0})");
     store()["meridians_effect"] = Json::parse(R"({"1": 21, "2": 37})");
     store()["info"]["meridians_connect"] = Json::array();
-    books.clear();
-    JingMai::changeMeridiansBook = [this](long long id, long long n) { books.emplace_back(id, n); };
+    // Enough of every meridian book, so that each booking shows in the counts.
+    store()["MeridiansBooks"] = Json::parse(R"([{"id": 1, "num": 3}, {"id": 2, "num": 3}, {"id": 3, "num": 3}])");
+    books.take();
     jm().type = 1;
   }
   void TearDown() override {
     if (jm().isOpen()) jm().close();
-    JingMai::changeMeridiansBook = nullptr;
   }
   JingMai& jm() { return JingMai::getInstance(); }
   void open() {
@@ -52,7 +53,7 @@ class MeridianScreen : public martial_test::MartialScreenTest {
     return out;
   }
 
-  std::vector<std::pair<long long, long long>> books;
+  testing_support::StackChanges books{"MeridiansBooks"};
 };
 
 TEST_F(MeridianScreen, TheCardOfEachKindOfMeridian) {
@@ -183,7 +184,7 @@ TEST_F(MeridianScreen, ALevelUpThatFailsChangesNothing) {
   EXPECT_EQ(JingMai::valueOf(store()["meridians_effect"], 1), 30);
   EXPECT_EQ(text("show_mc/lv_txt"), "二境51层");
   EXPECT_NE(frame("up_mc"), 20);  // the success plays
-  EXPECT_TRUE(books.empty());
+  EXPECT_TRUE(books().empty());
 }
 
 TEST_F(MeridianScreen, BookActionsOpenRaiseAndReroll) {
@@ -202,7 +203,7 @@ TEST_F(MeridianScreen, BookActionsOpenRaiseAndReroll) {
       {2, "show_mc/up_bt", "需要消耗一本带脉图重置特技概率，确定吗", {{"effect", 37}}, "连击的概率为3.70%", 1, 999, 37},
   };
   for (const Case& c : cases) {
-    books.clear();
+    books.take();
     open();
     if (jm().type != c.tab) { ASSERT_TRUE(tapIn("jm_" + std::to_string(c.tab))); }
     ASSERT_TRUE(tapIn(c.button));
@@ -216,7 +217,7 @@ TEST_F(MeridianScreen, BookActionsOpenRaiseAndReroll) {
     EXPECT_EQ(JingMai::valueOf(store()["meridians_open"], c.tab), c.open);
     EXPECT_EQ(JingMai::valueOf(store()["meridians_lv"], c.tab), c.lv);
     EXPECT_EQ(JingMai::valueOf(store()["meridians_effect"], c.tab), c.effect);
-    EXPECT_EQ(books, (std::vector<std::pair<long long, long long>>{{c.tab, -1}}));
+    EXPECT_EQ(books(), (std::vector<std::pair<long long, long long>>{{c.tab, -1}}));
     EXPECT_FALSE(obj("jm_" + std::to_string(c.tab) + "/suo")->visible);
     ASSERT_TRUE(tapBox("yes_bt"));
     jm().close();
@@ -268,7 +269,7 @@ TEST_F(MeridianScreen, ARefusedBookActionTakesNoBook) {
   ASSERT_TRUE(tapIn("show_mc/use_book_bt"));
   ASSERT_TRUE(tapBox("yes_bt"));
   ASSERT_TRUE(http().refuse("MeridiansUseBook", 1, "没有经脉书"));
-  EXPECT_TRUE(books.empty());
+  EXPECT_TRUE(books().empty());
   EXPECT_EQ(JingMai::valueOf(store()["meridians_lv"], 1), 150);
 }
 
@@ -322,7 +323,7 @@ TEST_F(MeridianScreen, TheConnectionPanel) {
   EXPECT_EQ(text("tongMai_mc/attr_4"), "5");
   EXPECT_EQ(frame("tongMai_mc/tong_4_5"), 2);
   EXPECT_EQ(rt::jint(store()["info"]["meridians_connect"], "4_5"), 1);
-  EXPECT_TRUE(books.empty());  // a connection books nothing on the device
+  EXPECT_TRUE(books().empty());  // a connection books nothing on the device
   ASSERT_TRUE(tapBox("yes_bt"));
 
   ASSERT_TRUE(tapIn("tongMai_mc/back"));

@@ -12,6 +12,7 @@
 #include "martial/NeiGong.h"
 #include "martial/martial_fixture.h"
 #include "support/Screens.h"
+#include "support/StackChanges.h"
 
 namespace {
 
@@ -27,9 +28,7 @@ class InnerScreen : public martial_test::MartialScreenTest {
       {"id": 2003, "name": "九阳神功", "desc2": "至阳", "lv": 3, "type": 6, "img": 2},
       {"id": 3002, "name": "北冥神功", "desc2": "吸纳", "lv": 2, "type": 11, "img": 3}])");
     GameGlobals::config["base"] = Json::parse(R"([{"key": "inner_exp_time", "value": "60_10"}])");
-    worn.clear();
-    NeiGong::wornTreasures = [this] { return worn; };
-    NeiGong::changeBook = [this](long long id, long long n) { books.emplace_back(id, n); };
+    store()["TreasureList"] = Json::array();
     seed();
   }
   void seed() {
@@ -39,14 +38,10 @@ class InnerScreen : public martial_test::MartialScreenTest {
       {"id": 3002, "lv": 0, "state": 1, "real_lv": 1}])");
     store()["inner_skill_exp"] = 500;
     store()["playerInnerBooks"] = Json::parse(R"([{"id": 2003, "num": 2}])");
-    books.clear();
+    books.take();
     ng().setData();
   }
-  void TearDown() override {
-    ng().close();
-    NeiGong::wornTreasures = nullptr;
-    NeiGong::changeBook = nullptr;
-  }
+  void TearDown() override { ng().close(); }
   NeiGong& ng() { return NeiGong::getInstance(); }
   void open() {
     ng().show(*GameGlobals::top);
@@ -70,8 +65,7 @@ class InnerScreen : public martial_test::MartialScreenTest {
   }
   const Json& record(size_t i) { return store()["playerInnerSkills"][i]; }
 
-  std::vector<std::pair<Json, Json>> worn;
-  std::vector<std::pair<long long, long long>> books;
+  testing_support::StackChanges books{"playerInnerBooks"};
 };
 
 TEST_F(InnerScreen, TabsFollowTheGradesInTheOrderFirstMet) {
@@ -130,9 +124,15 @@ TEST_F(InnerScreen, GainPerPeriodWithAndWithoutTreasures) {
   open();
   EXPECT_EQ(text("add_txt"), "10点");
   ng().close();
-  worn = {{Json{{"strengthen", 3}}, Json{{"inner_exp", 5}, {"up_info", "1_2"}}},
-          {Json(), Json{{"inner_exp", 100}, {"up_info", "9"}}},  // an empty slot counts nothing
-          {Json{{"strengthen", 0}}, Json{{"inner_exp", 7}}}};
+  GameGlobals::itemInfo = Json::parse(R"([{"id": 41001, "inner_exp": 5, "up_info": "1_2"},
+      {"id": 41002, "inner_exp": 100, "up_info": "9"}, {"id": 41003, "inner_exp": 7}])");
+  const Json child = rt::jget(store()["info"], "curBaby");
+  store()["TreasureList"] = Json::array({
+      {{"t_id", 1}, {"tpl_tid", 41001}, {"flag", 1}, {"baby", child}, {"pos", 1}, {"strengthen", 3}},
+      // not worn, or worn by another child: it counts nothing
+      {{"t_id", 2}, {"tpl_tid", 41002}, {"flag", 0}, {"baby", 0}, {"pos", 0}, {"strengthen", 4}},
+      {{"t_id", 3}, {"tpl_tid", 41002}, {"flag", 1}, {"baby", rt::jint(child) + 1}, {"pos", 2}, {"strengthen", 4}},
+      {{"t_id", 4}, {"tpl_tid", 41003}, {"flag", 1}, {"baby", child}, {"pos", 3}, {"strengthen", 0}}});
   open();
   EXPECT_EQ(text("add_txt"), "28点");  // 10 + 5 + 2 × 3 + 7
 }
@@ -201,7 +201,7 @@ TEST_F(InnerScreen, OrdinaryLevelUpTakesTheShownCost) {
   EXPECT_EQ(rt::jint(store(), "inner_skill_exp"), 460);
   EXPECT_EQ(text("innerMc/exp_txt"), "460点");
   EXPECT_EQ(rt::jint(record(1), "lv"), 51);
-  EXPECT_TRUE(books.empty());
+  EXPECT_TRUE(books().empty());
   ASSERT_TRUE(http().ok("InnerSkillInfo", info(1, 51, 42)));
   EXPECT_FALSE(ng().isUping);
 }
@@ -237,7 +237,7 @@ TEST_F(InnerScreen, BreakthroughTakesOneBookAndNoInnerPower) {
   ASSERT_TRUE(tapBox("yes_bt"));
   ASSERT_TRUE(http().ok("InnerSkillUp", {{"lv", 0}, {"state", 4}, {"real_lv", 300}}));
   EXPECT_EQ(rt::jint(store(), "inner_skill_exp"), 500);
-  EXPECT_EQ(books, (std::vector<std::pair<long long, long long>>{{2003, -1}}));
+  EXPECT_EQ(books(), (std::vector<std::pair<long long, long long>>{{2003, -1}}));
   EXPECT_EQ(rt::jint(record(0), "state"), 4);
   EXPECT_EQ(rt::jint(record(0), "real_lv"), 300);
 }
@@ -274,9 +274,9 @@ TEST_F(InnerScreen, DispelWithAndWithoutABook) {
     }
     EXPECT_EQ(present, !c.removed) << c.id;
     if (c.bookBack) {
-      EXPECT_EQ(books, (std::vector<std::pair<long long, long long>>{{c.bookBack, 1}}));
+      EXPECT_EQ(books(), (std::vector<std::pair<long long, long long>>{{c.bookBack, 1}}));
     } else {
-      EXPECT_TRUE(books.empty());
+      EXPECT_TRUE(books().empty());
     }
     EXPECT_FALSE(obj("innerMc")->visible);
     ASSERT_TRUE(tapBox("yes_bt"));

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "Item/ClickBox.h"
+#include "core/SignedIn.h"
 #include "entry/scene_fixture.h"
+#include "gdata/Bag.h"
 #include "inventory/CangKu.h"
 #include "inventory/HuoDeWuPing.h"
 #include "martial/CangJingGe.h"
@@ -54,7 +56,7 @@ class Synthesis : public scene_test::HomeSceneTest {
     Json held = Json::array();
     for (long long id : books) held.push_back({{"id", id}, {"num", 2}});
     store()["playerInnerBooks"] = held;
-    CangKu::getInstance().setData();
+    SignedIn::bag("test").setData();
   }
   std::vector<std::string> slotNames() {
     std::vector<std::string> out;

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "core/QingLuo.h"
+#include "core/SignedIn.h"
 #include "gdata/LocalData.h"
+#include "gdata/MartialArts.h"
 #include "martial/BaiShi.h"
 #include "martial/WuGongMc.h"
 #include "support/Harness.h"
@@ -32,7 +34,7 @@ class ArtsModel : public ::testing::Test {
   }
   void TearDown() override { QingLuo::data.reset(); }
   Json& store() { return QingLuo::data->data; }
-  WuGongMc& arts() { return WuGongMc::getInstance(); }
+  MartialArts& arts() { return SignedIn::martialArts("ArtsModel"); }
   std::vector<long long> ids(const Json& list) {
     std::vector<long long> out;
     for (const Json& art : list) out.push_back(rt::jint(art, "id"));
@@ -188,14 +190,17 @@ TEST_F(ArtsModel, ABrokenListBreaksNothingAndNoStoreIsAFault) {
   store()["wuXue"] = Json::parse(R"([7, null, {"id": 101, "lv": "x"}])");
   EXPECT_TRUE(arts().changeItem(101));
   EXPECT_EQ(rt::jint(*arts().getItem(101), "lv"), 1);
-  // Without a store a change is a fault reported by name; a look-up finds nothing.
+  // Without a store the model is not there and a change is a fault reported by name;
+  // a look-up finds nothing.
+  MartialArts& model = arts();
   QingLuo::data.reset();
-  EXPECT_THROW(arts().changeItem(101), std::logic_error);
-  EXPECT_THROW(arts().delItem(101), std::logic_error);
-  EXPECT_THROW(arts().delTech(), std::logic_error);
-  EXPECT_THROW(arts().setData(), std::logic_error);
-  EXPECT_EQ(arts().getItem(101), nullptr);
-  EXPECT_FALSE(arts().isHave(101, 0));
+  EXPECT_THROW(arts(), std::logic_error);
+  EXPECT_THROW(model.changeItem(101), std::logic_error);
+  EXPECT_THROW(model.delItem(101), std::logic_error);
+  EXPECT_THROW(model.delTech(), std::logic_error);
+  EXPECT_THROW(model.setData(), std::logic_error);
+  EXPECT_EQ(model.getItem(101), nullptr);
+  EXPECT_FALSE(model.isHave(101, 0));
 }
 
 }  // namespace

@@ -9,9 +9,11 @@
 #include "Item/QH_bt1.h"
 #include "Item/WuGongBox.h"
 #include "core/DianJiBangZhu.h"
+#include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "entry/scene_fixture.h"
 #include "events/ShiJian.h"
+#include "gdata/MartialArts.h"
 #include "martial/NeiGong.h"
 #include "martial/WuGongMc.h"
 #include "support/Clicks.h"
@@ -48,9 +50,10 @@ class ArtsScreen : public scene_test::HomeSceneTest {
   }
   void setArts(const char* arts) {
     store()["wuXue"] = Json::parse(arts);
-    arts_().setData();
+    model().setData();
   }
   WuGongMc& arts_() { return WuGongMc::getInstance(); }
+  MartialArts& model() { return SignedIn::martialArts("test"); }
   rt::DisplayObject* obj(const std::string& path) { return rt::findByPath(arts_().ptr().get(), "WXJM_MC/" + path); }
   bool tapIn(const std::string& path) {
     bool ok = app.tapObject(obj(path));
@@ -242,7 +245,7 @@ TEST_F(ArtsScreen, RaisingAsksTheCostSendsAndAppliesTheReply) {
   ASSERT_TRUE(http().ok("StudyUpSkill", {{"skill_id", 101}, {"skill_lv", 6}, {"skill_state", 1}, {"real_lv", 6}, {"w_exp", 7000}}));
   app.advance(600);
   EXPECT_FALSE(testing_support::TestApp::shown(obj("show_mc2")));
-  EXPECT_EQ(rt::jint(*arts_().getItem(101), "lv"), 6);
+  EXPECT_EQ(rt::jint(*model().getItem(101), "lv"), 6);
   EXPECT_EQ(rt::jint(store()["Study"], "w_exp"), 7000);
   EXPECT_EQ(text("xiuWei/num_txt"), "7000");
   EXPECT_EQ(http().count("UserEvent"), 0u);
@@ -292,7 +295,7 @@ TEST_F(ArtsScreen, BreakthroughNamesScrollsPillsAndCultivationThenRepolls) {
   store()["Study"]["w_exp"] = 20000;
   ASSERT_TRUE(tapBox("yes_bt"));
   ASSERT_TRUE(http().ok("StudyUpSkill", {{"skill_id", 401}, {"skill_lv", 1}, {"skill_state", 3}, {"real_lv", 19}, {"w_exp", 344}}));
-  EXPECT_EQ(rt::jint(*arts_().getItem(401), "state"), 3);
+  EXPECT_EQ(rt::jint(*model().getItem(401), "state"), 3);
   EXPECT_EQ(http().count("UserEvent"), 1u);
 }
 
@@ -342,7 +345,7 @@ TEST_F(ArtsScreen, RefiningAsksByTheArtAndCountsDown) {
   ASSERT_TRUE(tapBox("yes_bt"));
   EXPECT_EQ(http().find("StudyDownSkill")->field("skill_id"), "101");
   ASSERT_TRUE(http().ok("StudyDownSkill", {{"skill_id", 101}, {"w_exp", 9000}, {"down_skill_cd", 3}}));
-  EXPECT_EQ(arts_().getItem(101), nullptr);
+  EXPECT_EQ(model().getItem(101), nullptr);
   EXPECT_EQ(rt::jint(store()["Study"], "w_exp"), 9000);
   EXPECT_EQ(rt::jint(store()["Study"], "cd"), 3);
   EXPECT_EQ(http().count("UserFiveAttr"), 1u);
@@ -367,17 +370,17 @@ TEST_F(ArtsScreen, TheOpeningAsksTheCooldownAndARefusalChangesNothing) {
   ASSERT_TRUE(http().refuse("StudyDownSkill", 1, "炼化冷却中"));
   app.advance(600);
   EXPECT_TRUE(testing_support::TestApp::shown(obj("show_mc2")));
-  EXPECT_NE(arts_().getItem(101), nullptr);
+  EXPECT_NE(model().getItem(101), nullptr);
 }
 
 TEST_F(ArtsScreen, ARegroupThatTakesTheSelectedTabKeepsATabAndNoArtsShowNothing) {
   openView();
   ASSERT_TRUE(tapTab(4));
-  arts_().delItem(1201);
+  model().delItem(1201);
   EXPECT_EQ(arts_().tabIndex(), 3u);
   EXPECT_EQ(tabLabels().size(), 4u);
   EXPECT_EQ(rows(), (std::vector<std::string>{"师传长拳"}));
-  EXPECT_FALSE(arts_().isHave(1201, 2));
+  EXPECT_FALSE(model().isHave(1201, 2));
   setArts("[]");
   EXPECT_TRUE(tabLabels().empty());
   EXPECT_EQ(static_cast<rt::DisplayObjectContainer*>(obj("mcc/box"))->numChildren(), 0);

@@ -10,6 +10,7 @@
 #include "martial/ZhuanJing.h"
 #include "martial/martial_fixture.h"
 #include "support/Screens.h"
+#include "support/StackChanges.h"
 
 namespace {
 
@@ -29,13 +30,14 @@ class MasteryScreen : public martial_test::MartialScreenTest {
       {"id": 6001, "name": "初级剑谱", "lv": 1, "type": 6}, {"id": 6002, "name": "中级剑谱", "lv": 2, "type": 6},
       {"id": 10002, "name": "中级掌谱", "lv": 2, "type": 10}, {"id": 7001, "name": "初级刀谱", "lv": 1, "type": 7}])");
     store()["playerInnerMastery"] = Json::parse(R"({"6": 9, "10": 12, "8": 30})");
-    books.clear();
-    NeiGong::changeBook = [this](long long id, long long n) { books.emplace_back(id, n); };
+    // Enough of every book the steps take, so that each booking shows in the counts.
+    store()["playerInnerBooks"] = Json::parse(R"([{"id": 6001, "num": 20}, {"id": 6002, "num": 5},
+        {"id": 7001, "num": 5}, {"id": 10002, "num": 5}])");
+    books.take();
     zj().type = 1;
   }
   void TearDown() override {
     if (zj().isOpen()) zj().close();
-    NeiGong::changeBook = nullptr;
   }
   ZhuanJing& zj() { return ZhuanJing::getInstance(); }
   void open() {
@@ -43,7 +45,7 @@ class MasteryScreen : public martial_test::MartialScreenTest {
     app.advance(600);
   }
 
-  std::vector<std::pair<long long, long long>> books;
+  testing_support::StackChanges books{"playerInnerBooks"};
 };
 
 TEST_F(MasteryScreen, TheCardByLevel) {
@@ -113,7 +115,7 @@ TEST_F(MasteryScreen, AStepAsksItsPriceThenBooksTheReply) {
   ASSERT_NE(http().find("InnerMastery"), nullptr);
   EXPECT_EQ(http().find("InnerMastery")->field("type"), "6");
   ASSERT_TRUE(http().ok("InnerMastery", {{"6", 10}, {"10", 12}}));
-  EXPECT_EQ(books, (std::vector<std::pair<long long, long long>>{{6001, -10}}));
+  EXPECT_EQ(books(), (std::vector<std::pair<long long, long long>>{{6001, -10}}));
   EXPECT_EQ(rt::jint(store()["playerInnerMastery"], "6"), 10);
   EXPECT_EQ(text("show_mc/lv_txt"), "剑修10境");
   EXPECT_EQ(frame("jm_mc1"), 3);
@@ -133,7 +135,7 @@ TEST_F(MasteryScreen, AReplyWithoutTheSentKindKeepsTheLevel) {
   EXPECT_EQ(boxText(), "提升境界需要消耗《初级刀谱》1本、《无字天书》4本，确定吗？");
   ASSERT_TRUE(tapBox("yes_bt"));
   ASSERT_TRUE(http().ok("InnerMastery", {{"6", 3}}));
-  EXPECT_EQ(books, (std::vector<std::pair<long long, long long>>{{7001, -1}}));
+  EXPECT_EQ(books(), (std::vector<std::pair<long long, long long>>{{7001, -1}}));
   EXPECT_EQ(rt::jint(store()["playerInnerMastery"], "7"), 0);
   EXPECT_EQ(text("show_mc/lv_txt"), "0境");
 }
@@ -143,7 +145,7 @@ TEST_F(MasteryScreen, ARefusedStepTakesNoBook) {
   ASSERT_TRUE(tapIn("show_mc/up_bt"));
   ASSERT_TRUE(tapBox("yes_bt"));
   ASSERT_TRUE(http().refuse("InnerMastery", 1, "秘籍不足"));
-  EXPECT_TRUE(books.empty());
+  EXPECT_TRUE(books().empty());
   EXPECT_EQ(rt::jint(store()["playerInnerMastery"], "10"), 12);
 }
 

@@ -12,10 +12,11 @@
 #include "core/DianJiBangZhu.h"
 #include "core/HttpQQ.h"
 #include "core/QingLuo.h"
+#include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "events/PiKi.h"
 #include "gdata/LocalData.h"
-#include "martial/WuGongMc.h"
+#include "gdata/MartialArts.h"
 #include "sects/MenPaiXT.h"
 #include "sects/MenPaiXZ.h"
 #include "support/Clicks.h"
@@ -618,7 +619,7 @@ TEST_F(MenPaiXTTest, TheSectArtCardAndItsStudy) {
   ASSERT_TRUE(app.http().ok("SectStudySkill"));
   EXPECT_EQ(said(), "恭喜,已领悟门派武功,提升门派武学请至密室找无名老人");
   EXPECT_FALSE(TestApp::shown(at("wuxue")));
-  EXPECT_TRUE(WuGongMc::getInstance().isHave(2201, 2));
+  EXPECT_TRUE(SignedIn::martialArts("test").isHave(2201, 2));
   okBox();
   ASSERT_TRUE(tap("study_bt"));
   EXPECT_FALSE(TestApp::shown(at("wuxue/wuxue_0/study_bt")));

@@ -10,7 +10,9 @@
 #include "core/DianJiBangZhu.h"
 #include "core/HttpQQ.h"
 #include "core/QingLuo.h"
+#include "core/SignedIn.h"
 #include "core/TiShi.h"
+#include "gdata/Bag.h"
 #include "gdata/LocalData.h"
 #include "inventory/CangKu.h"
 #include "inventory/HuoDeWuPing.h"
@@ -73,7 +75,7 @@ class MenPaiXZTest : public ::testing::Test {
   void passFoundingChecks() {
     data()["playerInfo"] = {{"lv", 20}, {"coin", 1000000}};
     data()["items"] = Json::array({{{"id", 5023}, {"num", 1}}});
-    CangKu::getInstance().setData();
+    SignedIn::bag("test").setData();
   }
   void openNamingCard() {
     passFoundingChecks();
@@ -330,7 +332,7 @@ TEST_F(MenPaiXZTest, FoundingChecksUseTheFixedValuesWhateverTheCardShows) {
     SCOPED_TRACE(c.name);
     data()["playerInfo"] = {{"lv", c.lv}, {"coin", c.coin}};
     data()["items"] = c.token ? Json::array({{{"id", 5023}, {"num", 1}}}) : Json::array();
-    CangKu::getInstance().setData();
+    SignedIn::bag("test").setData();
     open();
     ASSERT_TRUE(tap("sect_bt3"));
     app.advance(600);

@@ -357,6 +357,9 @@ const std::map<std::string, std::string>& leftOutTypes() {
       {"GamePlayerEvent", "applies poll replies to the store; has no view (the QingLuo entry drives it)"},
       {"rt::SoundRegistry", "the runtime's table of playing sounds"},
       {"ShareWeChat", "the sharing bridge to the native extension; no view"},
+      {"Bag", "the bag model over the store; no view (the bag screen shows it)"},
+      {"MartialArts", "the martial-arts model over the store; no view"},
+      {"Purse", "the coin and premium-currency model over the store; no view"},
   };
   return types;
 }

@@ -5,7 +5,8 @@
 
 #include "core/LoadGameConfig.h"
 #include "core/QingLuo.h"
-#include "inventory/CangKu.h"
+#include "core/SignedIn.h"
+#include "gdata/Bag.h"
 #include "martial/BaiShi.h"
 #include "martial/CangJingGe.h"
 #include "martial/DuoBaoQiBing.h"
@@ -51,7 +52,7 @@ std::vector<ScreenEntry> martialScreens() {
          d["playerInnerBooks"] =
              Json::parse(R"([{"id": 1001, "num": 1}, {"id": 2001, "num": 1}, {"id": 3001, "num": 1},
                              {"id": 4001, "num": 1}, {"id": 5001, "num": 1}])");
-         CangKu::getInstance().setData();
+         SignedIn::bag("test").setData();
          TianJi::getInstance().show(top());
          return &TianJi::getInstance();
        },

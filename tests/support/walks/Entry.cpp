@@ -5,6 +5,7 @@
 
 #include "Item/ClickBox.h"
 #include "core/QingLuo.h"
+#include "core/SignedIn.h"
 #include "entry/FangJian.h"
 #include "entry/GameFace.h"
 #include "entry/HuaGongFang.h"
@@ -16,7 +17,7 @@
 #include "entry/ZhongCaiXiTong.h"
 #include "entry/ZhuCheZhangHao.h"
 #include "events/ShiJian.h"
-#include "inventory/CangKu.h"
+#include "gdata/Bag.h"
 #include "utils/GameGlobals.h"
 
 namespace testing_support::walks {
@@ -131,7 +132,7 @@ std::vector<SweepWalk> entryWalks() {
           QingLuo* main = home(d);
           YuanZiChangJing* y = yard(main);
           if (!y) return main;
-          CangKu::getInstance().changeItem(4001, 3);  // a specialty to give, as an award books it
+          SignedIn::bag("test").changeItem(4001, 3);  // a specialty to give, as an award books it
           GameGlobals::nowVisitor = Json::array({1, 1002, 0});
           y->showVisitor(false);
           d.settle(300);

@@ -4,7 +4,9 @@
 #include "Item/DressItem.h"
 #include "Item/ThingBox.h"
 #include "core/QingLuo.h"
+#include "core/SignedIn.h"
 #include "core/XiuGaiMingZi.h"
+#include "gdata/Bag.h"
 #include "gevent/GameEvent.h"
 #include "inventory/CangKu.h"
 #include "inventory/CangKuBaoShi.h"
@@ -115,7 +117,7 @@ std::vector<SweepWalk> inventoryWalks() {
       {{"Costumes_Make",
         [](ScreenDriver& d) -> rt::DisplayObject* {
           rt::DisplayObject* screen = findScreenEntry("ZhuangBan")->open(d);
-          for (long long id = 9001; id <= 9005; ++id) CangKu::getInstance().changeItem(id, 10);
+          for (long long id = 9001; id <= 9005; ++id) SignedIn::bag("test").changeItem(id, 10);
           d.settle(700);
           ZhuangBan& z = ZhuangBan::getInstance();
           step(d, &z.dressCell(0).stateButton());

@@ -14,7 +14,8 @@
 #include "Item/SectPeopBox.h"
 #include "Item/SectPeopItem.h"
 #include "core/QingLuo.h"
-#include "inventory/CangKu.h"
+#include "core/SignedIn.h"
+#include "gdata/Bag.h"
 #include "sects/DongTianFuDi.h"
 #include "sects/MenPaiXT.h"
 #include "sects/MenPaiXZ.h"
@@ -127,7 +128,7 @@ std::vector<SweepWalk> sectsWalks() {
           Json& data = QingLuo::data->data;
           data["playerInfo"] = {{"lv", 20}, {"coin", 2000000}};
           data["items"] = Json::array({{{"id", 5023}, {"num", 1}}});
-          CangKu::getInstance().setData();
+          SignedIn::bag("test").setData();
           MenPaiXZ& s = sectChoice(d);
           step(d, &s, "MPSZ_MC/sect_bt3");
           step(d, &s, "MPSZ_MC/creat_sect_mc/creat_yes");

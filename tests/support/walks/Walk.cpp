@@ -4,10 +4,12 @@
 
 #include "Item/ClickBox.h"
 #include "core/QingLuo.h"
+#include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "entry/FangJian.h"
 #include "entry/YuanZiChangJing.h"
 #include "events/ShiJian.h"
+#include "gdata/Bag.h"
 #include "gdata/LocalData.h"
 #include "inventory/CangKu.h"
 
@@ -83,7 +85,7 @@ void bagFromSnapshot() {
                                   {"playerInnerBooks", "playerInnerBooks"}, {"innerFragments", "InnerFragments"},
                                   {"MeridiansFragments", "MeridiansFragments"}})
     d[key] = rt::jget(d["info"], from);
-  CangKu::getInstance().setData();
+  SignedIn::bag("test").setData();
 }
 
 }  // namespace testing_support::walks

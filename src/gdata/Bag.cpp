@@ -1,18 +1,11 @@
-// The bag as the client's inventory model: the 24 category lists sorted out of the
-// store, and the change operations through which screens book items between two server
-// snapshots. Every change edits the store, then rebuilds all lists (open or not).
-//
-// A stack never stays at 0 or below: a change that leaves a count at 0 or less removes
-// the entry, and a change of 0 or less to an entry that is not held adds nothing, so that
-// a consumption booked twice cannot leave a negative stack behind.
+#include "gdata/Bag.h"
+
 #include <algorithm>
 #include <string>
 
-#include "core/QingLuo.h"
 #include "core/SignedIn.h"
 #include "gdata/LocalData.h"
-#include "inventory/CangKu.h"
-#include "utils/GameGlobals.h"
+#include "gevent/GameEvent.h"
 
 using rt::Json;
 
@@ -77,24 +70,28 @@ bool isTemplateId(const Json& v) {
 
 }  // namespace
 
-const std::vector<rt::Json>& CangKu::getData(int n) const {
+// The base lists are read once, when the bag is first asked for after the tables are in;
+// the lists start from what the store holds then.
+Bag::Bag() : base_(BagCategory::BaseLists::fromConfig()) { rebuild(); }
+
+const std::vector<rt::Json>& Bag::category(int n) const {
   static const std::vector<Json> none;
   return n >= 0 && n < BagCategory::kCount ? boxs[static_cast<size_t>(n)] : none;
 }
 
-long long CangKu::getItemNum(long long id) const {
+long long Bag::count(long long id) const {
   for (const Json& e : rt::jarr(SignedIn::record(), "items"))
     if (e.is_object() && rt::jint(e, "id") == id) return rt::jint(e, "num");
   return 0;
 }
 
-bool CangKu::haveItem(int type, long long id) const {
-  for (const Json& e : getData(type))
+bool Bag::has(int type, long long id) const {
+  for (const Json& e : category(type))
     if (rt::jint(e, "id") == id) return true;
   return false;
 }
 
-void CangKu::rebuild() {
+void Bag::rebuild() {
   for (auto& b : boxs) b.clear();
   const Json& d = SignedIn::record();
   for (const Json& e : rt::jarr(d, "items")) {
@@ -125,13 +122,13 @@ void CangKu::rebuild() {
       boxs[BagCategory::kSouls].push_back({{"id", soul}, {"ctime", rt::jint(*times, "ctime")}, {"etime", rt::jint(*times, "etime")}});
 }
 
-void CangKu::setData(bool isShuaXin) {
+void Bag::setData(bool isShuaXin) {
   rebuild();
-  refill(isShuaXin);
+  dispatchEvent(GameEvent(CHANGE, isShuaXin));
 }
 
-void CangKu::changeItem(long long id, long long num, bool isShuaXin) {
-  Json& items = storeList(SignedIn::store("CangKu::changeItem").data, "items");
+void Bag::changeItem(long long id, long long num, bool isShuaXin) {
+  Json& items = storeList(SignedIn::store("Bag::changeItem").data, "items");
   size_t before = items.size();
   bool held = std::any_of(items.begin(), items.end(), [&](const Json& e) { return e.is_object() && rt::jint(e, "id") == id; });
   changeStack(items, id, num, true);
@@ -139,33 +136,33 @@ void CangKu::changeItem(long long id, long long num, bool isShuaXin) {
   setData(isShuaXin || (!held && items.size() > before));
 }
 
-void CangKu::changeInnerFragments(long long id, long long num, bool isShuaXin) {
-  changeStack(storeList(SignedIn::store("CangKu::changeInnerFragments").data, "innerFragments"), id, num, true);
+void Bag::changeInnerFragments(long long id, long long num, bool isShuaXin) {
+  changeStack(storeList(SignedIn::store("Bag::changeInnerFragments").data, "innerFragments"), id, num, true);
   setData(isShuaXin);
 }
 
-void CangKu::changeMeridiiansFragment(long long id, long long num, bool isShuaXin) {
-  changeStack(storeList(SignedIn::store("CangKu::changeMeridiiansFragment").data, "MeridiansFragments"), id, num, true);
+void Bag::changeMeridiiansFragment(long long id, long long num, bool isShuaXin) {
+  changeStack(storeList(SignedIn::store("Bag::changeMeridiiansFragment").data, "MeridiansFragments"), id, num, true);
   setData(isShuaXin);
 }
 
-void CangKu::changeBook(long long id, long long num, bool isChange) {
-  changeStack(storeList(SignedIn::store("CangKu::changeBook").data, "playerInnerBooks"), id, num, isChange);
+void Bag::changeBook(long long id, long long num, bool isChange) {
+  changeStack(storeList(SignedIn::store("Bag::changeBook").data, "playerInnerBooks"), id, num, isChange);
   setData();
 }
 
-void CangKu::changeMeridiansBook(long long id, long long num, bool isChange) {
-  changeStack(storeList(SignedIn::store("CangKu::changeMeridiansBook").data, "MeridiansBooks"), id, num, isChange);
+void Bag::changeMeridiansBook(long long id, long long num, bool isChange) {
+  changeStack(storeList(SignedIn::store("Bag::changeMeridiansBook").data, "MeridiansBooks"), id, num, isChange);
   setData();
 }
 
-void CangKu::changeFruit(long long id, long long num, bool isShuaXin) {
-  changeCount(infoMap(SignedIn::store("CangKu::changeFruit").data, "garden_fruit"), std::to_string(id), num);
+void Bag::changeFruit(long long id, long long num, bool isShuaXin) {
+  changeCount(infoMap(SignedIn::store("Bag::changeFruit").data, "garden_fruit"), std::to_string(id), num);
   if (isShuaXin) setData();
 }
 
-void CangKu::changeSeed(long long id, long long num, bool isShuaXin) {
-  Json& seeds = infoMap(SignedIn::store("CangKu::changeSeed").data, "garden_seed");
+void Bag::changeSeed(long long id, long long num, bool isShuaXin) {
+  Json& seeds = infoMap(SignedIn::store("Bag::changeSeed").data, "garden_seed");
   std::string herb = std::to_string(id);
   Json& grades = seeds[herb];
   if (!grades.is_object()) grades = Json::object();
@@ -174,8 +171,8 @@ void CangKu::changeSeed(long long id, long long num, bool isShuaXin) {
   if (isShuaXin) setData();
 }
 
-void CangKu::changeEquip(const rt::Json& data) {
-  Json& equipment = storeList(SignedIn::store("CangKu::changeEquip").data, "EquipList");
+void Bag::changeEquip(const rt::Json& data) {
+  Json& equipment = storeList(SignedIn::store("Bag::changeEquip").data, "EquipList");
   if (data.is_object()) equipment.push_back(data);
   setData();
 }
