@@ -23,12 +23,6 @@ namespace {
 using message_box::ask;
 using message_box::say;
 
-struct ResetHook {
-  ResetHook() {
-    rt::onEveryRuntimeReset([] { JingJiChang::isShow = false; });
-  }
-} g_resetHook;
-
 int sexFrame(const rt::Json& sex) { return rt::jint(sex) == 2 ? 2 : 1; }
 
 }  // namespace

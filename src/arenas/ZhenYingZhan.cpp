@@ -22,11 +22,6 @@ std::string ZhenYingZhan::my_camp;
 
 namespace {
 
-const bool kResetRegistered = [] {
-  rt::onEveryRuntimeReset([] { ZhenYingZhan::my_camp.clear(); });
-  return true;
-}();
-
 constexpr int kHelpPage = 33;
 constexpr int kMaxCloses = 5;          // the sixth close in a row gives up
 constexpr double kWaitStepMs = 3000;   // the n-th wait is n times this

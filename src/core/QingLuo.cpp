@@ -1,4 +1,5 @@
 #include "core/QingLuo.h"
+#include "core/ClientScreens.h"
 #include "core/QingLuoWays.h"
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "core/JiaZai.h"
 #include "core/LoadGameConfig.h"
 #include "core/LoadSwf.h"
+#include "core/Screens.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "entry/FangJian.h"
@@ -246,6 +248,7 @@ void QingLuo::init() {
 
 void QingLuo::installHooks() {
   if (_main) SignedIn::installShell(_main);
+  SignedIn::installScreens(&clientScreens());
   HttpQQ::showLogin = [] {
     if (_main) _main->showLogin();
   };

@@ -3,7 +3,6 @@
 #include "core/DianJiBangZhu.h"
 #include "core/HttpQQ.h"
 #include "core/LoadSwf.h"
-#include "core/QingLuo.h"
 #include "core/ScreenKit.h"
 #include "core/SignedIn.h"
 #include "core/XiuGaiMingZi.h"
@@ -30,12 +29,6 @@ int masterBaby() { return rt::jint(rt::jget(SignedIn::record(), "info"), "master
 
 // The first value of a post's attribute text "key:value,key:value".
 std::string firstValue(const std::string& attrs) { return rt::fieldText(rt::fieldText(attrs, ",", 0), ":", 1); }
-
-struct ResetHook {
-  ResetHook() {
-    rt::onEveryRuntimeReset([] { ShiJia::manorObj = rt::Json::object(); });
-  }
-} g_resetHook;
 
 }  // namespace
 

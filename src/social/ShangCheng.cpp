@@ -4,7 +4,6 @@
 #include "Item/ClickBox.h"
 #include "core/HttpQQ.h"
 #include "core/LoadSwf.h"
-#include "core/QingLuo.h"
 #include "core/ScreenKit.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
@@ -20,11 +19,6 @@ bool ShangCheng::isInit = false;
 namespace {
 constexpr double kRowPitch = 142;
 constexpr const char* kShort = "元宝不足，是否现在去购买元宝，现充值有大量优惠哦";
-
-const bool kResetRegistered = [] {
-  rt::onEveryRuntimeReset([] { ShangCheng::isInit = false; });
-  return true;
-}();
 
 const rt::Json& info() { return rt::jget(SignedIn::record(), "info"); }
 long long storedCoin() { return rt::jint(rt::jget(SignedIn::record(), "playerInfo"), "coin"); }

@@ -1,6 +1,7 @@
 // The layers of the source tree, read from its includes: the runtime includes nothing
-// above it, the client core names no screen (the app shell alone assembles them), and
-// no two subsystem folders depend on each other, directly or round a longer circle.
+// above it, the client core names no screen (the app shell and its screen directory alone
+// assemble them), and each subsystem folder includes only the folders below it in one
+// order, so that none depend on each other, directly or round a longer circle.
 #include "platform/SourceTree.h"
 #include <gtest/gtest.h>
 
@@ -22,10 +23,20 @@ const std::set<std::string> kCore = {"core", "utils", "gevent", "gdata", "sdklib
 const std::set<std::string> kSubsystems = {"entry",      "events", "inventory", "martial", "pets",
                                            "adventures", "sects",  "arenas",    "social",  "Item"};
 const char* const kShell = "core/QingLuo.cpp";
+// The files of the client core that name screens: the app shell and its screen directory
+// (with the one reset list of the screens' static members).
+const std::set<std::string> kScreenNamers = {kShell, "core/ClientScreens.cpp"};
 // The viewers that half the client opens: every subsystem may include them, so their
 // headers name no screen themselves.
 const std::set<std::string> kSharedViewers = {"events/PiKi.h", "events/ZhangDouJiLu.h", "inventory/HuoDeWuPing.h",
                                               "events/ShiJianCraftCards.h", "entry/TiShiGL.h"};
+// The subsystem folders from the bottom up: a folder includes only folders of a lower
+// rank (the shared viewers aside); folders of one rank include neither each other. A
+// screen that must reach one above it goes through the screen directory
+// (`core/Screens.h`) or the app shell.
+const std::map<std::string, int> kRank = {{"Item", 0},   {"martial", 1}, {"inventory", 2},  {"sects", 3},
+                                          {"social", 3}, {"events", 4},  {"pets", 5},       {"arenas", 5},
+                                          {"adventures", 6}, {"entry", 7}};
 
 struct Include {
   std::string file;    // relative to src/, e.g. "core/AdInterface.cpp"
@@ -90,9 +101,23 @@ TEST(Layering, TheRuntimeIncludesNothingAboveIt) {
 TEST(Layering, OnlyTheAppShellIncludesScreensFromTheClientCore) {
   for (const Include& i : projectIncludes()) {
     if (kCore.count(i.folder) && kSubsystems.count(topFolder(i.target))) {
-      EXPECT_EQ(i.file, kShell) << i.file << " includes the screen " << i.target;
+      EXPECT_TRUE(kScreenNamers.count(i.file)) << i.file << " includes the screen " << i.target;
     }
   }
+}
+
+TEST(Layering, EachSubsystemFolderIncludesOnlyTheFoldersBelowIt) {
+  ASSERT_EQ(kRank.size(), kSubsystems.size());
+  int judged = 0;
+  for (const Include& i : projectIncludes()) {
+    const std::string to = topFolder(i.target);
+    if (!kSubsystems.count(i.folder) || !kSubsystems.count(to) || to == i.folder || kSharedViewers.count(i.target))
+      continue;
+    ++judged;
+    EXPECT_LT(kRank.at(to), kRank.at(i.folder)) << i.file << " includes " << i.target << ", a folder not below "
+                                                 << i.folder;
+  }
+  EXPECT_GT(judged, 50) << "the rule judged almost nothing";
 }
 
 TEST(Layering, NoSubsystemFoldersIncludeEachOtherInACircle) {

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "support/RecordingScreens.h"
+
 namespace testing_support {
 
 // ---------- ScriptedHttp ----------
@@ -213,9 +215,17 @@ TestApp::TestApp(int w, int h) {
   shell_ = shell.get();
   r.shell = std::move(shell);
   r.faultSink = [this](const std::string& line) { faults_.push_back(line); };
+  // The screens a screen opens through the directory are recorded, not opened.
+  recordedScreens().clear();
+  SignedIn::installScreens(&recordedScreens());
 }
 
 TestApp::~TestApp() { rt::Runtime::reset(); }
+
+RecordingScreens& recordedScreens() {
+  static RecordingScreens screens;
+  return screens;
+}
 
 RecordingExtension& TestApp::extension(const std::string& id) {
   auto& slot = rt::Runtime::get().extensions[id];
