@@ -98,13 +98,15 @@ void ChaoJiJiaSu::clickGo(int trips) {
   Json fields = Json::object();
   for (int s = 1; s <= kSlots; ++s) fields[kFields[s - 1]] = slotId(s);
   fields["num"] = trips;
-  HttpQQ::toRequest(HttpQQ::SuperTravel, open_.guard([this](const Json& data) { SuperTravel(data); }), fields);
+  HttpQQ::toRequest(HttpQQ::SuperTravel, trips_.guard([this, trips](const Json& data) { SuperTravel(data, trips); }), fields);
 }
 
-void ChaoJiJiaSu::SuperTravel(const Json& data) {
-  SaoDangJiangLi::getInstance().show(*GameGlobals::top, data, "出游" + std::to_string(num_) + "次", num_, 1);
+void ChaoJiJiaSu::SuperTravel(const Json& data, int trips) {
+  // The account load books what the trips used and brought, open or not; the list of
+  // awards and the emptied slots belong to the open screen.
+  if (isOpen()) SaoDangJiangLi::getInstance().show(*GameGlobals::top, data, "出游" + std::to_string(trips) + "次", trips, 1);
   SignedIn::shell("ChaoJiJiaSu::SuperTravel").loadUserInfo();
-  emptySlots();
+  if (isOpen()) emptySlots();
 }
 
 void ChaoJiJiaSu::clickBack() {

@@ -41,7 +41,7 @@ class ChaoJiJiaSu : public rt::Sprite {
   void clickSlot(int slot);
   void onPick(GameEvent& e);
   void clickGo(int trips);
-  void SuperTravel(const rt::Json& data);
+  void SuperTravel(const rt::Json& data, int trips);
 
   std::shared_ptr<rt::MovieClip> mc_;
   std::array<rt::Sprite*, kSlots> slotClips_{};
@@ -51,4 +51,5 @@ class ChaoJiJiaSu : public rt::Sprite {
   int num_ = 0;
   rt::Scope open_;
   rt::Scope pick_;
+  rt::Scope trips_;  // the trips' replies, which book whether the screen is open or not
 };

@@ -5,7 +5,6 @@
 
 #include "core/HttpQQ.h"
 #include "core/LoadSwf.h"
-#include "core/QingLuo.h"
 #include "core/ScreenKit.h"
 #include "core/SignedIn.h"
 #include "gdata/Bag.h"
@@ -416,18 +415,22 @@ void ZhuangBeiXinXi::startReplaceAmulet(const Json& tid) {
 // ----- lock and rank -----
 
 void ZhuangBeiXinXi::clickLock() {
-  HttpQQ::toRequest(HttpQQ::EquipLock, open_.guard([this](const Json& data) { EquipLock(data); }),
-                    {{"eid", rt::jget(record_, "eid")}});
+  const Json eid = rt::jget(record_, "eid");
+  HttpQQ::toRequest(HttpQQ::EquipLock, replies_.guard([this, eid](const Json& data) { EquipLock(data, eid); }),
+                    {{"eid", eid}});
 }
 
-void ZhuangBeiXinXi::EquipLock(const Json& data) {
-  // A reply that does not say the lock changes nothing.
+// The lock is booked on the piece it was asked for, whether the detail still shows it or
+// not; the padlock shows it while the detail does. A reply that does not say the lock
+// changes nothing.
+void ZhuangBeiXinXi::EquipLock(const Json& data, const Json& eid) {
   const Json& piece = rt::jget(data, "equipInfo");
   if (!replies::carriesNumber(piece, "lock")) return;
-  const Json& lock = rt::jget(piece, "lock");
-  record_["lock"] = rt::jint(lock);
-  if (Json* row = storeRow("EquipList", "eid", rt::jget(record_, "eid"))) (*row)["lock"] = rt::jint(lock);
-  suo_mc_->gotoAndStop(rt::jint(lock) == 0 ? kUnlocked : kLocked);
+  const long long lock = rt::jint(rt::jget(piece, "lock"));
+  if (Json* row = storeRow("EquipList", "eid", eid)) (*row)["lock"] = lock;
+  if (!showing("eid", eid)) return;
+  record_["lock"] = lock;
+  suo_mc_->gotoAndStop(lock == 0 ? kUnlocked : kLocked);
 }
 
 void ZhuangBeiXinXi::clickRank() {

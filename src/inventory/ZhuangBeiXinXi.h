@@ -83,7 +83,7 @@ class ZhuangBeiXinXi : public rt::Sprite {
   void TreasureTakeOff(const rt::Json& data, long long pos);
   void AmuletTakeOn(const rt::Json& data);
   void AmuletTakeOff(const rt::Json& data, bool reopenPicker);
-  void EquipLock(const rt::Json& data);
+  void EquipLock(const rt::Json& data, const rt::Json& eid);
   void EquipRank(const rt::Json& data);
 
   // ----- forging (ZhuangBeiXinXiForge.cpp) -----
@@ -95,23 +95,32 @@ class ZhuangBeiXinXi : public rt::Sprite {
   void clickJingLian();
   void clickFengJie();
   void clickCompose();
-  void EquipStrengthen(const rt::Json& data);
-  void TreasureStrengthen(const rt::Json& data);
-  void EquipUpStar(const rt::Json& data);
-  void EquipForge(const rt::Json& data);
-  void EquipBlood(const rt::Json& data);
+  // The replies of a piece asked about by its id (`eid`, `t_id`): what they book reaches the
+  // store, the bag, the purse and the equipment panel whether or not the detail still shows
+  // that piece; only the result card and the detail's own view wait for it.
+  void EquipStrengthen(const rt::Json& data, const rt::Json& eid);
+  void TreasureStrengthen(const rt::Json& data, const rt::Json& tid, long long before);
+  void EquipUpStar(const rt::Json& data, const rt::Json& eid);
+  void EquipForge(const rt::Json& data, const rt::Json& eid);
+  void EquipBlood(const rt::Json& data, const rt::Json& eid);
   void EquipBloodLock(const rt::Json& data, int frameBefore);
-  void EquipForgeChg(const rt::Json& data);
+  void EquipForgeChg(const rt::Json& data, const char* key, const rt::Json& id);
   void EquipSeparate(const rt::Json& data);
   void TreasureSeparate(const rt::Json& data);
-  void AmuletUp(const rt::Json& data);
+  void AmuletUp(const rt::Json& data, const rt::Json& tid);
   void separate();
-  // Asks, and on OK sends `command` with the piece's `eid`; the reply goes to `reply`.
-  void askAndSend(const std::string& question, const char* command, void (ZhuangBeiXinXi::*reply)(const rt::Json&));
+  // Asks, and on OK sends `command` with the piece's `eid`; the reply goes to `reply` with it.
+  void askAndSend(const std::string& question, const char* command,
+                  void (ZhuangBeiXinXi::*reply)(const rt::Json&, const rt::Json&));
   // A reply with the new record, the coin after it and the item it used; `card` is the
-  // result card that shows it (and puts it in place of the stored piece).
+  // result card that shows it while the detail shows the piece.
   using ResultCard = void (*)(rt::DisplayObjectContainer& parent, const rt::Json& piece);
-  void forged(const rt::Json& data, ResultCard card);
+  void forged(const rt::Json& data, const rt::Json& eid, ResultCard card);
+  // True while the detail is open on the piece whose `key` is `id`.
+  bool showing(const char* key, const rt::Json& id) const;
+  // A new equipment record booked without the detail: the stored row, the coin and item
+  // the reply reports, and the panel when the current child wears it.
+  void bookEquipAway(const rt::Json& piece, const rt::Json& costs);
   // Coin, the HUD and a used item after a forging reply that reports them.
   void bookForgeReply(const rt::Json& data);
   // A piece the current child wears goes on the panel again after its record changed.
@@ -169,6 +178,7 @@ class ZhuangBeiXinXi : public rt::Sprite {
   rt::Sprite *jueXing_bt_ = nullptr, *see_rank_bt_ = nullptr;
   rt::MovieClip *tiHuan_ = nullptr, *suo_mc_ = nullptr;
   rt::Scope open_;    // one showing of the screen
+  rt::Scope replies_; // the lock and forging replies, which book whether it is open or not
   rt::Scope gem_;     // the gem panel's take-off button
   rt::Scope pick_;    // a socket's gem pick in the gem bag
   rt::Scope choose_;  // the awakening's choice in the bag

@@ -7,7 +7,6 @@
 #include <climits>
 
 #include "core/HttpQQ.h"
-#include "core/QingLuo.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "events/ShiJianCraftCards.h"
@@ -52,20 +51,40 @@ void ZhuangBeiXinXi::bookForgeReply(const Json& data) {
   if (item > 0 && n != 0) SignedIn::bag("ZhuangBeiXinXi::bookForgeReply").changeItem(item, -n);
 }
 
+namespace {
+
+bool wornByCurrent(const Json& record) {
+  return rt::jint(record, "flag") == 1 && rt::looseEquals(rt::jget(record, "baby"), curBaby());
+}
+
+// The reply's record stands for the piece asked about (its id `asked`) when it carries that
+// id and the store holds that piece.
+bool samePiece(const Json& asked, const Json& reply, const char* list, const char* key) {
+  const Json& id = rt::jget(reply, key);
+  if (!reply.is_object() || id.is_null() || !rt::looseEquals(id, asked)) return false;
+  for (const Json& row : rt::jarr(SignedIn::record(), list))
+    if (rt::looseEquals(rt::jget(row, key), id)) return true;
+  return false;
+}
+
+}  // namespace
+
 void ZhuangBeiXinXi::refreshWorn(const Json& record) {
-  if (rt::jint(record, "flag") != 1 || !rt::looseEquals(rt::jget(record, "baby"), curBaby())) return;
+  if (!wornByCurrent(record)) return;
   if (isEquip()) ZhuangBei::getInstance().setEquip(record);
   else if (isTreasure()) ZhuangBei::getInstance().setTreasure(record);
 }
 
-// The reply's record stands for the piece shown when it carries its id and the store
-// holds that piece.
-static bool samePiece(const Json& shown, const Json& reply, const char* list, const char* key) {
-  const Json& id = rt::jget(reply, key);
-  if (!reply.is_object() || id.is_null() || !rt::looseEquals(id, rt::jget(shown, key))) return false;
-  for (const Json& row : rt::jarr(SignedIn::record(), list))
-    if (rt::looseEquals(rt::jget(row, key), id)) return true;
-  return false;
+bool ZhuangBeiXinXi::showing(const char* key, const Json& id) const {
+  return isOpen() && rt::looseEquals(rt::jget(record_, key), id);
+}
+
+void ZhuangBeiXinXi::bookEquipAway(const Json& piece, const Json& costs) {
+  Json record = piece;
+  if (rt::jget(record, "gem_open").is_null()) record["gem_open"] = 0;
+  if (Json* row = storeRow("EquipList", "eid", rt::jget(record, "eid"))) *row = record;
+  bookForgeReply(costs);
+  if (wornByCurrent(record)) ZhuangBei::getInstance().setEquip(record);
 }
 
 // ----- strengthening -----
@@ -74,12 +93,10 @@ void ZhuangBeiXinXi::clickStrengthen() {
   if (isTreasure()) {
     long long before = rt::jint(record_, "strengthen");
     ask("强化需要花费50000铜钱和宝物材料x" + num(5 * (before + 1)), [this, before] {
-      HttpQQ::toRequest(HttpQQ::TreasureStrengthen, open_.guard([this, before](const Json& data) {
-                          if (!samePiece(record_, data, "TreasureList", "t_id")) return;
-                          SignedIn::bag("ZhuangBeiXinXi::clickStrengthen").changeItem(kTreasureMaterial, -5 * (before + 1));
-                          TreasureStrengthen(data);
-                        }),
-                        {{"tid", rt::jget(record_, "t_id")}});
+      const Json tid = rt::jget(record_, "t_id");
+      HttpQQ::toRequest(HttpQQ::TreasureStrengthen,
+                        replies_.guard([this, tid, before](const Json& data) { TreasureStrengthen(data, tid, before); }),
+                        {{"tid", tid}});
     });
     return;
   }
@@ -93,9 +110,10 @@ void ZhuangBeiXinXi::clickStrengthen() {
   askAndSend(q, HttpQQ::EquipStrengthen, &ZhuangBeiXinXi::EquipStrengthen);
 }
 
-void ZhuangBeiXinXi::EquipStrengthen(const Json& data) {
+void ZhuangBeiXinXi::EquipStrengthen(const Json& data, const Json& eid) {
   const Json& piece = rt::jget(data, "equipInfo");
-  if (!samePiece(record_, piece, "EquipList", "eid")) return;
+  if (!samePiece(eid, piece, "EquipList", "eid")) return;
+  if (!showing("eid", eid)) return bookEquipAway(piece, {{"coin", rt::jget(data, "coin")}});
   ShiJianCraftCards::showEquipStrengthen(*GameGlobals::top, piece, rt::jint(data, "rate"), "equip");
   setData(piece);
   bookForgeReply({{"coin", rt::jget(data, "coin")}});
@@ -103,13 +121,19 @@ void ZhuangBeiXinXi::EquipStrengthen(const Json& data) {
   refreshWorn(record_);
 }
 
-void ZhuangBeiXinXi::TreasureStrengthen(const Json& data) {
-  ShiJianCraftCards::showEquipStrengthen(*GameGlobals::top, data, 2, "treasure");
-  setData(data);
+void ZhuangBeiXinXi::TreasureStrengthen(const Json& data, const Json& tid, long long before) {
+  if (!samePiece(tid, data, "TreasureList", "t_id")) return;
+  SignedIn::bag("ZhuangBeiXinXi::TreasureStrengthen").changeItem(kTreasureMaterial, -5 * (before + 1));
+  const bool shown = showing("t_id", tid);
+  if (shown) {
+    ShiJianCraftCards::showEquipStrengthen(*GameGlobals::top, data, 2, "treasure");
+    setData(data);
+  }
   // A stale store could take the coin below what the player has: it stops at 0.
   addCoin(-kTreasureCoin);
-  if (Json* row = storeRow("TreasureList", "t_id", rt::jget(data, "t_id"))) *row = data;
-  refreshWorn(record_);
+  if (Json* row = storeRow("TreasureList", "t_id", tid)) *row = data;
+  if (shown) refreshWorn(record_);
+  else if (wornByCurrent(data)) ZhuangBei::getInstance().setTreasure(data);
 }
 
 // ----- stars, forging, blood -----
@@ -120,14 +144,21 @@ void ZhuangBeiXinXi::clickUpStar() {
              HttpQQ::EquipUpStar, &ZhuangBeiXinXi::EquipUpStar);
 }
 
-void ZhuangBeiXinXi::EquipUpStar(const Json& data) { forged(data, &ShiJianCraftCards::showEquipUpStar); }
-void ZhuangBeiXinXi::EquipForge(const Json& data) { forged(data, &ShiJianCraftCards::showEquipForging); }
+void ZhuangBeiXinXi::EquipUpStar(const Json& data, const Json& eid) {
+  forged(data, eid, &ShiJianCraftCards::showEquipUpStar);
+}
+void ZhuangBeiXinXi::EquipForge(const Json& data, const Json& eid) {
+  forged(data, eid, &ShiJianCraftCards::showEquipForging);
+}
 // The blood card compares the new quality with the stored one: it comes before the rendering.
-void ZhuangBeiXinXi::EquipBlood(const Json& data) { forged(data, &ShiJianCraftCards::showEquipBlood); }
+void ZhuangBeiXinXi::EquipBlood(const Json& data, const Json& eid) {
+  forged(data, eid, &ShiJianCraftCards::showEquipBlood);
+}
 
-void ZhuangBeiXinXi::forged(const Json& data, ResultCard card) {
+void ZhuangBeiXinXi::forged(const Json& data, const Json& eid, ResultCard card) {
   const Json& piece = rt::jget(data, "equipInfo");
-  if (!samePiece(record_, piece, "EquipList", "eid")) return;
+  if (!samePiece(eid, piece, "EquipList", "eid")) return;
+  if (!showing("eid", eid)) return bookEquipAway(piece, data);
   card(*GameGlobals::top, piece);
   setData(piece);
   bookForgeReply(data);
@@ -135,10 +166,12 @@ void ZhuangBeiXinXi::forged(const Json& data, ResultCard card) {
   refreshWorn(record_);
 }
 
-void ZhuangBeiXinXi::askAndSend(const std::string& question, const char* command, void (ZhuangBeiXinXi::*reply)(const Json&)) {
+void ZhuangBeiXinXi::askAndSend(const std::string& question, const char* command,
+                                 void (ZhuangBeiXinXi::*reply)(const Json&, const Json&)) {
   ask(question, [this, command, reply] {
-    HttpQQ::toRequest(command, open_.guard([this, reply](const Json& data) { (this->*reply)(data); }),
-                      {{"eid", rt::jget(record_, "eid")}});
+    const Json eid = rt::jget(record_, "eid");
+    HttpQQ::toRequest(command, replies_.guard([this, reply, eid](const Json& data) { (this->*reply)(data, eid); }),
+                      {{"eid", eid}});
   });
 }
 
@@ -173,7 +206,7 @@ void ZhuangBeiXinXi::clickBloodLock(int line) {
 
 void ZhuangBeiXinXi::EquipBloodLock(const Json& data, int frameBefore) {
   Json piece = rt::jget(data, "equipInfo");
-  if (!samePiece(record_, piece, "EquipList", "eid")) return;
+  if (!samePiece(rt::jget(record_, "eid"), piece, "EquipList", "eid")) return;
   // The message follows the toggle as it was tapped, not the reply.
   say(frameBefore == 1 ? "已锁定该血炼位置，每次血炼会消耗一定的血精，该条血炼属性不会改变，装备品级也不会发生改变！"
                         : "注意，该条血炼锁定已取消，下次血炼将会改变其属性！");
@@ -190,13 +223,18 @@ void ZhuangBeiXinXi::clickJingLian() {
   ask(treasure ? "重铸宝物可改变其五行，需要消耗" + count + "个宝物材料与" + coins + "铜钱，确定吗？"
                : "重铸武器可改变其类型，需要消耗" + count + "张锻造符与" + coins + "铜钱，确定吗？",
       [this, treasure] {
-        HttpQQ::toRequest(HttpQQ::EquipForgeChg, open_.guard([this](const Json& data) { EquipForgeChg(data); }),
-                          {{"eid", rt::jget(record_, treasure ? "t_id" : "eid")}, {"type", treasure ? 1 : 0}});
+        const char* key = treasure ? "t_id" : "eid";
+        const Json id = rt::jget(record_, key);
+        HttpQQ::toRequest(HttpQQ::EquipForgeChg,
+                          replies_.guard([this, key, id](const Json& data) { EquipForgeChg(data, key, id); }),
+                          {{"eid", id}, {"type", treasure ? 1 : 0}});
       });
 }
 
-void ZhuangBeiXinXi::EquipForgeChg(const Json& data) {
-  // The card's account load brings the new record and the costs.
+void ZhuangBeiXinXi::EquipForgeChg(const Json& data, const char* key, const Json& id) {
+  // The card's account load brings the new record and the costs; without the card, the
+  // account is loaded all the same.
+  if (!showing(key, id)) return SignedIn::shell("ZhuangBeiXinXi::EquipForgeChg").loadUserInfo();
   ShiJianCraftCards::showEquipForgeChg(*GameGlobals::top, record_, rt::jget(data, "info"), isTreasure() ? "treasure" : "equip");
   clickClose();
 }
@@ -213,10 +251,10 @@ void ZhuangBeiXinXi::clickFengJie() {
 
 void ZhuangBeiXinXi::separate() {
   if (isTreasure())
-    HttpQQ::toRequest(HttpQQ::TreasureSeparate, open_.guard([this](const Json& data) { TreasureSeparate(data); }),
+    HttpQQ::toRequest(HttpQQ::TreasureSeparate, replies_.guard([this](const Json& data) { TreasureSeparate(data); }),
                       {{"tid", rt::jget(record_, "t_id")}});
   else
-    HttpQQ::toRequest(HttpQQ::EquipSeparate, open_.guard([this](const Json& data) { EquipSeparate(data); }),
+    HttpQQ::toRequest(HttpQQ::EquipSeparate, replies_.guard([this](const Json& data) { EquipSeparate(data); }),
                       {{"eid", rt::jget(record_, "eid")}});
 }
 
@@ -243,15 +281,19 @@ void ZhuangBeiXinXi::EquipSeparate(const Json& data) {
     const Json& worn = panel.equips[static_cast<size_t>(s)];
     if (!worn.is_null() && rt::looseEquals(rt::jget(worn, "eid"), eid)) panel.offEquip(rt::jget(worn, "tpl_eid"));
   }
-  GameSound::playOnceSound("sound_fj", 0.5);
-  ShiJianCraftCards::showSeparateEquip(
-      *GameGlobals::top, {{"id", rt::jget(data, "crystalt_id")}, {"num", rt::jget(data, "num")}, {"coin", rt::jget(data, "coin")}}, "equip");
+  const bool shown = showing("eid", eid);
+  if (shown) {
+    GameSound::playOnceSound("sound_fj", 0.5);
+    ShiJianCraftCards::showSeparateEquip(
+        *GameGlobals::top, {{"id", rt::jget(data, "crystalt_id")}, {"num", rt::jget(data, "num")}, {"coin", rt::jget(data, "coin")}},
+        "equip");
+  }
   dropRow("EquipList", "eid", eid);
   long long item = rt::jint(data, "crystalt_id"), n = rt::jint(data, "num");
   // The bag's lists keep their scroll when the crystal is already listed.
   if (item > 0 && n != 0) SignedIn::bag("ZhuangBeiXinXi::EquipSeparate").changeItem(item, n, false);
   else SignedIn::bag("ZhuangBeiXinXi::EquipSeparate").setData(false);
-  clickClose();
+  if (shown) clickClose();
 }
 
 void ZhuangBeiXinXi::TreasureSeparate(const Json& data) {
@@ -263,23 +305,30 @@ void ZhuangBeiXinXi::TreasureSeparate(const Json& data) {
     const Json& worn = panel.treasures[static_cast<size_t>(s)];
     if (!worn.is_null() && rt::looseEquals(rt::jget(worn, "t_id"), tid)) panel.offTreasure(s);
   }
-  GameSound::playOnceSound("sound_fj", 0.5);
-  ShiJianCraftCards::showSeparateEquip(*GameGlobals::top, {{"id", rt::jget(data, "item_id")}, {"num", rt::jget(data, "num")}}, "treasure");
+  const bool shown = showing("t_id", tid);
+  if (shown) {
+    GameSound::playOnceSound("sound_fj", 0.5);
+    ShiJianCraftCards::showSeparateEquip(*GameGlobals::top, {{"id", rt::jget(data, "item_id")}, {"num", rt::jget(data, "num")}},
+                                         "treasure");
+  }
   dropRow("TreasureList", "t_id", tid);
   long long item = rt::jint(data, "item_id"), n = rt::jint(data, "num");
   if (item > 0 && n != 0) SignedIn::bag("ZhuangBeiXinXi::TreasureSeparate").changeItem(item, n, true);
   else SignedIn::bag("ZhuangBeiXinXi::TreasureSeparate").setData();
-  clickClose();
+  if (shown) clickClose();
 }
 
 void ZhuangBeiXinXi::clickCompose() {
   ask("消耗两个完全相同的护符可以打造成下一个品级，确定吗？", [this] {
-    HttpQQ::toRequest(HttpQQ::AmuletUp, open_.guard([this](const Json& data) { AmuletUp(data); }),
-                      {{"tid", rt::jget(record_, "t_id")}});
+    const Json tid = rt::jget(record_, "t_id");
+    HttpQQ::toRequest(HttpQQ::AmuletUp, replies_.guard([this, tid](const Json& data) { AmuletUp(data, tid); }),
+                      {{"tid", tid}});
   });
 }
 
-void ZhuangBeiXinXi::AmuletUp(const Json&) {
+void ZhuangBeiXinXi::AmuletUp(const Json&, const Json& tid) {
+  // The account load books the new amulet, shown or not.
+  if (!showing("t_id", tid)) return SignedIn::shell("ZhuangBeiXinXi::AmuletUp").loadUserInfo();
   say("恭喜" + rt::jstr(tpl_, "name") + "的品质上升了一级");
   SignedIn::shell("ZhuangBeiXinXi::AmuletUp").loadUserInfo();
   clickClose();

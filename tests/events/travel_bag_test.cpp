@@ -357,6 +357,20 @@ TEST_F(MultiTripTest, TripsSentOpenTheListReloadAndEmptyTheSlots) {
   EXPECT_FALSE(GameGlobals::isString);
 }
 
+TEST_F(MultiTripTest, TripsAnsweredAfterTheScreenWentBackStillLoadTheAccount) {
+  openMulti();
+  fill(1, 0);
+  fill(2, 0);
+  ASSERT_TRUE(tapMulti("super_go1"));
+  multi().clickBack();
+  ASSERT_FALSE(multi().isOpen());
+  appShell.calls.clear();
+  ASSERT_TRUE(app.http().ok("SuperTravel", Json::parse(R"([{"status": 1, "list": [{"type": 8, "num": 20}]}])")));
+  EXPECT_EQ(appShell.count("loadUserInfo"), 1u) << "what the trips used and brought is loaded";
+  EXPECT_FALSE(SaoDangJiangLi::getInstance().isOpen()) << "the list belongs to the screen that went";
+  bag().clickClose();
+}
+
 TEST_F(MultiTripTest, BackReturnsToTheTravelBagReloadedFromTheStore) {
   openMulti();
   bag().set_now_3 = 2102;  // a choice not sent is dropped

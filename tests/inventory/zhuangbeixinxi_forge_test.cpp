@@ -191,6 +191,64 @@ TEST_F(Forge, StarsForgingAndBloodBookTheCoinAndTheItemTheReplyNames) {
   }
 }
 
+// A reply that comes after the player left the piece (the detail closed, or opened on
+// another) books what it carries all the same; only the card and the detail's view wait.
+TEST_F(Forge, AReplyAfterTheDetailLeftThePieceStillBooksIt) {
+  struct Case {
+    const char* what;
+    const char* button;
+    const char* command;
+    const char* changed;
+    Json value;
+    long long itemsAfter;  // of 7003, 40 before
+    bool another;          // the detail opened on another piece, else closed
+  };
+  const Case cases[] = {{"strengthening, closed", "upStrengthen_bt", "EquipStrengthen", "strengthen", 13, 40, false},
+                        {"stars, closed", "upStar_bt", "EquipUpStar", "star_lv", 3, 25, false},
+                        {"forging, another piece shown", "forging_bt", "EquipForge", "attr", {{"str", 13}}, 25, true},
+                        {"blood, closed", "upBlood_bt", "EquipBlood", "quality", 4, 25, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    store() = sampleStore();
+    panel().init();
+    model().setData();
+    openDetail("ThingEquip", 50012);
+    tapAndYes(c.button);
+    if (c.another) openDetail("ThingEquip", 50020);
+    else detail().clickClose();
+    Json piece = equip(50012);
+    piece[c.changed] = c.value;
+    ok(c.command, {{"equipInfo", piece}, {"coin", 777}, {"item_id", 7003}, {"num", 15}});
+    EXPECT_EQ(equip(50012)[c.changed], c.value);
+    EXPECT_EQ(coin(), 777);
+    EXPECT_EQ(items(7003), c.itemsAfter);
+    EXPECT_EQ(panel().equips[4][c.changed], c.value) << "the worn sword on the panel";
+    EXPECT_EQ(resultCard(), 0) << "no card for a piece not shown";
+    if (c.another) {
+      EXPECT_EQ(text(d("lian_int")), "0级") << "the piece shown stays as it was";
+    }
+    detail().clickClose();
+  }
+}
+
+TEST_F(Forge, ATreasureStrengthenedAfterTheDetailClosedIsBookedAllTheSame) {
+  store() = sampleStore();
+  store()["playerInfo"]["coin"] = 100000;
+  store()["TreasureList"][2]["strengthen"] = 4;
+  panel().init();
+  model().setData();
+  openDetail("ThingTreasure", 703);
+  tapAndYes("upStrengthen_bt");
+  detail().clickClose();
+  Json t = treasure(703);
+  t["strengthen"] = 5;
+  ok("TreasureStrengthen", t);
+  EXPECT_EQ(items(7006), 60 - 25);
+  EXPECT_EQ(coin(), 50000);
+  EXPECT_EQ(treasure(703)["strengthen"], 5);
+  EXPECT_EQ(resultCard(), 0);
+}
+
 TEST_F(Forge, AReplyForAnotherPieceOrWithoutOneBooksNothing) {
   const Json replies[] = {Json::object(), {{"equipInfo", {{"eid", 50020}}}, {"coin", 1}, {"item_id", 7003}, {"num", 1}},
                           {{"equipInfo", "x"}, {"coin", 1}}};

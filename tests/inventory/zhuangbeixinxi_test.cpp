@@ -355,6 +355,30 @@ TEST_F(Detail, TheLockFollowsTheReply) {
   }
 }
 
+TEST_F(Detail, ALockReplyBooksThePieceItWasAskedForWhetherShownOrNot) {
+  struct Case {
+    const char* what;
+    long long piece;
+    long long shownInstead;  // 0: the detail closed before the reply
+  } cases[] = {{"closed", 50012, 0}, {"another piece shown", 50021, 50020}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    openDetail("ThingEquip", c.piece);
+    ASSERT_TRUE(app.tap(d("suo_mc")));
+    if (c.shownInstead) openDetail("ThingEquip", c.shownInstead);
+    else detail().clickClose();
+    ok("EquipLock", {{"equipInfo", {{"lock", 1}}}});
+    EXPECT_EQ(equip(c.piece)["lock"], 1);
+    if (c.shownInstead) {
+      EXPECT_EQ(rt::jint(equip(c.shownInstead), "lock"), 0);
+      EXPECT_EQ(frame(d("suo_mc")), 2) << "the piece shown keeps its padlock";
+    }
+    openDetail("ThingEquip", c.piece);
+    EXPECT_EQ(frame(d("suo_mc")), 1) << "locked when shown again";
+    detail().clickClose();
+  }
+}
+
 TEST_F(Detail, TheRankShowsTheFirstRowOrNotRanked) {
   struct Case {
     Json reply;
