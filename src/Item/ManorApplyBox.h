@@ -4,24 +4,18 @@
 // and the post (3 or 2) as `dataI`; as the manor screen has it, a release that ends a
 // drag still counts as a tap.
 
-#include "Item/Box.h"
+#include "Item/ApplyBox.h"
+#include "Item/ManorApplyItem.h"
 #include "platform/Json.h"
 
-class ManorApplyItem;
-
-class ManorApplyBox : public Box {
+class ManorApplyBox : public ApplyBox<ManorApplyItem> {
  public:
   static constexpr double kWidth = 560, kHeight = 520, kPitch = 55;
 
   ManorApplyBox();
-  // One row per applicant, in reply order.
+  // One row per applicant of the list, in reply order (anything but a list lists none).
   void ceartApplyBox(const rt::Json& applicants);
-
-  ManorApplyItem* row(size_t i) const;
-  size_t shownCount() const { return shown_; }
 
  private:
   void clickRow(ManorApplyItem& r, rt::MouseEvent& e);
-
-  size_t shown_ = 0;
 };

@@ -4,12 +4,11 @@
 // accept or refuse button (not the end of a drag) dispatches GameEvent CLICK_THIS with
 // the applicant's `uidkBaby` as `data` and 1 or 0 as `dataI`.
 
-#include "Item/Box.h"
+#include "Item/ApplyBox.h"
+#include "Item/SectApplyItem.h"
 #include "platform/Json.h"
 
-class SectApplyItem;
-
-class SectApplyBox : public Box {
+class SectApplyBox : public ApplyBox<SectApplyItem> {
  public:
   static constexpr double kWidth = 600, kHeight = 550, kPitch = 55;
 
@@ -18,11 +17,6 @@ class SectApplyBox : public Box {
   // applicant, every entry of either.
   void ceartApplyBox(const rt::Json& applicants);
 
-  SectApplyItem* row(size_t i) const;
-  size_t shownCount() const { return shown_; }
-
  private:
   void clickRow(SectApplyItem& r, rt::MouseEvent& e);
-
-  size_t shown_ = 0;
 };

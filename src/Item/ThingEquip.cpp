@@ -3,7 +3,6 @@
 #include <sstream>
 #include <vector>
 
-#include "core/QingLuo.h"
 #include "core/SignedIn.h"
 #include "gdata/LocalData.h"
 #include "gdata/BagCategory.h"

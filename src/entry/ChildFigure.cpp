@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/QingLuo.h"
 #include "core/ScreenKit.h"
 #include "core/SignedIn.h"
 #include "gdata/LocalData.h"

@@ -1,7 +1,6 @@
 #include "entry/FangJianYinDao.h"
 
 #include "core/DianJiBangZhu.h"
-#include "core/QingLuo.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "entry/ChildFigure.h"

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/HttpQQ.h"
-#include "core/QingLuo.h"
 #include "core/ScreenKit.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"

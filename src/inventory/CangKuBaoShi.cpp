@@ -6,7 +6,6 @@
 #include "Item/GemBox.h"
 #include "core/DianJiBangZhu.h"
 #include "core/LoadSwf.h"
-#include "core/QingLuo.h"
 #include "core/ScreenKit.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"

@@ -4,7 +4,6 @@
 // a filled one shows the gem and lets it be taken out. The awakening (开光 for
 // equipment, 通灵 for treasures) consumes a second piece of the same grade.
 #include "core/HttpQQ.h"
-#include "core/QingLuo.h"
 #include "core/ScreenKit.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"

@@ -6,7 +6,6 @@
 #include "Item/QDItem.h"
 #include "core/HttpQQ.h"
 #include "core/LoadSwf.h"
-#include "core/QingLuo.h"
 #include "core/ScreenKit.h"
 #include "core/TiShi.h"
 #include "events/PiKi.h"

@@ -8,7 +8,6 @@
 #include "Item/PlayerBox.h"
 #include "core/DianJiBangZhu.h"
 #include "core/HttpQQ.h"
-#include "core/QingLuo.h"
 #include "core/ScreenKit.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"

@@ -25,7 +25,8 @@ struct AppOptions {
 // or unknown option, and for --help (with `opts.help` set and the usage as `error`).
 bool parseAppOptions(int argc, char** argv, AppOptions& opts, std::string& error);
 std::string appUsage();
-// $XDG_DATA_HOME/qingluo, or ~/.local/share/qingluo.
+// $XDG_DATA_HOME/qingluo, or ~/.local/share/qingluo (each only when absolute), else
+// "qingluo-data": the same folder the store uses when given none (io::defaultDataDir).
 std::string defaultDataDir();
 // The window for a screen on a desktop: the screen's ratio kept, scaled down to fit
 // within maxW x maxH (never scaled up).

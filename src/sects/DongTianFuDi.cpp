@@ -2,19 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "Item/BlessedItem.h"
 #include "Item/ClickBox.h"
 #include "core/DianJiBangZhu.h"
 #include "core/HttpQQ.h"
 #include "core/LoadSwf.h"
-#include "core/QingLuo.h"
 #include "core/ScreenKit.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "events/PiKi.h"
 #include "events/ZhangDouJiLu.h"
 #include "gevent/GameEvent.h"
+#include "platform/Timer.h"
 #include "platform/Utf8.h"
 #include "utils/GameGlobals.h"
 #include "utils/GameSound.h"

@@ -1,6 +1,7 @@
 #include "sects/ShiJiaLingDi.h"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 
 #include "Item/ClickBox.h"
@@ -10,7 +11,6 @@
 #include "core/DianJiBangZhu.h"
 #include "core/HttpQQ.h"
 #include "core/LoadSwf.h"
-#include "core/QingLuo.h"
 #include "core/ScreenKit.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"

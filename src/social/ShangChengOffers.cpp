@@ -6,7 +6,6 @@
 #include "Item/CFAwardItem.h"
 #include "Item/ClickBox.h"
 #include "core/HttpQQ.h"
-#include "core/QingLuo.h"
 #include "core/ScreenKit.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"

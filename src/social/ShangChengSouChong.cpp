@@ -3,7 +3,6 @@
 #include "Item/BuyItem.h"
 #include "Item/ClickBox.h"
 #include "core/LoadSwf.h"
-#include "core/QingLuo.h"
 #include "core/ScreenKit.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"

@@ -9,7 +9,6 @@
 #include "entry/GameFace.h"
 #include "entry/scene_fixture.h"
 #include "core/LoadSwf.h"
-#include "core/QingLuo.h"
 #include "gdata/LocalData.h"
 #include "inventory/HuoDeWuPing.h"
 #include "inventory/WuPingShuoMing.h"

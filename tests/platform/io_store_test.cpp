@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/App.h"
 #include "platform/Backends.h"
 #include "platform/Platform.h"
 #include "platform/io/AtomicFile.h"
@@ -417,12 +418,14 @@ TEST(DataDir, DefaultFollowsXdgThenHome) {
       {"/x/share", "/home/u", "/x/share/qingluo"},
       {nullptr, "/home/u", "/home/u/.local/share/qingluo"},
       {"relative/share", "/home/u", "/home/u/.local/share/qingluo"},  // a relative XDG path is ignored
+      {nullptr, "relative/home", "qingluo-data"},  // so is a relative home
       {nullptr, nullptr, "qingluo-data"},
   };
   for (auto& c : cases) {
     c.xdg ? setenv("XDG_DATA_HOME", c.xdg, 1) : unsetenv("XDG_DATA_HOME");
     c.home ? setenv("HOME", c.home, 1) : unsetenv("HOME");
     EXPECT_EQ(rt::io::defaultDataDir(), c.want);
+    EXPECT_EQ(rt::defaultDataDir(), c.want) << "the app's default is the store's";
   }
   xdg ? setenv("XDG_DATA_HOME", xdg->c_str(), 1) : unsetenv("XDG_DATA_HOME");
   home ? setenv("HOME", home->c_str(), 1) : unsetenv("HOME");

@@ -9,7 +9,6 @@
 #include "Item/ClickBox.h"
 #include "core/DianJiBangZhu.h"
 #include "core/HttpQQ.h"
-#include "core/QingLuo.h"
 #include "core/TiShi.h"
 #include "events/PiKi.h"
 #include "sects/DongTianFuDi.h"

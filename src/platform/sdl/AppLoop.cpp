@@ -21,6 +21,7 @@
 #include "platform/Platform.h"
 #include "platform/Runtime.h"
 #include "platform/SourceTree.h"
+#include "platform/io/AtomicFile.h"
 #include "platform/sdl/Fonts.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/Shell.h"
@@ -44,12 +45,8 @@ std::string appUsage() {
          "  --resource-dir DIR   folder holding ui/ and xml/\n";
 }
 
-std::string defaultDataDir() {
-  // Relative values of XDG_DATA_HOME are to be ignored.
-  if (const char* x = std::getenv("XDG_DATA_HOME"); x && x[0] == '/') return std::string(x) + "/qingluo";
-  if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/qingluo";
-  return "qingluo-data";
-}
+// The store's own answer, so that the window's default and the files' agree.
+std::string defaultDataDir() { return io::defaultDataDir(); }
 
 std::pair<int, int> windowSizeFor(int screenW, int screenH, int maxW, int maxH) {
   screenW = std::max(1, screenW);
