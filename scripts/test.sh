@@ -65,6 +65,14 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 (cd "$build" && ctest --output-on-failure -j"$(nproc)" --timeout 300)
 ended
 
+# The whole test binary once more as one process, in a shuffled order, so that no test leans
+# on what another left behind in a static (the seed is printed; QL_SHUFFLE_SEED repeats one).
+begin "one process, shuffled"
+seed=${QL_SHUFFLE_SEED:-$(( $(date +%s) % 100000 ))}
+echo "one process, shuffled: --gtest_random_seed=$seed"
+"$build/tests/ql_tests" --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1
+ended
+
 # A short run of every fuzz target: fails on any crash, leak or sanitizer report.
 begin "fuzz smoke"
 FUZZ_BUILD="$build" FUZZ_JOBS=3 bash scripts/fuzz.sh "${QL_FUZZ_SMOKE_SECONDS:-10}"

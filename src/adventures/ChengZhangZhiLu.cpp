@@ -10,10 +10,10 @@
 #include "core/DianJiBangZhu.h"
 #include "core/HttpQQ.h"
 #include "core/LoadSwf.h"
-#include "core/QingLuo.h"
 #include "core/ScreenKit.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
+#include "entry/YinDao2.h"
 #include "events/PiKi.h"
 #include "utils/ReplyFields.h"
 #include "gevent/GameEvent.h"
@@ -657,12 +657,13 @@ void ChengZhangZhiLu::closeStory() {
 
 void ChengZhangZhiLu::guideStep(int step, std::function<void()> then) {
   guide_.clear();
-  guide_.listen(QingLuo::guideOverlay(), GameEvent::CLOSE, [this, then](rt::Event&) {
+  YinDao2& overlay = YinDao2::getInstance();
+  guide_.listen(overlay, GameEvent::CLOSE, [this, then](rt::Event&) {
     const std::function<void()> next = then;
     guide_.clear();
     next();
   });
-  QingLuo::showGuide(step, false);
+  overlay.show(*GameGlobals::top, step);
 }
 
 // ===================== the element watch =====================

@@ -11,6 +11,7 @@
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "events/PiKi.h"
+#include "events/SaoDangJiangLi.h"
 #include "gdata/Bag.h"
 #include "gdata/LocalData.h"
 #include "gevent/GameEvent.h"
@@ -532,6 +533,9 @@ void GuMuTanXian::clickSweep() {
     const Json reply = e.data;
     wait_.clear();
     plunder(reply);
+    // The sweep's awards, listed over the tomb.
+    const Json& awards = rt::jarr(reply, "award");
+    SaoDangJiangLi::getInstance().show(*GameGlobals::top, awards, "古墓扫荡奖励", static_cast<int>(awards.size()), 2);
   });
   dialog.show(*GameGlobals::top, 3, kToken, explore_max_no_);
 }

@@ -52,8 +52,6 @@ void LiLian::show(rt::DisplayObjectContainer& parent, int nowPage) {
   }
   isFirst_ = true;
   GameGlobals::isString = false;
-  // The idle hang's go-out leaves through the hub, which it cannot name.
-  MengRuJiangHu::closeHub = [] { LiLian::getInstance().clickBack(); };
   if (nowPage >= 1 && nowPage <= kTabs) remembered_ = nowPage;
   showTab(remembered_);
 }

@@ -11,10 +11,11 @@
 #include "arenas/ZhenYingZhan.h"
 #include "core/LoadSwf.h"
 #include "core/ScreenKit.h"
+#include "core/Screens.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
+#include "gdata/SectMembership.h"
 #include "platform/Runtime.h"
-#include "sects/SectMembership.h"
 #include "utils/GameGlobals.h"
 
 namespace {
@@ -28,7 +29,6 @@ constexpr double kDragMark = 5;  // a release further than this from its press e
 
 }  // namespace
 
-std::function<void(rt::DisplayObjectContainer&)> HuoDong::openBounty;
 
 HuoDong& HuoDong::getInstance() { return rt::instanceOf<HuoDong>(); }
 
@@ -118,7 +118,8 @@ void HuoDong::clickEntry(int entry) {
       else say("请成立世家后再来挑战");
       return;
     case 12:
-      if (openBounty) openBounty(top);
+      // The bounty hunt belongs to the outings, which this folder does not name.
+      SignedIn::screens("HuoDong::clickEntry").open(ScreenId::BountyHunt);
       return;
     case 13:
       YaoShen::getInstance().show(top);

@@ -12,10 +12,6 @@
 class HuoDong : public rt::Sprite {
  public:
   static constexpr int kPages = 3;
-  // The bounty hunt belongs to the outings, which this folder does not name; the app shell
-  // installs its opener.
-  static std::function<void(rt::DisplayObjectContainer&)> openBounty;
-
   static HuoDong& getInstance();
   // Opens on `parent` at tab `page` (1 daily, 2 weekly, 3 monthly), or 0 for the tab shown
   // last (daily at first).

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/HttpQQ.h"
+#include "core/Screens.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "gdata/LocalData.h"
@@ -12,7 +13,6 @@
 #include "utils/GameGlobals.h"
 
 std::shared_ptr<callJava> AdInterface::bridge;
-std::function<void()> AdInterface::showRecharge;
 
 namespace {
 const bool kResetRegistered = [] {
@@ -35,7 +35,6 @@ std::vector<std::string> splitUnderscore(const std::string& s) {
 
 void AdInterface::resetAll() {
   bridge.reset();
-  showRecharge = nullptr;
 }
 
 void AdInterface::initAd(rt::Stage&) {
@@ -154,7 +153,8 @@ void AdInterface::QuickPayVerifyPay(const std::string& orderId, const std::strin
   local.saveData();
   long long num = rt::jint(GameGlobals::getRecharge(rt::Json(buyInt)), "num");
   SignedIn::purse("AdInterface::QuickPayVerifyPay").book(Purse::Currency::Premium, num);
-  if (showRecharge) showRecharge();
+  // A confirmed purchase opens the top-up screen; the client core names no screen.
+  SignedIn::screens("AdInterface::QuickPayVerifyPay").open(ScreenId::Recharge);
   TiShi::getInstance().show("恭喜,购买成功,获得元宝" + std::to_string(num), true, false);
   HttpQQ::hideLoading();
 }

@@ -20,10 +20,6 @@ class AdInterface {
 
   // The bridge; none until initAd.
   static std::shared_ptr<callJava> bridge;
-  // A confirmed purchase opens the recharge screen, installed by the app shell
-  // (QingLuo::installHooks): the client core names no screen.
-  static std::function<void()> showRecharge;
-
   // Opens the bridge and asks for the splash ("showSplash", then "onCreate").
   // Stops at once when the bridge cannot be opened or "showSplash" fails.
   static void initAd(rt::Stage& stage);

@@ -10,6 +10,7 @@
 #include "entry/LianDan.h"
 #include "entry/ZhongCaiXiTong.h"
 #include "events/YuanZiQiYu.h"
+#include "gdata/SectMembership.h"
 #include "inventory/CangKu.h"
 #include "inventory/RenWuXinXi.h"
 #include "pets/ChongWuXinXi.h"
@@ -17,7 +18,6 @@
 #include "sects/MenPaiXT.h"
 #include "sects/MenPaiXZ.h"
 #include "sects/MenPaiZJ.h"
-#include "sects/SectMembership.h"
 #include "sects/ShiJia.h"
 #include "social/ChongZhi.h"
 #include "social/JiangLiDengLu.h"
@@ -44,7 +44,7 @@ class ClientScreens : public Screens {
       case ScreenId::ActivityHub: return HuoDong::getInstance().show(top);
       case ScreenId::Recharge: return ChongZhi::getInstance().show(top);
       case ScreenId::PetDetail: return ChongWuXinXi::getInstance().show(top, a.record);
-      case ScreenId::Sect: return SectMembership::openSectScreen(top);
+      case ScreenId::Sect: return openSect(top);
       case ScreenId::FamilyArena: return JingJiChang::getInstance().show(top, true);
       case ScreenId::CharacterInfo: return RenWuXinXi::getInstance().show(top);
       case ScreenId::CourtyardEncounter: return YuanZiQiYu::getInstance().show(top);
@@ -108,6 +108,15 @@ class ClientScreens : public Screens {
     }
   }
 
+ private:
+  // The current child's sect screen: the NPC hall, the headquarters or the choice.
+  static void openSect(rt::DisplayObjectContainer& top) {
+    switch (SectMembership::current()) {
+      case SectMembership::State::Npc: return MenPaiXT::getInstance().show(top);
+      case SectMembership::State::Founded: return MenPaiZJ::getInstance().show(top);
+      case SectMembership::State::None: return MenPaiXZ::getInstance().show(top);
+    }
+  }
 };
 
 // The one list of what the screens keep in static members across their openings: each

@@ -1,20 +1,13 @@
 #include "core/QingLuo.h"
-#include "core/ClientScreens.h"
-#include "core/QingLuoWays.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <optional>
 
 #include "adventures/GuMuTanXian.h"
-#include "adventures/LiLian.h"
-#include "adventures/SSFEL.h"
-#include "arenas/HuaShanLunJian.h"
-#include "arenas/HuoDong.h"
-#include "arenas/JingJiChang.h"
-#include "arenas/WuLinDaHui.h"
 #include "arenas/ZhenYingZhan.h"
 #include "core/AdInterface.h"
+#include "core/ClientScreens.h"
 #include "core/HttpQQ.h"
 #include "core/JiaZai.h"
 #include "core/LoadGameConfig.h"
@@ -27,10 +20,7 @@
 #include "entry/GongGaoPai.h"
 #include "entry/HouShanChangJing.h"
 #include "entry/HuaGongFang.h"
-#include "entry/JHGL.h"
-#include "entry/LianDan.h"
 #include "entry/RenWuTouXiang.h"
-#include "entry/TiShiGL.h"
 #include "entry/XinShouRenWu.h"
 #include "entry/YinDao.h"
 #include "entry/YinDao2.h"
@@ -39,44 +29,24 @@
 #include "entry/ZhongCaiXiTong.h"
 #include "entry/ZhuCheZhangHao.h"
 #include "events/GamePlayerEvent.h"
-#include "events/PiKi.h"
-#include "events/ZhangDouJiLu.h"
-#include "events/SaoDangJiangLi.h"
-#include "events/ShiJianCraftCards.h"
-#include "events/ZhunBeiBaoGuo.h"
 #include "gdata/Bag.h"
 #include "gdata/LocalData.h"
 #include "gdata/MartialArts.h"
 #include "gdata/Purse.h"
 #include "gevent/GameEvent.h"
-#include "inventory/CangKu.h"
 #include "inventory/CangKuBaoShi.h"
 #include "inventory/HuoDeWuPing.h"
-#include "inventory/RenWuXinXi.h"
-#include "inventory/ShiYongDaoJu.h"
 #include "inventory/ZhuangBei.h"
-#include "inventory/ZhuangBeiXinXi.h"
 #include "martial/BaiShi.h"
 #include "martial/CangJingGe.h"
 #include "martial/LianZhao.h"
-#include "martial/JingMai.h"
 #include "martial/NeiGong.h"
-#include "martial/WuGongMc.h"
 #include "pets/ChongWu.h"
-#include "pets/ChongWuXinXi.h"
 #include "pets/MengRuJiangHuCWRK.h"
-#include "sects/SectMembership.h"
 #include "platform/Platform.h"
 #include "platform/Runtime.h"
-#include "sects/ShiJia.h"
-#include "social/ChongZhi.h"
-#include "social/JiFenDuiHuan.h"
 #include "social/JiangLi.h"
-#include "social/JiangLiDengLu.h"
-#include "social/LiPingMa.h"
-#include "social/MeiRiRenWu.h"
 #include "social/ShangCheng.h"
-#include "social/ShiJi.h"
 #include "utils/GameGlobals.h"
 #include "utils/GameSound.h"
 
@@ -255,52 +225,7 @@ void QingLuo::installHooks() {
   HttpQQ::goToMountain2 = [] {
     if (_main) _main->goToMountain2();
   };
-  CangKu::travelChoice = [](int slot) { return ZhunBeiBaoGuo::getInstance().chosen(slot); };
-  CangKu::Hooks& bag = CangKu::hooks;
-  bag.showMarket = [](int page) { ShiJi::getInstance().show(*GameGlobals::top, page); };
-  bag.marketOpen = [] { return ShiJi::getInstance().isShow(); };
-  bag.furnaceOpen = [] { return LianDan::getInstance().isShow; };
-  ShiYongDaoJu::Hooks& dialog = ShiYongDaoJu::hooks;
-  dialog.showSweep = [](const rt::Json& awards) {
-    SaoDangJiangLi::getInstance().show(*GameGlobals::top, awards, "古墓扫荡奖励", static_cast<int>(awards.size()), 2);
-  };
-  dialog.pointExchange = [](const rt::Json& reply) { JiFenDuiHuan::getInstance().pointExchange(reply); };
-  dialog.marketReShow = [] { ShiJi::getInstance().reShow(); };
-  dialog.petsSetData = [] { ChongWu::getInstance().setData(); };
-  RenWuXinXi::Hooks& character = RenWuXinXi::hooks;
-  character.sectName = [](const rt::Json& baby) { return SectMembership::sectName(baby); };
-  character.campName = [](const rt::Json& baby) { return SectMembership::campName(baby); };
-  character.openSect = [](rt::DisplayObjectContainer& parent) { SectMembership::openSectScreen(parent); };
-  character.showPet = [](rt::DisplayObjectContainer& parent, const rt::Json& pet) {
-    ChongWuXinXi::getInstance().show(parent, pet);
-  };
-  AdInterface::showRecharge = [] {
-    if (GameGlobals::top) ChongZhi::getInstance().show(*GameGlobals::top);
-  };
-  // The family home opens the family arena over itself and closes it first on back.
-  ShiJia::arena.show = [](rt::DisplayObjectContainer& parent) { JingJiChang::getInstance().show(parent, true); };
-  ShiJia::arena.shown = [] { return JingJiChang::isShow; };
-  ShiJia::arena.close = [] { JingJiChang::getInstance().clickBack(); };
-  HuoDong::openBounty = [](rt::DisplayObjectContainer& parent) { SSFEL::getInstance().show(parent); };
-  NeiGong::openBooks = [] {
-    if (GameGlobals::top) CangKu::getInstance().showAndNoSelect(*GameGlobals::top, 9);
-  };
-  // The training hub and the bounty hunt, for the screens below them that open them.
-  auto showLiLian = [](int page) {
-    if (GameGlobals::top) LiLian::getInstance().show(*GameGlobals::top, page);
-  };
-  XinShouRenWu::showLiLian = [showLiLian] { showLiLian(0); };
-  CangKuBaoShi::showLiLian = showLiLian;
-  GamePlayerEvent::showSSFEL = [] {
-    if (GameGlobals::top) SSFEL::getInstance().show(*GameGlobals::top);
-  };
-  XinShouRenWu::showJiangLiDengLu = [] {
-    if (GameGlobals::top) JiangLiDengLu::getInstance().show(*GameGlobals::top);
-  };
-  XinShouRenWu::startLoginAward = [] { JiangLiDengLu::getInstance().startLoginAward(); };
-  GongGaoPai::showLiPingMa = [] {
-    if (GameGlobals::top) LiPingMa::getInstance().show(*GameGlobals::top);
-  };
+  HttpQQ::closeYuanZiQiYu = [] { SignedIn::screens("HttpQQ").close(ScreenId::CourtyardEncounter); };
 }
 
 // ===================== what the poll, the guides and the cards ask =====================
@@ -345,35 +270,8 @@ void QingLuo::showGuideTask() {
   if (auto* tab = dynamic_cast<XinShouRenWu*>(GameGlobals::guideTask.get())) tab->showTask();
 }
 
-void QingLuo::showHuoDong() {
-  if (GameGlobals::top) HuoDong::getInstance().show(*GameGlobals::top);
-}
-
 void QingLuo::guideTaskAward() {
   if (auto* tab = dynamic_cast<XinShouRenWu*>(GameGlobals::guideTask.get())) tab->getAward();
-}
-
-rt::EventDispatcher& QingLuo::guideOverlay() { return YinDao2::getInstance(); }
-
-void QingLuo::showGuide(int step, bool half) {
-  YinDao2& guide = YinDao2::getInstance();
-  if (half) guide.setY(GameGlobals::gapHeight / 2);
-  guide.show(*GameGlobals::top, step);
-}
-
-void QingLuo::showNotices(int page) {
-  if (GameGlobals::top) GongGaoPai::getInstance().show(*GameGlobals::top, page);
-}
-
-void QingLuo::showGuideBook() { JHGL::getInstance().show(*GameGlobals::top); }
-
-void QingLuoWays::closeCharacterInfo() {
-  RenWuXinXi& card = RenWuXinXi::getInstance();
-  if (card.isOpen()) card.clickBack();
-}
-
-void QingLuo::showFriendGarden(const std::string& key, const std::string& name) {
-  ZhongCaiXiTong::getInstance().show(*GameGlobals::top, key, name);
 }
 
 void QingLuo::loadErrorInfo() { HttpQQ::loadErrorInfo(); }

@@ -82,9 +82,9 @@ class QingLuo : public rt::Sprite, public AppShell {
   void setLuckSpeed() override;
   void showLogin();
 
-  // The hooks through which the client core reaches the screens: a refused login, the
-  // jump to the mountain, a confirmed purchase; and this object as the app shell.
-  // Installed when the main object is made.
+  // This object as the app shell, the client's screen directory (`core/ClientScreens.h`)
+  // and the refusal actions of the command client (a refused login, the jump to the
+  // mountain, the courtyard NPC gone). Installed when the main object is made.
   static void installHooks();
 
   // ----- what the poll, the guides and the cards ask of the screens -----
@@ -101,17 +101,7 @@ class QingLuo : public rt::Sprite, public AppShell {
   void resumePoll() override;
   double serverNow() const override;
   static void showGuideTask();   // the newcomer task tab shows its task
-  static void showHuoDong();     // the activity hub opens on the top layer
   static void guideTaskAward();  // the newcomer task tab claims its award
-  // The guide overlay on the top layer (`half`: half the tall screen's gap lower);
-  // it dispatches GameEvent CLOSE when closed.
-  static rt::EventDispatcher& guideOverlay();
-  static void showGuide(int step, bool half);
-  static void showNotices(int page);  // the notice board
-  static void showGuideBook();        // the strategy guide
-  // The friends screen's way out: a friend's herb garden by its key (uid "_" sid) and the
-  // friend's name.
-  static void showFriendGarden(const std::string& key, const std::string& name);
 
   // ----- scenes -----
   void goOut() override;

@@ -4,12 +4,12 @@
 #include "arenas/HuoDong.h"
 #include "core/LoadSwf.h"
 #include "core/ScreenKit.h"
+#include "core/Screens.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "gdata/LocalData.h"
 #include "inventory/CangKu.h"
 #include "pets/ChongWu.h"
-#include "sects/SectMembership.h"
 #include "sects/ShiJia.h"
 #include "social/HaoYou.h"
 #include "social/LiaoTian.h"
@@ -84,7 +84,7 @@ void DiBuCaiDan::clickLiLian() {
 
 void DiBuCaiDan::clickMenPai() {
   if (level() < 6) return refuse("6级后才能开启门派功能哦");
-  SectMembership::openSectScreen(*GameGlobals::top);
+  SignedIn::screens("DiBuCaiDan::clickMenPai").open(ScreenId::Sect);
 }
 
 void DiBuCaiDan::clickHuoDong() {

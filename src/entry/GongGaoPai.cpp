@@ -2,10 +2,11 @@
 
 #include "core/LoadSwf.h"
 #include "core/ScreenKit.h"
+#include "core/Screens.h"
+#include "core/SignedIn.h"
 #include "utils/GameGlobals.h"
 #include "utils/GameSound.h"
 
-std::function<void()> GongGaoPai::showLiPingMa;
 
 namespace {
 constexpr int kGiftCodeRow = 2;
@@ -40,7 +41,7 @@ void GongGaoPai::show(rt::DisplayObjectContainer& parent, int type) {
 }
 
 void GongGaoPai::clickGiftCode() {
-  if (showLiPingMa) showLiPingMa();
+  SignedIn::screens("GongGaoPai::clickGiftCode").open(ScreenId::GiftCode);
 }
 
 void GongGaoPai::close() {

@@ -23,10 +23,6 @@ class GongGaoPai : public rt::Sprite {
   std::string text() const;
   bool giftCodeShown() const;
 
-  // Opens the gift-code dialog on the top layer; the dialog installs it when it lands
-  // (until then the button does nothing).
-  static std::function<void()> showLiPingMa;
-
  private:
   GongGaoPai();
   template <class T>

@@ -4,6 +4,7 @@
 #include "core/HttpQQ.h"
 #include "core/LoadSwf.h"
 #include "core/ScreenKit.h"
+#include "core/Screens.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "entry/FangJian.h"
@@ -14,11 +15,9 @@
 #include "inventory/HuoDeWuPing.h"
 #include "platform/Runtime.h"
 #include "social/JiangLi.h"
+#include "social/JiangLiDengLu.h"
 #include "utils/GameGlobals.h"
 
-std::function<void()> XinShouRenWu::showLiLian;
-std::function<void()> XinShouRenWu::showJiangLiDengLu;
-std::function<void()> XinShouRenWu::startLoginAward;
 
 namespace {
 const rt::Json& storedInfo() { return rt::jget(SignedIn::record(), "info"); }
@@ -153,10 +152,8 @@ void XinShouRenWu::signInChain() {
   TiShi::getInstance().show("炒楼挺烧钱的吧？铜板不够用了吧？嘿嘿，跟我来吧，让你感受一下制作组的慷慨！", true, false,
                             chain_.guard([this] {
                               showStep(24, true, [this] {
-                                if (showJiangLiDengLu) showJiangLiDengLu();
-                                showStep(25, false, [] {
-                                  if (startLoginAward) startLoginAward();
-                                });
+                                SignedIn::screens("XinShouRenWu::signInChain").open(ScreenId::LoginCalendar);
+                                showStep(25, false, [] { JiangLiDengLu::getInstance().startLoginAward(); });
                               });
                             }));
 }
@@ -169,7 +166,7 @@ void XinShouRenWu::swordChain() {
   if (!GameGlobals::top) return;
   DuiHua::getInstance().show(*GameGlobals::top, std::move(lines), chain_.guard([this] {
                                showStep(17, true, [] {
-                                 if (showLiLian) showLiLian();
+                                 SignedIn::screens("XinShouRenWu::swordChain").open(ScreenId::TrainingHub);
                                });
                              }),
                              "前往一探究竟 ");

@@ -39,13 +39,6 @@ class XinShouRenWu : public rt::Sprite {
   const rt::Json& taskRow() const { return row_; }
   long long lastFinished() const { return overId_; }
 
-  // Screens of later subsystems that the claim chains open; each installs its opener
-  // when it lands (unset ones are skipped): the training hub, the sign-in calendar and
-  // the claim of today's sign-in reward, all on the top layer.
-  static std::function<void()> showLiLian;
-  static std::function<void()> showJiangLiDengLu;
-  static std::function<void()> startLoginAward;
-
  private:
   XinShouRenWu() = default;
   void make();

@@ -77,7 +77,6 @@ AppShell& shell() { return SignedIn::shell("GamePlayerEvent"); }
 
 }  // namespace
 
-std::function<void()> GamePlayerEvent::showSSFEL;
 
 GamePlayerEvent& GamePlayerEvent::getInstance() { return rt::instanceOf<GamePlayerEvent>(); }
 

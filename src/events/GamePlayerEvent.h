@@ -25,9 +25,6 @@
 class GamePlayerEvent {
  public:
   static GamePlayerEvent& getInstance();
-  // Opens the bounty hunt after guide step 23 (installed by the main class: the poll
-  // names no feature screen).
-  static std::function<void()> showSSFEL;
   void setData(const rt::Json& info);
   void setEventData(const rt::Json& info);
 

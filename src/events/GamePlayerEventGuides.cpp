@@ -6,8 +6,10 @@
 #include "core/DuiHua.h"
 #include "core/PingJia.h"
 #include "core/QingLuo.h"
+#include "core/Screens.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
+#include "entry/YinDao2.h"
 #include "events/GamePlayerEvent.h"
 #include "gevent/GameEvent.h"
 #include "sects/MenPaiXZ.h"
@@ -93,11 +95,14 @@ void GamePlayerEvent::levelGuide(long long lv) {
 void GamePlayerEvent::showGuideStep(int step, bool half, void (GamePlayerEvent::*then)()) {
   if (!GameGlobals::top) return;
   guide_.clear();
-  guide_.listen(QingLuo::guideOverlay(), GameEvent::CLOSE, [this, then](rt::Event&) {
+  YinDao2& overlay = YinDao2::getInstance();
+  guide_.listen(overlay, GameEvent::CLOSE, [this, then](rt::Event&) {
     guide_.clear();
     (this->*then)();
   });
-  QingLuo::showGuide(step, half);
+  // Half the tall screen's extra height lower, where the step points below the middle.
+  if (half) overlay.setY(GameGlobals::gapHeight / 2);
+  overlay.show(*GameGlobals::top, step);
 }
 
 void GamePlayerEvent::afterGuide9() {
@@ -121,14 +126,14 @@ void GamePlayerEvent::afterGuide19() {
 }
 
 void GamePlayerEvent::afterGuide22() {
-  // The hub is a screen of the arenas, which replay their fights here: the shell opens it.
-  QingLuo::showHuoDong();
+  // The hub is a screen of the arenas, which replay their fights here: the directory opens it.
+  SignedIn::screens("GamePlayerEvent::afterGuide22").open(ScreenId::ActivityHub);
   // Step 23 keeps the placement of step 22, above the activity hub.
   showGuideStep(23, false, &GamePlayerEvent::afterGuide23);
 }
 
 void GamePlayerEvent::afterGuide23() {
-  if (showSSFEL) showSSFEL();
+  SignedIn::screens("GamePlayerEvent::afterGuide23").open(ScreenId::BountyHunt);
 }
 
 void GamePlayerEvent::firstOuting(bool travelling) {

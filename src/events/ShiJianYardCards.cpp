@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "core/DianJiBangZhu.h"
-#include "core/QingLuo.h"
 #include "core/ScreenKit.h"
+#include "core/Screens.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "events/ShiJian.h"
@@ -253,8 +253,8 @@ void ShiJianYardCards::showFGCS(rt::DisplayObjectContainer& parent) {
     });
   };
   on("lishi_bt", [] { YouXiXiaoXi::getInstance().show(*top()); });
-  on("notice_bt1", [] { QingLuo::showNotices(1); });
-  on("notice_bt2", [] { QingLuo::showNotices(2); });
+  on("notice_bt1", [] { SignedIn::screens("ShiJianYardCards::notice_bt1").open(ScreenId::Notices, ScreenArgs::onPage(1)); });
+  on("notice_bt2", [] { SignedIn::screens("ShiJianYardCards::notice_bt2").open(ScreenId::Notices, ScreenArgs::onPage(2)); });
   on("notice_bt3", [] { YaoQing::getInstance().show(*top(), true); });
-  on("gonglue_bt", [] { QingLuo::showGuideBook(); });
+  on("gonglue_bt", [] { SignedIn::screens("ShiJianYardCards::gonglue_bt").open(ScreenId::GuideBook); });
 }

@@ -109,7 +109,6 @@ void YuanZiQiYu::show(rt::DisplayObjectContainer& parent) {
   open_.clear();
   buttons_.clear();
   resultPending_ = false;
-  HttpQQ::closeYuanZiQiYu = [] { YuanZiQiYu::getInstance().closeThis(); };
 
   ScreenKit::slideIn(open_, *this, 0);
   parent.addChild(ptr());

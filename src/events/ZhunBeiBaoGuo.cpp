@@ -103,6 +103,7 @@ void ZhunBeiBaoGuo::clickSlot(int slot) {
   CangKu& bag = CangKu::getInstance();
   pick_.clear();
   bag.showAndNoSelect(*this, slot - 1);
+  bag.markChosen(chosen(slot));
   pick_.on<GameEvent>(bag, GameEvent::SELECK_THING, [this](GameEvent& e) { onPick(e); });
   pick_.listen(bag, GameEvent::CLOSE, [this](rt::Event&) { pick_.clear(); });
 }

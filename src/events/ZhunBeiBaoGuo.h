@@ -36,7 +36,7 @@ class ZhunBeiBaoGuo : public rt::Sprite {
   // The slot's chosen id (1 food, 2 map, 3 horse, 4 charm; 0 = empty).
   long long chosen(int slot) const;
 
-  // The chosen ids, which the bag's picker marks when it opens on categories 0-3.
+  // The chosen ids; the picker it opens on a slot marks that slot's one.
   long long set_now_1 = 0;
   long long set_now_2 = 0;
   long long set_now_3 = 0;

@@ -17,7 +17,6 @@
 using rt::Json;
 namespace BC = BagCategory;
 
-std::function<long long(int)> CangKu::travelChoice;
 
 CangKu& CangKu::getInstance() { return rt::instanceOf<CangKu>(); }
 
@@ -183,10 +182,12 @@ void CangKu::showAndNoSelect(rt::DisplayObjectContainer& parent, int n, int type
     list(n)->showOnlyType(type);
     isShowDanEquip = true;
   }
-  if (n <= BC::kCharms) {
-    xuan_id = travelChoice ? travelChoice(n + 1) : 0;
-    list(n)->openXuan(xuan_id);
-  }
+  if (n <= BC::kCharms) markChosen(0);
+}
+
+void CangKu::markChosen(const Json& id) {
+  xuan_id = id;
+  if (ThingBox* rows = list(nowBoxInt)) rows->openXuan(id);
 }
 
 void CangKu::showSuperSpeedSelectMc(rt::DisplayObjectContainer& parent, int n) {

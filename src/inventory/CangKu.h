@@ -5,7 +5,6 @@
 // category it reports the chosen row with GameEvent SELECK_THING (books with
 // SELECT_BOOK), and dispatches CLOSE only when the player leaves it by its own controls.
 #include <array>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,17 +38,9 @@ class CangKu : public rt::Sprite {
   // Takes the bag off its parent without dispatching CLOSE.
   void close(int n = 0);
 
-  // The travel bag's current choice for slot 1-4 (food, map, horse, charm; 0 = none),
-  // marked when the picker opens on categories 0-3. Installed by the app shell.
-  static std::function<long long(int slot)> travelChoice;
-  // What the bag's actions reach of screens above it; installed by the app shell, an
-  // unset one is skipped (read as closed).
-  struct Hooks {
-    std::function<void(int page)> showMarket;                     // the market on a goods page
-    std::function<bool()> marketOpen;
-    std::function<bool()> furnaceOpen;
-  };
-  static Hooks hooks;
+  // Marks the row of item `id` in the category shown as the one already chosen (the
+  // travel bag's packed item); a pick of it again reports it as such. 0 marks none.
+  void markChosen(const rt::Json& id);
 
   bool isOpen() const { return parent() != nullptr; }
   int category() const { return nowBoxInt; }

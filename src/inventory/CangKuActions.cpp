@@ -7,6 +7,7 @@
 
 #include "core/HttpQQ.h"
 #include "core/ScreenKit.h"
+#include "core/Screens.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "events/ShiJianCraftCards.h"
@@ -24,7 +25,6 @@
 
 using rt::Json;
 
-CangKu::Hooks CangKu::hooks;
 
 namespace {
 
@@ -63,7 +63,7 @@ void CangKu::clickUse(GameEvent& e) {
     if (std::to_string(id).rfind("80", 0) == 0) return startBlueprint(id);
     ShiYongDaoJu::getInstance().show(*GameGlobals::top, 1, id, num);
   } else if (type == "fruit") {
-    if (hooks.furnaceOpen && hooks.furnaceOpen()) return;
+    if (SignedIn::screens("CangKu::clickUse").isOpen(ScreenId::Furnace)) return;
     ShiYongDaoJu::getInstance().show(*GameGlobals::top, 6, id, num);
   } else if (type == "ThingSoul") {
     xuan_id = id;
@@ -99,7 +99,7 @@ void CangKu::UseSundries(const Json& d) {
 }
 
 void CangKu::clickStudy(GameEvent& e) {
-  if (hooks.marketOpen && hooks.marketOpen()) return;
+  if (SignedIn::screens("CangKu::clickStudy").isOpen(ScreenId::Market)) return;
   nowClickBookID = rt::jint(e.data);
   const std::string nickname = rt::jstr(rt::jget(SignedIn::record(), "playerInfo"), "nickname");
   TiShi::getInstance().show("当前少侠[" + nickname + "]将学习该心法，学习后该秘籍将会消失，确定吗？", true, true,
@@ -234,6 +234,6 @@ void CangKu::wear(const std::string& type, const Json& record) {
 void CangKu::clickBuy() {
   ScreenKit::clickSound();
   int page = nowBoxInt == 0 ? 1 : nowBoxInt == 4 ? 3 : 2;
-  if (hooks.showMarket) hooks.showMarket(page);
+  SignedIn::screens("CangKu::clickBuy").open(ScreenId::Market, ScreenArgs::onPage(page));
   close();
 }

@@ -7,6 +7,7 @@
 #include "core/DianJiBangZhu.h"
 #include "core/LoadSwf.h"
 #include "core/ScreenKit.h"
+#include "core/Screens.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "gdata/LocalData.h"
@@ -17,7 +18,6 @@
 
 using rt::Json;
 
-std::function<void(int)> CangKuBaoShi::showLiLian;
 
 CangKuBaoShi& CangKuBaoShi::getInstance() { return rt::instanceOf<CangKuBaoShi>(); }
 
@@ -143,7 +143,7 @@ void CangKuBaoShi::clickGuaJi() {
     TiShi::getInstance().show("江湖凶险，风雨难测\n请少侠先提升至3级!", true, false);
     return;
   }
-  if (showLiLian) showLiLian(1);
+  SignedIn::screens("CangKuBaoShi::clickGuaJi").open(ScreenId::TrainingHub, ScreenArgs::onPage(1));
   clickClose();
 }
 

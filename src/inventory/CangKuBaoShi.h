@@ -23,9 +23,6 @@ class CangKuBaoShi : public rt::Sprite {
   static constexpr int kKinds = 5;
 
   static CangKuBaoShi& getInstance();
-  // Opens the training hub on a tab (installed by the main class: the bag names no
-  // feature screen above it).
-  static std::function<void(int)> showLiLian;
   // Rebuilds the five lists from `gem_list`, each kind's levels ascending.
   void setData(int n = 0);
   // Books `num` gems of the id "type#level" (type 1-5, one-digit level), then rebuilds.

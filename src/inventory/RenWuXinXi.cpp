@@ -6,11 +6,13 @@
 #include "core/HttpQQ.h"
 #include "core/LoadSwf.h"
 #include "core/ScreenKit.h"
+#include "core/Screens.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "core/XiuGaiMingZi.h"
 #include "gdata/LocalData.h"
 #include "gdata/Purse.h"
+#include "gdata/SectMembership.h"
 #include "gevent/GameEvent.h"
 #include "inventory/ChengJiu.h"
 #include "inventory/ZhuangBan.h"
@@ -80,7 +82,6 @@ const char* const kMasteryTitles[] = {"剑修", "刀师", "武夫", "奇门", "�
 
 }  // namespace
 
-RenWuXinXi::Hooks RenWuXinXi::hooks;
 
 RenWuXinXi& RenWuXinXi::getInstance() { return rt::instanceOf<RenWuXinXi>(); }
 
@@ -204,8 +205,8 @@ void RenWuXinXi::fillCard() {
   rt::child<rt::TextField>(mcc_, "title_mc/txt")
       ->setText(rt::jint(avt) == 0 ? std::string("暂无") : rt::jstr(GameGlobals::getAvt(avt), "name"));
   const rt::Json& baby = curBaby();
-  rt::child<rt::TextField>(mcc_, "guild_mc/txt")->setText(hooks.sectName ? hooks.sectName(baby) : std::string("暂无"));
-  cardText("camp_txt")->setText(hooks.campName ? hooks.campName(baby) : std::string("暂无"));
+  rt::child<rt::TextField>(mcc_, "guild_mc/txt")->setText(SectMembership::sectName(baby));
+  cardText("camp_txt")->setText(SectMembership::campName(baby));
   fillWeapons();
   cardText("ss_txt")->setText(masteryLine(rt::jget(store(), "playerInnerMastery")));
 
@@ -405,7 +406,7 @@ void RenWuXinXi::clickSect() {
     TiShi::getInstance().show("6级后才能开启门派功能哦", true, false);
     return;
   }
-  if (hooks.openSect) hooks.openSect(*GameGlobals::top);
+  SignedIn::screens("RenWuXinXi::clickSect").open(ScreenId::Sect);
   clickBack();
 }
 
@@ -418,7 +419,7 @@ void RenWuXinXi::clickPet() {
   }
   const rt::Json& pet = rt::jget(rt::jget(pets, "data"), id);
   if (!pet.is_object()) return;
-  if (hooks.showPet) hooks.showPet(*GameGlobals::top, pet);
+  SignedIn::screens("RenWuXinXi::clickPet").open(ScreenId::PetDetail, ScreenArgs::of(pet));
 }
 
 void RenWuXinXi::clickRename() {

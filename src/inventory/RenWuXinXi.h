@@ -36,16 +36,6 @@ class RenWuXinXi : public rt::Sprite {
   bool isOpen() const { return parent() != nullptr; }
   std::string stateText() const { return stateText_; }
 
-  // What the panel reaches of the sect and pet screens, whose folders include this one;
-  // installed by the app shell. An unset one does nothing (the sect texts read "暂无").
-  struct Hooks {
-    std::function<std::string(const rt::Json& baby)> sectName;
-    std::function<std::string(const rt::Json& baby)> campName;
-    std::function<void(rt::DisplayObjectContainer& parent)> openSect;
-    std::function<void(rt::DisplayObjectContainer& parent, const rt::Json& pet)> showPet;
-  };
-  static Hooks hooks;
-
   // Texts the card and the sheet compute, for the screens and tests that word them alike.
   static std::string stateWord(long long state, long long left, const std::string& before);
   static std::string weaponLine(long long points);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "core/HttpQQ.h"
 #include "core/LoadSwf.h"
@@ -21,7 +22,6 @@
 
 using rt::Json;
 
-ShiYongDaoJu::Hooks ShiYongDaoJu::hooks;
 
 namespace {
 
@@ -90,9 +90,11 @@ void ShiYongDaoJu::build() {
   use_num_txt_->maxChars = static_cast<int>(kMaxDigits);
 }
 
-void ShiYongDaoJu::show(rt::DisplayObjectContainer& parent, int mode, const Json& id, long long max, const Json& p) {
+void ShiYongDaoJu::show(rt::DisplayObjectContainer& parent, int mode, const Json& id, long long max, const Json& p,
+                        std::function<void(const Json& reply)> done) {
   build();
   open_.clear();
+  done_ = std::move(done);
   parent.addChild(ptr());
   ScreenKit::slideIn(open_, *this, 0);
   ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(mc_.get(), "yes_bt"), [this] { clickYes(); });
@@ -302,8 +304,6 @@ void ShiYongDaoJu::EquipCrystaltCombine(const Json& d) {
 
 void ShiYongDaoJu::ExplorePlunder(const Json& d) {
   dispatchEvent(GameEvent(GameEvent::GAME_OVER, d));
-  const Json& awards = rt::jarr(d, "award");
-  if (hooks.showSweep) hooks.showSweep(awards);
   SignedIn::shell("ShiYongDaoJu::ExplorePlunder").loadUserInfo();
   close();
 }
@@ -312,7 +312,6 @@ void ShiYongDaoJu::ItemSell(const Json& d) {
   say("物品卖出成功，获得铜钱" + rt::jstr(d, "coin"));
   SignedIn::bag("ShiYongDaoJu::ItemSell").changeItem(rt::jint(d, "item_id"), -taken(rt::jget(d, "item_num")));
   addCoin("ShiYongDaoJu::ItemSell", rt::jint(d, "coin"));
-  if (hooks.marketReShow) hooks.marketReShow();
   close();
 }
 
@@ -332,7 +331,7 @@ void ShiYongDaoJu::GardenSale(const Json& d) {
 }
 
 void ShiYongDaoJu::PointExchange(const Json& d) {
-  if (hooks.pointExchange) hooks.pointExchange(d);
+  if (done_) done_(d);
   close();
 }
 
@@ -369,7 +368,7 @@ void ShiYongDaoJu::PetSkillBox(const Json& d, long long n) {
   }
   // More boxes entered than the one booked: the account follows the server.
   if (n > 1) SignedIn::shell(who).loadUserInfo();
-  if (hooks.petsSetData) hooks.petsSetData();
+  if (done_) done_(d);
   if (named) popup("恭喜，打开宝箱获得魔兽要诀:", AwardRecord{"pbook", rt::jstr(d), 1});
   close();
 }

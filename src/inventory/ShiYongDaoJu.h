@@ -16,21 +16,14 @@
 
 class ShiYongDaoJu : public rt::Sprite {
  public:
-  // What the dialog shows of screens above the bag; installed by the main class.
-  struct Hooks {
-    std::function<void(const rt::Json& awards)> showSweep;     // the tomb sweep's result list
-    std::function<void(const rt::Json& reply)> pointExchange;  // the points shop's award and balance
-    std::function<void()> marketReShow;                        // the market's selected item again
-    std::function<void()> petsSetData;                         // the pet screen rebuilt
-  };
-  static Hooks hooks;
-
   static ShiYongDaoJu& getInstance();
   // Mode 1 use, 2 combine crystals, 3 tomb sweep, 4 market sale, 5 fragments to
   // crystals, 6 fruit sale, 7 points exchange, 8 gem combine (para: the gem row),
-  // 9 pet item; `maxNum` the largest count the caller allows.
+  // 9 pet item; `maxNum` the largest count the caller allows. `done` is what the opener
+  // shows of a reply once the dialog booked it (the points shop its award and balance,
+  // the pet screen its lists); the tomb's sweep is told by GameEvent GAME_OVER instead.
   void show(rt::DisplayObjectContainer& parent, int mode, const rt::Json& itemId, long long maxNum,
-            const rt::Json& para = {});
+            const rt::Json& para = {}, std::function<void(const rt::Json& reply)> done = {});
   void close();
   bool isOpen() const { return parent() != nullptr; }
 
@@ -69,5 +62,6 @@ class ShiYongDaoJu : public rt::Sprite {
   rt::TextField* shu_txt_ = nullptr;
   rt::TextField* use_num_txt_ = nullptr;
   rt::TextField* coin_txt_ = nullptr;
+  std::function<void(const rt::Json& reply)> done_;  // of the current opening
   rt::Scope open_;
 };

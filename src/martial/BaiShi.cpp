@@ -7,8 +7,8 @@
 #include "core/DianJiBangZhu.h"
 #include "core/HttpQQ.h"
 #include "core/LoadSwf.h"
-#include "core/QingLuoWays.h"
 #include "core/ScreenKit.h"
+#include "core/Screens.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "events/ShiJianCraftCards.h"
@@ -305,6 +305,6 @@ void BaiShi::lowFavour() {
 
 void BaiShi::goTrip() {
   close();
-  QingLuoWays::closeCharacterInfo();
+  SignedIn::screens("BaiShi::goTrip").close(ScreenId::CharacterInfo);
   SignedIn::shell("BaiShi::goTrip").goOut();
 }

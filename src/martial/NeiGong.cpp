@@ -7,9 +7,11 @@
 #include "core/HttpQQ.h"
 #include "core/LoadSwf.h"
 #include "core/ScreenKit.h"
+#include "core/Screens.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "gdata/Bag.h"
+#include "gdata/BagCategory.h"
 #include "gdata/LocalData.h"
 #include "gdata/MartialArts.h"
 #include "gevent/GameEvent.h"
@@ -65,8 +67,6 @@ rt::TextField* text(rt::DisplayObject* root, const std::string& path) { return r
 NeiGong::NeiGong() : lists_(kTabPitch, kListW, kListH, true) { name = "NeiGong"; }
 
 NeiGong& NeiGong::getInstance() { return rt::instanceOf<NeiGong>(); }
-
-std::function<void()> NeiGong::openBooks;
 
 Json& NeiGong::skillList(const char* who) {
   Json& list = SignedIn::store(who).data["playerInnerSkills"];
@@ -208,7 +208,7 @@ void NeiGong::show(rt::DisplayObjectContainer& parent) {
     if (GameGlobals::top) DianJiBangZhu::getInstance().show(*GameGlobals::top, kHelpPage);
   });
   ScreenKit::wireSilent(open_, *rt::child<rt::Sprite>(root, "openCangKu"), [] {
-    if (openBooks) openBooks();
+    SignedIn::screens("NeiGong::openCangKu").open(ScreenId::Bag, ScreenArgs::onPage(BagCategory::kInnerBooks));
   });
 }
 

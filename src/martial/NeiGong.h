@@ -46,9 +46,6 @@ class NeiGong : public rt::Sprite {
   void close();
   bool isOpen() const { return parent() != nullptr; }
 
-  // The hook the shell installs: the bag opened on the inner-skill books.
-  static std::function<void()> openBooks;
-
   // The look of level dot i (0-9) and of the link after it for level n.
   struct Dot {
     std::string text;

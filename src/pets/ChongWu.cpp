@@ -279,5 +279,5 @@ void ChongWu::PetHatchStop(const Json& data) {
 
 void ChongWu::clickItem(const Json& id) {
   long long count = rt::jint(rt::jget(pets::info(), "pet_item"), rt::jstr(id));
-  ShiYongDaoJu::getInstance().show(*GameGlobals::top, 9, id, count);
+  ShiYongDaoJu::getInstance().show(*GameGlobals::top, 9, id, count, {}, [this](const Json&) { setData(); });
 }

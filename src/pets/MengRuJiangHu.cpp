@@ -9,6 +9,7 @@
 #include "core/DianJiBangZhu.h"
 #include "core/HttpQQ.h"
 #include "core/ScreenKit.h"
+#include "core/Screens.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "events/PiKi.h"
@@ -20,7 +21,6 @@
 #include "utils/GameSound.h"
 #include "utils/ReplyFields.h"
 
-std::function<void()> MengRuJiangHu::closeHub;
 
 namespace {
 const rt::Json& mapRow(const rt::Json& id) { return GameGlobals::getObjByConf("copy_map", "id", id); }
@@ -151,7 +151,8 @@ void MengRuJiangHu::selectTab(int n) {
 }
 
 void MengRuJiangHu::clickGoOut() {
-  if (closeHub) closeHub();
+  // The go-out leaves through the training hub around the screen.
+  SignedIn::screens("MengRuJiangHu::clickGoOut").close(ScreenId::TrainingHub);
   SignedIn::shell("MengRuJiangHu::clickGoOut").goOut();
 }
 

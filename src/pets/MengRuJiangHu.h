@@ -19,9 +19,6 @@ class MengRuJiangHu : public HangScreen {
   static constexpr double kMapRowSpace = 100;
   static constexpr int kHelpPage = 14;
 
-  // Closes the training hub around the screen (installed by the hub, which it cannot name).
-  static std::function<void()> closeHub;
-
   static MengRuJiangHu& getInstance();
   ~MengRuJiangHu() override;
   // Puts the screen into the hub's content area (no slide-in) and sends HangInit.

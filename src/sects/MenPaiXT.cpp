@@ -14,12 +14,12 @@
 #include "core/TiShi.h"
 #include "events/PiKi.h"
 #include "gdata/MartialArts.h"
+#include "gdata/SectMembership.h"
 #include "gevent/GameEvent.h"
 #include "platform/Fields.h"
 #include "platform/Timer.h"
 #include "platform/Utf8.h"
 #include "sects/MenPaiXZ.h"
-#include "sects/SectMembership.h"
 #include "utils/GameGlobals.h"
 #include "utils/ReplyFields.h"
 

@@ -10,13 +10,13 @@
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "gdata/Bag.h"
+#include "gdata/SectMembership.h"
 #include "gevent/GameEvent.h"
 #include "inventory/HuoDeWuPing.h"
 #include "platform/Fields.h"
 #include "platform/Utf8.h"
 #include "sects/MenPaiXT.h"
 #include "sects/MenPaiZJ.h"
-#include "sects/SectMembership.h"
 #include "utils/GameGlobals.h"
 
 namespace {

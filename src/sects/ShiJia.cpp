@@ -4,6 +4,7 @@
 #include "core/HttpQQ.h"
 #include "core/LoadSwf.h"
 #include "core/ScreenKit.h"
+#include "core/Screens.h"
 #include "core/SignedIn.h"
 #include "core/XiuGaiMingZi.h"
 #include "gdata/LocalData.h"
@@ -33,7 +34,6 @@ std::string firstValue(const std::string& attrs) { return rt::fieldText(rt::fiel
 }  // namespace
 
 rt::Json ShiJia::manorObj = rt::Json::object();
-ShiJia::ArenaDoor ShiJia::arena;
 
 ShiJia& ShiJia::getInstance() { return rt::instanceOf<ShiJia>(); }
 
@@ -63,9 +63,7 @@ void ShiJia::show(rt::DisplayObjectContainer& parent) {
   wire("modify_bt", [this] { openNaming(false); });
   wire("sz_mc", [this] { select_mc_->visible = !select_mc_->visible; });
   wire("select_mc", [this] { clickSelect(); });
-  wire("jjc", [] {
-    if (arena.show && GameGlobals::top) arena.show(*GameGlobals::top);
-  });
+  wire("jjc", [] { SignedIn::screens("ShiJia::jjc").open(ScreenId::FamilyArena); });
   wire("blessed", [] { DongTianFuDi::getInstance().show(*GameGlobals::top); });
   wire("kuang_bt", [] { ShiJiaKuangShan::getInstance().show(*GameGlobals::top); });
   wire("zl_rank_bt", [] { ShiJiaLingDi::getInstance().show(*GameGlobals::top); });
@@ -77,8 +75,9 @@ void ShiJia::show(rt::DisplayObjectContainer& parent) {
 
 void ShiJia::close() {
   // The family arena opens over the home: the first back closes it alone.
-  if (arena.shown && arena.shown()) {
-    if (arena.close) arena.close();
+  Screens& screens = SignedIn::screens("ShiJia::close");
+  if (screens.isOpen(ScreenId::FamilyArena)) {
+    screens.close(ScreenId::FamilyArena);
     return;
   }
   // A naming left open goes with the home that asked for it.

@@ -20,15 +20,6 @@ class ShiJia : public rt::Sprite {
   // manor screen changes its post (`addr_id`, `rid`) after a resignation or a won seat.
   static rt::Json manorObj;
 
-  // The family arena lives among the arenas, which include this folder: the app shell
-  // sets how it is opened, whether it is shown and how it is closed.
-  struct ArenaDoor {
-    std::function<void(rt::DisplayObjectContainer&)> show;
-    std::function<bool()> shown;
-    std::function<void()> close;
-  };
-  static ArenaDoor arena;
-
   static ShiJia& getInstance();
   void show(rt::DisplayObjectContainer& parent);
   void close();

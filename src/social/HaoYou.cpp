@@ -5,8 +5,8 @@
 #include "Item/FriendItem.h"
 #include "core/HttpQQ.h"
 #include "core/LoadSwf.h"
-#include "core/QingLuo.h"
 #include "core/ScreenKit.h"
+#include "core/Screens.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "events/PiKi.h"
@@ -162,7 +162,8 @@ void HaoYou::clickBai(const Json& row) {
     return;
   }
   if (rt::jint(row, "id") == kFixedFriend) return;
-  QingLuo::showFriendGarden(rt::jstr(row, "id") + "_" + HttpQQ::sid, rt::jstr(row, "name"));
+  SignedIn::screens("HaoYou::clickBai")
+      .open(ScreenId::FriendGarden, ScreenArgs::named(rt::jstr(row, "id") + "_" + HttpQQ::sid, rt::jstr(row, "name")));
 }
 
 // ----- the dialogs -----

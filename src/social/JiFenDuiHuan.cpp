@@ -176,7 +176,8 @@ void JiFenDuiHuan::clickUse(const Json& entry) {
     return;
   }
   const Json id = isCatalogue(tab_) ? rt::jget(entry, "id") : rt::jget(entry, "i");
-  ShiYongDaoJu::getInstance().show(*GameGlobals::top, kExchangeMode, id, count, Json(pointType(tab_)));
+  ShiYongDaoJu::getInstance().show(*GameGlobals::top, kExchangeMode, id, count, Json(pointType(tab_)),
+                                   [this](const Json& reply) { pointExchange(reply); });
 }
 
 void JiFenDuiHuan::clickThis(const Json& entry) {

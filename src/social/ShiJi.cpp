@@ -177,6 +177,8 @@ void ShiJi::show(rt::DisplayObjectContainer& parent, int page) {
   ScreenKit::wireSilent(open_, *back_, [this] { close(); });
   ScreenKit::wireSilent(open_, *close_mc_, [this] { close(); });
   ScreenKit::wireClick(open_, *help_bt_, [this] { clickHelp(); });
+  // The chosen goods' count follows the bag (a sale through the quantity dialog).
+  open_.listen(SignedIn::bag("ShiJi::show"), Bag::CHANGE, [this](rt::Event&) { reShow(); });
   ScreenKit::wireSilent(open_, *tab_bt_[0], [this] { clickShiJi(); });
   ScreenKit::wireSilent(open_, *tab_bt_[1], [this] { clickTaoBao(); });
   ScreenKit::wireSilent(open_, *tab_bt_[2], [this] { clickBaBao(); });

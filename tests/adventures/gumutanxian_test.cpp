@@ -10,6 +10,7 @@
 #include "core/QingLuo.h"
 #include "core/TiShi.h"
 #include "events/PiKi.h"
+#include "events/SaoDangJiangLi.h"
 #include "gdata/LocalData.h"
 #include "gevent/GameEvent.h"
 #include "inventory/HuoDeWuPing.h"
@@ -346,6 +347,11 @@ TEST_F(Tomb, SweepToAndBelowTheLastFloor) {
     dialog.clickYes();
     EXPECT_EQ(app.http().find("ExplorePlunder")->field("to_no"), std::to_string(c.to));
     ASSERT_TRUE(app.http().ok("ExplorePlunder", {{"no", c.to}, {"award", Json::array()}}));
+    // The sweep's awards are listed over the tomb, until their back.
+    ASSERT_TRUE(SaoDangJiangLi::getInstance().isOpen());
+    app.advance(600);
+    ASSERT_TRUE(app.tap("top/SaoDangJiangLi/SDJL_MC/back"));
+    EXPECT_FALSE(SaoDangJiangLi::getInstance().isOpen());
     EXPECT_EQ(shown("overMc"), c.over);
     if (!c.over) {
       EXPECT_TRUE(shown("continueMc"));

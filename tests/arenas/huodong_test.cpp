@@ -15,6 +15,7 @@
 #include "core/TiShi.h"
 #include "gdata/LocalData.h"
 #include "support/Clicks.h"
+#include "support/RecordingScreens.h"
 #include "support/ScreenRegistry.h"
 #include "support/Screens.h"
 #include "utils/GameGlobals.h"
@@ -30,9 +31,7 @@ class HuoDongTest : public ::testing::Test {
  protected:
   HuoDongTest() : driver(app) {
     driver.signIn();
-    HuoDong::openBounty = [this](rt::DisplayObjectContainer&) { ++bounties; };
   }
-  ~HuoDongTest() override { HuoDong::openBounty = nullptr; }
 
   HuoDong& hub() { return HuoDong::getInstance(); }
   int frame(const std::string& p) { return rt::child<rt::MovieClip>(hub().view(), p)->currentFrame(); }
@@ -51,7 +50,8 @@ class HuoDongTest : public ::testing::Test {
 
   TestApp app;
   testing_support::ScreenDriver driver;
-  int bounties = 0;
+  // The bounty hunt belongs to the outings: the hub asks the screen directory for it.
+  size_t bounties() const { return testing_support::recordedScreens().count("open BountyHunt"); }
 };
 
 TEST_F(HuoDongTest, TheTabOpenedOnAndRemembered) {
@@ -97,7 +97,7 @@ class HuoDongEntry : public HuoDongTest, public ::testing::WithParamInterface<En
   bool opened(Opens o) {
     switch (o) {
       case Opens::Tower: return XueZhanGMD::getInstance().parent() != nullptr;
-      case Opens::Bounty: return bounties == 1;
+      case Opens::Bounty: return bounties() == 1;
       case Opens::Herbs: return YaoShen::getInstance().parent() != nullptr;
       case Opens::Boss: return MoTongJiangShi::getInstance().parent() != nullptr;
       case Opens::CampWar: return ZhenYingZhan::getInstance().parent() != nullptr;
@@ -142,14 +142,14 @@ TEST_F(HuoDongTest, ADragOverThePageIsNoTap) {
   };
   for (const Case& c : {Case{12, false}, Case{-8, false}, Case{5, true}, Case{0, true}}) {
     SCOPED_TRACE(c.dy);
-    bounties = 0;
+    testing_support::recordedScreens().calls.clear();
     hub().show(*GameGlobals::top, 1);
     rt::DisplayObject* bt = app.find(std::string(kRoot) + "content/sect_bt2");
     ASSERT_NE(bt, nullptr);
     const rt::Rect b = bt->getBounds(&app.stage());
     const double x = b.x + b.width / 2, y = b.y + b.height / 2;
     app.drag(x, y, x, y + c.dy);
-    EXPECT_EQ(bounties, c.opens ? 1 : 0);
+    EXPECT_EQ(bounties(), c.opens ? 1u : 0u);
     hub().close();
   }
 }
@@ -197,7 +197,7 @@ TEST_F(HuoDongTest, TheTabsEntriesAndBackAreSilent) {
     SCOPED_TRACE(path);
     EXPECT_EQ(clicks.tap(kRoot + std::string(path)), 0u);
   }
-  EXPECT_EQ(bounties, 1) << "the entry still opens";
+  EXPECT_EQ(bounties(), 1u) << "the entry still opens";
   EXPECT_FALSE(hub().isOpen());
 }
 

@@ -28,8 +28,8 @@ const char* const kShell = "core/QingLuo.cpp";
 const std::set<std::string> kScreenNamers = {kShell, "core/ClientScreens.cpp"};
 // The viewers that half the client opens: every subsystem may include them, so their
 // headers name no screen themselves.
-const std::set<std::string> kSharedViewers = {"events/PiKi.h", "events/ZhangDouJiLu.h", "inventory/HuoDeWuPing.h",
-                                              "events/ShiJianCraftCards.h", "entry/TiShiGL.h"};
+const std::set<std::string> kSharedViewers = {"events/PiKi.h",   "events/ZhangDouJiLu.h", "inventory/HuoDeWuPing.h",
+                                              "events/ShiJianCraftCards.h", "entry/TiShiGL.h", "entry/YinDao2.h"};
 // The subsystem folders from the bottom up: a folder includes only folders of a lower
 // rank (the shared viewers aside); folders of one rank include neither each other. A
 // screen that must reach one above it goes through the screen directory

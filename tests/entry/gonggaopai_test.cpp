@@ -4,6 +4,7 @@
 
 #include "core/qingluo_fixture.h"
 #include "entry/GongGaoPai.h"
+#include "support/RecordingScreens.h"
 #include "support/Screens.h"
 
 using namespace testing_support;
@@ -19,7 +20,6 @@ class NoticeBoardTest : public ScreenTest {
     GameGlobals::noticeInfo = Json::parse(kNotices);
     app.audio().lengths["sound_dj2"] = 100;
   }
-  ~NoticeBoardTest() override { GongGaoPai::showLiPingMa = nullptr; }
   GongGaoPai& board() { return GongGaoPai::getInstance(); }
 };
 
@@ -61,11 +61,9 @@ TEST_F(NoticeBoardTest, EitherControlCloses) {
 }
 
 TEST_F(NoticeBoardTest, TheGiftCodeButtonOpensTheDialogOverTheBoard) {
-  int opened = 0;
-  GongGaoPai::showLiPingMa = [&] { ++opened; };
   board().show(*GameGlobals::top, 1);
   ASSERT_TRUE(app.tap("top/GongGaoPai/GGP_MC/lbm_bt"));
-  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(testing_support::recordedScreens().calls, std::vector<std::string>{"open GiftCode"});
   EXPECT_TRUE(board().isOpen());
 }
 

@@ -12,6 +12,7 @@
 #include "gdata/LocalData.h"
 #include "inventory/HuoDeWuPing.h"
 #include "social/JiangLi.h"
+#include "support/RecordingScreens.h"
 #include "support/Screens.h"
 
 using namespace testing_support;
@@ -34,11 +35,6 @@ class TaskTabTest : public ScreenTest {
     tab->y = 800;
     GameGlobals::middle->addChild(tab);
     tab->startAddEvent();
-  }
-  ~TaskTabTest() override {
-    XinShouRenWu::showLiLian = nullptr;
-    XinShouRenWu::showJiangLiDengLu = nullptr;
-    XinShouRenWu::startLoginAward = nullptr;
   }
   std::string path(const std::string& p) { return "middle/XinShouRenWu/XSRW_MC/" + p; }
   bool tap(const std::string& p) { return app.tap(path(p)); }
@@ -220,9 +216,6 @@ TEST_F(TaskTabTest, ARefusedClaimKeepsTheClaimButton) {
 
 TEST_F(TaskTabTest, TaskTwoLeadsToTodaysSignInWhileItIsUnclaimed) {
   QingLuo::data->data["info"] = {{"playerSign", {{"received_day_num", 0}}}};
-  std::vector<std::string> calls;
-  XinShouRenWu::showJiangLiDengLu = [&] { calls.push_back("calendar"); };
-  XinShouRenWu::startLoginAward = [&] { calls.push_back("claim"); };
   fetch({{"id", 2}, {"finish", 1}});
   claim(Json::array({{{"award", "coin"}, {"num", 500}}}), {{"id", 3}, {"finish", 0}});
   EXPECT_FALSE(JiangLi::getInstance().isOpen);
@@ -235,11 +228,13 @@ TEST_F(TaskTabTest, TaskTwoLeadsToTodaysSignInWhileItIsUnclaimed) {
   EXPECT_EQ(steps.step(), 24);
   EXPECT_DOUBLE_EQ(steps.y(), 50);
   closeStep();
-  EXPECT_EQ(calls, (std::vector<std::string>{"calendar"}));
+  EXPECT_EQ(testing_support::recordedScreens().calls, (std::vector<std::string>{"open LoginCalendar"}));
+  EXPECT_EQ(app.http().find("LoginAward"), nullptr) << "no claim before step 25 closes";
   EXPECT_EQ(steps.step(), 25);
   EXPECT_DOUBLE_EQ(steps.y(), 50) << "step 25 keeps the place";
   closeStep();
-  EXPECT_EQ(calls, (std::vector<std::string>{"calendar", "claim"}));
+  EXPECT_EQ(testing_support::recordedScreens().calls, (std::vector<std::string>{"open LoginCalendar"}));
+  EXPECT_NE(app.http().find("LoginAward"), nullptr) << "today's reward claimed";
   EXPECT_FALSE(steps.isShowing());
 }
 
@@ -254,8 +249,7 @@ TEST_F(TaskTabTest, TaskTwoWithTodaysSignInClaimedShowsOnlyThePopup) {
 }
 
 TEST_F(TaskTabTest, TaskThreeLeadsThroughTheTravellersToTheTrainingHub) {
-  int hub = 0;
-  XinShouRenWu::showLiLian = [&] { ++hub; };
+  auto hub = [] { return testing_support::recordedScreens().count("open TrainingHub"); };
   fetch({{"id", 3}, {"finish", 1}});
   claim();
   ASSERT_TRUE(app.tap("top/HuoDeWuPing/HDWP_MC/close_mc"));
@@ -273,9 +267,9 @@ TEST_F(TaskTabTest, TaskThreeLeadsThroughTheTravellersToTheTrainingHub) {
   ASSERT_TRUE(steps.isShowing());
   EXPECT_EQ(steps.step(), 17);
   EXPECT_DOUBLE_EQ(steps.y(), 50);
-  EXPECT_EQ(hub, 0);
+  EXPECT_EQ(hub(), 0u);
   closeStep();
-  EXPECT_EQ(hub, 1);
+  EXPECT_EQ(hub(), 1u);
 }
 
 TEST_F(TaskTabTest, AnyOtherClaimEndsWithThePopup) {

@@ -44,14 +44,9 @@ class TravelTest : public testing_support::ScreenTest {
     setItems(Json::parse(R"([{"id": 1003, "num": 4}, {"id": 1004, "num": 2}, {"id": 1001, "num": 9},
                              {"id": 2002, "num": 6}, {"id": 2001, "num": 1}, {"id": 2101, "num": 3},
                              {"id": 2102, "num": 1}, {"id": 3001, "num": 5}])"));
-    // As the main class installs it.
-    CangKu::travelChoice = [](int slot) { return ZhunBeiBaoGuo::getInstance().chosen(slot); };
     GameGlobals::month_card = {{"status", 1}, {"surplus_day", 20}};
   }
-  void TearDown() override {
-    CangKu::travelChoice = nullptr;
-    QingLuo::data.reset();
-  }
+  void TearDown() override { QingLuo::data.reset(); }
   Json& store() { return QingLuo::data->data; }
   void setItems(const Json& items) {
     store()["items"] = items;

@@ -17,6 +17,7 @@
 #include "inventory/ZhuangBeiXinXi.h"
 #include "martial/NeiGong.h"
 #include "support/CraftCards.h"
+#include "support/RecordingScreens.h"
 #include "support/Screens.h"
 
 namespace {
@@ -40,15 +41,8 @@ class BagActions : public testing_support::ScreenTest {
     store()["innerFragments"] = Json::parse(R"([{"id": 102, "num": 12}])");
     store()["MeridiansFragments"] = Json::parse(R"([{"id": 2, "num": 9}])");
     model().setData();
-    CangKu::Hooks& h = CangKu::hooks;
-    h.showMarket = [this](int page) { seen.push_back("market " + std::to_string(page)); };
-    h.marketOpen = [this] { return market; };
-    h.furnaceOpen = [this] { return furnace; };
   }
-  void TearDown() override {
-    CangKu::hooks = {};
-    QingLuo::data.reset();
-  }
+  void TearDown() override { QingLuo::data.reset(); }
   Json& store() { return QingLuo::data->data; }
   CangKu& bag() { return CangKu::getInstance(); }
   Bag& model() { return SignedIn::bag("test"); }
@@ -63,9 +57,6 @@ class BagActions : public testing_support::ScreenTest {
   std::string boxText() { return TiShi::getInstance().isOpen() ? TiShi::getInstance().text() : ""; }
   void yes() { ASSERT_TRUE(app.tap(tishi("yes_bt"))); }
   ShiYongDaoJu& dialog() { return ShiYongDaoJu::getInstance(); }
-
-  std::vector<std::string> seen;
-  bool market = false, furnace = false;
 };
 
 TEST_F(BagActions, EquipmentFragmentsNeedTheirGradesCount) {
@@ -184,7 +175,7 @@ TEST_F(BagActions, TheUseButtonByRowType) {
   browse();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    furnace = c.furnace;
+    testing_support::recordedScreens().setOpen(ScreenId::Furnace, c.furnace);
     dialog().close();
     rowEvent(0, GameEvent::CLICK_USE, c.record, c.type);
     EXPECT_EQ(dialog().isOpen(), c.mode != 0);
@@ -228,10 +219,10 @@ TEST_F(BagActions, AWarSoulIsUsedForADayAndTheAccountReloads) {
 
 TEST_F(BagActions, StudyingABookMakesItAnInnerSkill) {
   browse();
-  market = true;
+  testing_support::recordedScreens().setOpen(ScreenId::Market, true);
   rowEvent(9, GameEvent::CLICK_STUDY, 101);
   EXPECT_FALSE(TiShi::getInstance().isOpen()) << "nothing while the market is open";
-  market = false;
+  testing_support::recordedScreens().setOpen(ScreenId::Market, false);
   rowEvent(9, GameEvent::CLICK_STUDY, 101);
   EXPECT_EQ(boxText(), "当前少侠[萧青萝]将学习该心法，学习后该秘籍将会消失，确定吗？");
   yes();
@@ -336,7 +327,7 @@ TEST_F(BagActions, TheBuyPages) {
     run(600);
     auto id = bag().addEventListener(GameEvent::CLOSE, [&](rt::Event&) { closed = true; });
     ASSERT_TRUE(app.tap("top/CangKu/CK_MC/buy_bt"));
-    EXPECT_EQ(seen.back(), "market " + std::to_string(c.page));
+    EXPECT_EQ(testing_support::recordedScreens().calls.back(), "open Market " + std::to_string(c.page));
     EXPECT_FALSE(bag().isOpen());
     EXPECT_FALSE(closed);
     bag().removeEventListener(id);

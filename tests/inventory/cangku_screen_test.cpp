@@ -65,10 +65,7 @@ class BagScreen : public testing_support::ScreenTest {
     app.audio().lengths["sound_dj1"] = 100;
     model().setData();
   }
-  void TearDown() override {
-    CangKu::travelChoice = nullptr;
-    QingLuo::data.reset();
-  }
+  void TearDown() override { QingLuo::data.reset(); }
   Json& store() { return QingLuo::data->data; }
   CangKu& bag() { return CangKu::getInstance(); }
   Bag& model() { return SignedIn::bag("test"); }
@@ -262,9 +259,9 @@ TEST_F(BagScreen, FruitSeedAndSoulRowsReportTheirRecords) {
 }
 
 TEST_F(BagScreen, TheTravelBagsPickerMarksThePackedItem) {
-  CangKu::travelChoice = [](int slot) -> long long { return slot == 1 ? 1002 : 0; };
   auto& picked = record(GameEvent::SELECK_THING);
   bag().showAndNoSelect(top(), BC::kFood);
+  bag().markChosen(1002);  // as the travel bag marks its food slot's choice
   run(600);
   EXPECT_EQ(bag().xuan_id, 1002);
   EXPECT_FALSE(row(BC::kFood, 0).xuanShown());

@@ -4,8 +4,10 @@
 
 #include "Item/GemBox.h"
 #include "adventures/LiLian.h"
+#include "core/ClientScreens.h"
 #include "core/DianJiBangZhu.h"
 #include "core/QingLuo.h"
+#include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "gdata/LocalData.h"
 #include "gevent/GameEvent.h"
@@ -32,13 +34,10 @@ class GemBag : public testing_support::ScreenTest {
     QingLuo::data = std::make_shared<LocalData>();
     store()["playerInfo"] = {{"lv", 5}};
     store()["info"] = {{"gem_list", Json::array()}};
-    // As the main class installs it.
-    CangKuBaoShi::showLiLian = [](int page) { LiLian::getInstance().show(*GameGlobals::top, page); };
+    // The client's own screens, as the main class installs them.
+    SignedIn::installScreens(&clientScreens());
   }
-  void TearDown() override {
-    CangKuBaoShi::showLiLian = nullptr;
-    QingLuo::data.reset();
-  }
+  void TearDown() override { QingLuo::data.reset(); }
   Json& store() { return QingLuo::data->data; }
   CangKuBaoShi& bag() { return CangKuBaoShi::getInstance(); }
   std::string rowText(int kind, size_t i, const char* child) {

@@ -14,6 +14,7 @@
 #include "inventory/CangKu.h"
 #include "inventory/HuoDeWuPing.h"
 #include "inventory/ShiYongDaoJu.h"
+#include "platform/Scope.h"
 #include "support/Clicks.h"
 #include "support/CraftCards.h"
 #include "support/Lifetime.h"
@@ -56,22 +57,20 @@ class QuantityDialog : public testing_support::ScreenTest {
                                        {"id": 5051, "num": 1}, {"id": 5035, "num": 1}])");
     SignedIn::bag("test").setData();
     app.audio().lengths["sound_jl"] = 100;
-    ShiYongDaoJu::Hooks& h = ShiYongDaoJu::hooks;
-    h.showSweep = [this](const Json& a) { seen.push_back("sweep " + a.dump()); };
-    h.pointExchange = [this](const Json& r) { seen.push_back("pointExchange " + r.dump()); };
-    h.marketReShow = [this] { seen.push_back("marketReShow"); };
-    h.petsSetData = [this] { seen.push_back("petsSetData"); };
   }
-  void TearDown() override {
-    ShiYongDaoJu::hooks = {};
-    QingLuo::data.reset();
-  }
+  void TearDown() override { QingLuo::data.reset(); }
   Json& store() { return QingLuo::data->data; }
   testing_support::RecordingAppShell& shell() { return appShell; }
   testing_support::TestApp& harness() { return app; }
   ShiYongDaoJu& dialog() { return ShiYongDaoJu::getInstance(); }
+  // Opens the dialog as a screen above it does, hearing what it tells: the tomb's sweep
+  // (GameEvent GAME_OVER), the bag's change signal, and the reply handed to the opener.
   void open(int mode, const Json& id, long long max, const Json& para = {}) {
-    dialog().show(top(), mode, id, max, para);
+    heard_.clear();
+    heard_.on<GameEvent>(dialog(), GameEvent::GAME_OVER,
+                         [this](GameEvent& e) { seen.push_back("sweep " + rt::jarr(e.data, "award").dump()); });
+    heard_.listen(SignedIn::bag("test"), Bag::CHANGE, [this](rt::Event&) { seen.push_back("bag changed"); });
+    dialog().show(top(), mode, id, max, para, [this](const Json& reply) { seen.push_back("done " + reply.dump()); });
     run(600);
   }
   rt::TextField* field(const char* name) {
@@ -91,7 +90,10 @@ class QuantityDialog : public testing_support::ScreenTest {
     if (popupOpen()) app.tap("top/HuoDeWuPing/HDWP_MC/close_mc");
   }
 
-  std::vector<std::string> seen;  // what the dialog asked of the screens above it
+  std::vector<std::string> seen;  // what the dialog told the screens above it
+
+ private:
+  rt::Scope heard_;
 };
 
 TEST_F(QuantityDialog, OpeningShowsTheModesTextsAndTheMaximum) {
@@ -183,7 +185,7 @@ TEST_F(QuantityDialog, EachModeSendsItsCommandAndBooksItsReply) {
          EXPECT_EQ(t.stack(5002), 1);
          EXPECT_EQ(t.store()["playerInfo"]["coin"], 160);
          EXPECT_EQ(t.shell().calls.back(), "setCoin");
-         EXPECT_EQ(t.seen.back(), "marketReShow");
+         EXPECT_EQ(t.seen.back(), "bag changed") << "the market follows the bag's signal";
        }},
       {"fragments to crystals", 5, 6011, 45, {}, "40", "EquipFragmentSeparate", {{"id", "6011"}, {"num", "40"}},
        {{"num", 40}, {"crystal_id", 7001}, {"crystalt_num", 5}},
@@ -201,7 +203,7 @@ TEST_F(QuantityDialog, EachModeSendsItsCommandAndBooksItsReply) {
        }},
       {"points exchange", 7, 2, 1, 3, "1", "PointExchange", {{"id", "2"}, {"num", "1"}, {"p_type", "3"}},
        {{"award", {{"award", "coin"}, {"num", 5}}}, {"point", 7}},
-       [](QuantityDialog& t) { EXPECT_EQ(t.seen.back(), R"(pointExchange {"award":{"award":"coin","num":5},"point":7})"); }},
+       [](QuantityDialog& t) { EXPECT_EQ(t.seen.back(), R"(done {"award":{"award":"coin","num":5},"point":7})"); }},
       {"gem combine sets the totals", 8, 1, 2, {{"lv", 1}, {"up_coin", 100}}, "2", "GemUp",
        {{"id", "1"}, {"lv", "1"}, {"num", "2"}}, {{"coin", 30}, {"gem_list", {{"1", {{"1", 1}, {"2", 2}}}}}},
        [](QuantityDialog& t) {
@@ -215,7 +217,7 @@ TEST_F(QuantityDialog, EachModeSendsItsCommandAndBooksItsReply) {
        [](QuantityDialog& t) {
          EXPECT_EQ(t.store()["info"]["pet_item"], Json::parse(R"({"2": 2})"));
          EXPECT_EQ(t.store()["info"]["pet_book"], Json::parse(R"({"41": 1})"));
-         EXPECT_EQ(t.seen.back(), "petsSetData");
+         EXPECT_EQ(t.seen.back(), "done 41");
          EXPECT_EQ(HuoDeWuPing::getInstance().text(), "恭喜，打开宝箱获得魔兽要诀:");
          EXPECT_EQ(HuoDeWuPing::getInstance().award(), (AwardRecord{"pbook", "41", 1}));
          EXPECT_EQ(t.shell().count("loadUserInfo"), 0u);

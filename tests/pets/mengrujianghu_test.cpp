@@ -1,6 +1,8 @@
 // The idle hang screen of the copy maps through the harness: the map lists, the guardian
 // fight, the picker, the countdown and heartbeat on the manual clock, sparring and
 // robbing, the player and enemy lists, the collect, and the go-out through the hub.
+#include "core/ClientScreens.h"
+#include "core/SignedIn.h"
 #include "pets/MengRuJiangHu.h"
 
 #include <gtest/gtest.h>
@@ -506,6 +508,7 @@ TEST_F(HangMaps, HostileRepliesKeepTheView) {
 }
 
 TEST_F(HangMaps, GoingOutClosesTheHubAndResumesThePoll) {
+  SignedIn::installScreens(&clientScreens());  // the hub is closed through the client's directory
   GameGlobals::isString = true;
   LiLian::getInstance().show(top(), 1);
   EXPECT_FALSE(GameGlobals::isString);

@@ -2,8 +2,10 @@
 // rules, the replies, and the send-code wait that runs on while the dialog is closed.
 #include <gtest/gtest.h>
 
+#include "core/ClientScreens.h"
 #include "core/HttpQQ.h"
 #include "core/QingLuo.h"
+#include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "entry/GongGaoPai.h"
 #include "gdata/LocalData.h"
@@ -135,12 +137,11 @@ TEST_F(DialogTest, GiftCodesAreSentAsTypedAndTheAwardIsBooked) {
 }
 
 TEST_F(DialogTest, TheNoticeBoardsGiftButtonOpensTheDialog) {
-  GongGaoPai::showLiPingMa = [] { LiPingMa::getInstance().show(*GameGlobals::top); };
+  SignedIn::installScreens(&clientScreens());
   GameGlobals::noticeInfo = Json::parse(R"([{"name": "a"}, {"name": "b"}, {"name": "礼包码", "desc": "x"}, {"name": "d"}])");
   GongGaoPai::getInstance().show(top(), 1);
   ASSERT_TRUE(app.tap("top/GongGaoPai/GGP_MC/lbm_bt"));
   EXPECT_TRUE(LiPingMa::getInstance().isOpen());
-  GongGaoPai::showLiPingMa = nullptr;
 }
 
 // ---------- invites and phone binding ----------

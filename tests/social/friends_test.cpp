@@ -6,6 +6,8 @@
 #include "Item/FriendAddItem.h"
 #include "Item/FriendItem.h"
 #include "Item/FriendVeItem.h"
+#include "core/ClientScreens.h"
+#include "core/SignedIn.h"
 #include "entry/ZhongCaiXiTong.h"
 #include "events/PiKi.h"
 #include "gevent/GameEvent.h"
@@ -97,6 +99,7 @@ TEST_F(FriendsTest, DeletingAsksFirstAndTheFixedFriendStays) {
 }
 
 TEST_F(FriendsTest, VisitingOpensTheFriendsGardenFromLevelFourOrWithTwoChildren) {
+  SignedIn::installScreens(&clientScreens());  // the garden opens through the client's directory
   struct Case {
     const char* name;
     int lv;

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "Item/ShopItem.h"
+#include "core/ClientScreens.h"
 #include "core/HttpQQ.h"
 #include "core/QingLuo.h"
+#include "core/SignedIn.h"
 #include "core/TiShi.h"
 #include "gdata/LocalData.h"
 #include "events/ShiJian.h"
@@ -237,14 +239,15 @@ TEST_F(MarketTest, TheChosenGoodsOutlivesTheCloseForALaterSale) {
 }
 
 TEST_F(MarketTest, WhileOpenTheBagsStudyButtonIsIdle) {
-  ASSERT_TRUE(CangKu::hooks.marketOpen);
-  EXPECT_FALSE(CangKu::hooks.marketOpen());
+  ASSERT_EQ(SignedIn::installedScreens(), &clientScreens());
+  Screens& screens = SignedIn::screens("test");
+  EXPECT_FALSE(screens.isOpen(ScreenId::Market));
   open();
   EXPECT_TRUE(market().isShow());
   EXPECT_FALSE(GameGlobals::isString);
-  EXPECT_TRUE(CangKu::hooks.marketOpen());
+  EXPECT_TRUE(screens.isOpen(ScreenId::Market));
   ASSERT_TRUE(tapIn("close_mc"));
-  EXPECT_FALSE(CangKu::hooks.marketOpen());
+  EXPECT_FALSE(screens.isOpen(ScreenId::Market));
 }
 
 TEST_F(MarketTest, ClosingOnAnotherTabReopensOnTheMarket) {

@@ -1,10 +1,7 @@
-#include "sects/SectMembership.h"
+#include "gdata/SectMembership.h"
 
 #include "core/SignedIn.h"
 #include "gdata/LocalData.h"
-#include "sects/MenPaiXT.h"
-#include "sects/MenPaiXZ.h"
-#include "sects/MenPaiZJ.h"
 #include "utils/GameGlobals.h"
 
 namespace {
@@ -64,12 +61,4 @@ void SectMembership::setSectId(const char* who, const rt::Json& id) {
   if (!rt::jget(rt::jget(info, "babysInfo"), cur).is_object()) return;
   store.data["info"]["babysInfo"][cur]["sect_id"] = id;
   store.saveData();
-}
-
-void SectMembership::openSectScreen(rt::DisplayObjectContainer& parent) {
-  switch (current()) {
-    case State::Npc: return MenPaiXT::getInstance().show(parent);
-    case State::Founded: return MenPaiZJ::getInstance().show(parent);
-    case State::None: return MenPaiXZ::getInstance().show(parent);
-  }
 }

@@ -3,10 +3,10 @@
 // an NPC sect (its `sect_id` above 0) wins over a player-founded one (its
 // `sect_build_data` an object that describes it); otherwise the child has no sect. An
 // absent `sect_build_data`, or an empty one, reads as none, as an empty list does.
-// Every caller asks here rather than reading the two fields itself.
+// Every caller asks here rather than reading the two fields itself; the screen directory
+// opens the sect screen that answers (`ScreenId::Sect`).
 #include <string>
 
-#include "platform/Display.h"
 #include "platform/Json.h"
 
 class SectMembership {
@@ -29,8 +29,4 @@ class SectMembership {
 
   // Writes the current child's `sect_id` into the store and flushes it (a join, a leave).
   static void setSectId(const char* who, const rt::Json& id);
-
-  // Opens the current child's sect screen on `parent`: the NPC hall, the headquarters
-  // or the sect choice. The level gate is the caller's.
-  static void openSectScreen(rt::DisplayObjectContainer& parent);
 };
