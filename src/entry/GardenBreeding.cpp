@@ -12,6 +12,7 @@
 #include "gevent/GameEvent.h"
 #include "inventory/CangKu.h"
 #include "utils/GameGlobals.h"
+#include "utils/ReplyFields.h"
 
 namespace {
 const char* const kFailed = "很遗憾，培育失败，您获得了宝贵的经验";
@@ -113,8 +114,10 @@ void GardenBreeding::GardenSeedUp(const rt::Json& data) {
 void GardenBreeding::bred(const rt::Json& data) {
   rt::Json& info = SignedIn::store("GardenBreeding::bred").data["info"];
   if (!info.is_object()) info = rt::Json::object();
-  info["garden_seed"] = rt::jobj(data, "seed");
-  info["garden_sow"] = rt::jobj(data, "sow");
+  // Each map the reply carries replaces the stored one (an empty one sent as []); a reply
+  // that leaves one out keeps it.
+  if (replies::carriesMap(data, "seed")) info["garden_seed"] = rt::jobj(data, "seed");
+  if (replies::carriesMap(data, "sow")) info["garden_sow"] = rt::jobj(data, "sow");
   SignedIn::bag("GardenBreeding::bred").setData();
   clearSlots();
 }

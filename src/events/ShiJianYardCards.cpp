@@ -230,8 +230,10 @@ void ShiJianYardCards::showXuYuan(rt::DisplayObjectContainer& parent, const Json
   }
   ShiJian& card = ShiJian::getInstance();
   card.openCard(parent, shijian::kind::Thanks, frame::Empty);
+  // A grant the reply names without a value (null, "", [] or {}) grants nothing.
   if (reply.is_object())
-    for (const auto& [key, value] : reply.items()) showWish(card, key, reply);
+    for (const auto& [key, value] : reply.items())
+      if (!rt::isEmptyValue(value)) showWish(card, key, reply);
   card.setYardCard("xuyuan", reply);
 }
 

@@ -18,6 +18,7 @@
 #include "martial/WuGongMc.h"
 #include "platform/Tween.h"
 #include "utils/GameGlobals.h"
+#include "utils/ReplyFields.h"
 
 namespace {
 
@@ -315,9 +316,17 @@ void NeiGong::InnerSkillUp(const Json& d) {
   Json& data = SignedIn::store("NeiGong::InnerSkillUp").data;
   if (up_bt_->currentFrame() == 1) data["inner_skill_exp"] = rt::jint(data, "inner_skill_exp") - up_exp;
   showExp();
-  long long lv = rt::jint(d, "lv"), state = rt::jint(d, "state");
-  changeItem(openId_, lv, state, rt::jint(d, "real_lv"));
-  if (lv == 0 && state >= 2) SignedIn::bag("NeiGong::InnerSkillUp").changeBook(openId_, -1);
+  // A field the reply leaves out (or sends as no number) keeps the record's value.
+  const Json* now = nullptr;
+  for (const Json& r : skillList("NeiGong::InnerSkillUp"))
+    if (r.is_object() && sameId(r, openId_)) now = &r;
+  auto field = [&d, now](const char* key) {
+    return replies::carriesNumber(d, key) ? rt::jint(d, key) : now ? rt::jint(*now, key) : 0;
+  };
+  if (now) changeItem(openId_, field("lv"), field("state"), field("real_lv"));
+  // A breakthrough, as the reply tells it, takes the book.
+  if (replies::carriesNumber(d, "lv") && rt::jint(d, "lv") == 0 && rt::jint(d, "state") >= 2)
+    SignedIn::bag("NeiGong::InnerSkillUp").changeBook(openId_, -1);
   sendInfo();
 }
 

@@ -96,6 +96,27 @@ TEST_F(CourtyardTest, TappingACoinCollectsItAndReapsAHundred) {
   EXPECT_DOUBLE_EQ(yard().coins()[0]->view()->y, yard().coins()[0]->restY() - 40);
 }
 
+// A reap reply that does not carry the purse's balance (or sends it as null or as no
+// number) keeps the coin the tap booked.
+TEST_F(CourtyardTest, AReapReplyWithoutTheBalanceKeepsTheCoinTheTapBooked) {
+  const Json players[] = {
+      {{"modeCoin", 360}},
+      {{"modeCoin", 360}, {"coin", nullptr}},
+      {{"modeCoin", 360}, {"coin", ""}},
+  };
+  for (const Json& player : players) {
+    SCOPED_TRACE(player.dump());
+    treeWith(460);
+    const long long before = rt::jint(store()["playerInfo"], "coin");
+    rt::Point p = at(0);
+    app.tapAt(p.x, p.y);
+    ASSERT_TRUE(http().ok("ReapCoin", {{"playerInfo", player}}));
+    EXPECT_EQ(rt::jint(store()["playerInfo"], "coin"), before + 100);
+    EXPECT_EQ(hudCoin(), std::to_string(before + 100));
+    app.advance(900);
+  }
+}
+
 TEST_F(CourtyardTest, OneSweepReapsEveryCoinItCrosses) {
   treeWith(800);
   rt::Point a = at(0), b = at(1), c = at(2);

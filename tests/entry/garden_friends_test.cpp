@@ -317,6 +317,31 @@ TEST_F(BreedingTest, RepliesReplaceTheSeedAndSowingMapsAndEmptyTheSlots) {
   }
 }
 
+// A reply that leaves out the seed or the sowing map (or sends it as null) keeps the stored
+// one; the slots empty all the same.
+TEST_F(BreedingTest, AReplyWithoutItsMapsKeepsTheStoredOnes) {
+  const Json sow = Json::parse(R"({"1": 2})");
+  const Json replies[] = {
+      {{"succ", 0}},
+      {{"succ", 1}, {"new_id", 4}, {"seed", nullptr}, {"sow", nullptr}},
+      {{"succ", 0}, {"sow", {{"1", 3}}}},
+  };
+  for (const Json& reply : replies) {
+    SCOPED_TRACE(reply.dump());
+    info()["garden_seed"] = Json::parse(R"({"1": {"1": 2, "2": 1}, "2": {"1": 1}})");
+    info()["garden_sow"] = sow;
+    const Json seeds = info()["garden_seed"];
+    pick(1, 1, 1);
+    pick(2, 2, 1);
+    ASSERT_TRUE(tapGarden("combine_mc/send_bt"));
+    ASSERT_TRUE(http().ok("GardenSeedCombine", reply));
+    EXPECT_EQ(info()["garden_seed"], seeds);
+    EXPECT_EQ(info()["garden_sow"], reply.contains("sow") && reply["sow"].is_object() ? reply["sow"] : sow);
+    EXPECT_EQ(panel().slot(1), 0);
+    tapBox("yes_bt");
+  }
+}
+
 TEST_F(BreedingTest, BackHidesThePanelAndReopeningEmptiesTheSlots) {
   pick(1, 1, 1);
   ASSERT_TRUE(tapGarden("combine_mc/back_bt"));

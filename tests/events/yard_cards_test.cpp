@@ -300,6 +300,33 @@ TEST_F(YardCardsTest, WishCardByGrant) {
   }
 }
 
+// A grant key whose value is null or empty grants nothing: no item without an id reaches
+// the bag, no reload is asked for, and the real grant beside it shows.
+TEST_F(YardCardsTest, AWishGrantWithoutAValueGrantsNothing) {
+  const Json replies[] = {
+      {{"coin", 300}, {"itemId", nullptr}},
+      {{"coin", 300}, {"itemId", ""}},
+      {{"coin", 300}, {"custom_award", Json::array()}},
+      {{"coin", 300}, {"treasure_id", nullptr}},
+      {{"coin", 300}, {"inner_skill_id", nullptr}},
+  };
+  for (const Json& reply : replies) {
+    SCOPED_TRACE(reply.dump());
+    const long long before = coin();
+    const long long books = stack("playerInnerBooks", 0);
+    const size_t reloads = sent("UserInfo");
+    ShiJianYardCards::showXuYuan(*GameGlobals::top, reply);
+    app.advance(400);
+    ASSERT_TRUE(card().isOpen());
+    EXPECT_EQ(stack("items", 0), 0) << "an item without an id was booked";
+    EXPECT_EQ(stack("playerInnerBooks", 0), books) << "a book without an id was booked";
+    EXPECT_EQ(sent("UserInfo"), reloads);
+    EXPECT_EQ(coin(), before + 300);
+    EXPECT_EQ(text("name_txt"), "铜钱");
+    ASSERT_TRUE(closeCard());
+  }
+}
+
 TEST_F(YardCardsTest, AWishAlreadyMadeTodayIsAMessage) {
   ShiJianYardCards::showXuYuan(*GameGlobals::top, {{"leftTime", 43200}});
   EXPECT_FALSE(card().isOpen());

@@ -474,6 +474,27 @@ TEST_F(CharacterTest, RenameSendsTheNameAndBooksTheReply) {
   EXPECT_EQ(app.http().count("BabyName"), 0u);
 }
 
+// A rename reply without the coin balance (or with one that is no number) keeps the stored
+// coin, as the family's rename and the forging replies do; the name is taken all the same.
+TEST_F(CharacterTest, ARenameReplyWithoutTheCoinKeepsTheStoredCoin) {
+  const Json replies[] = {{{"name", "林小月"}}, {{"name", "林小月"}, {"coin", nullptr}}, {{"name", "林小月"}, {"coin", "?"}}};
+  for (const Json& reply : replies) {
+    SCOPED_TRACE(reply.dump());
+    store()["playerInfo"]["coin"] = 5230;
+    open();
+    ASSERT_TRUE(tap("mcc/modify_bt"));
+    GameEvent named(GameEvent::MODIFY_NAME);
+    named.data = "林小月";
+    XiuGaiMingZi::getInstance().dispatchEvent(named);
+    ASSERT_TRUE(app.http().ok("BabyName", reply));
+    EXPECT_EQ(rt::jstr(store()["playerInfo"], "nickname"), "林小月");
+    EXPECT_EQ(store()["playerInfo"]["coin"], Json(5230));
+    ok();
+    ASSERT_TRUE(tap("mcc/close_mc"));
+    run(400);
+  }
+}
+
 // ===================== the sheet =====================
 
 TEST_F(CharacterTest, TheSheetTotalsTheSourcesAndTheBreakdownTakesSbOrS) {

@@ -206,6 +206,37 @@ TEST_F(InnerScreen, OrdinaryLevelUpTakesTheShownCost) {
   EXPECT_FALSE(ng().isUping);
 }
 
+// A level-up reply changes only the fields it carries as numbers; one that carries none
+// keeps the record and takes no book.
+TEST_F(InnerScreen, ALevelUpReplyWithoutItsFieldsKeepsWhatItLeavesOut) {
+  struct Case {
+    Json reply;
+    long long lv, state, real;
+  };
+  const Case cases[] = {
+      {Json::object(), 50, 1, 50},
+      {{{"lv", nullptr}, {"state", "?"}, {"real_lv", Json::array()}}, 50, 1, 50},
+      {{{"lv", 51}}, 51, 1, 50},
+      {{{"state", "2"}, {"real_lv", 52}}, 50, 2, 52},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reply.dump());
+    seed();
+    open();
+    ASSERT_TRUE(tapTab(1));
+    ASSERT_TRUE(tapRow(0));
+    ASSERT_TRUE(http().ok("InnerSkillInfo", info(1, 50, 40)));
+    ASSERT_TRUE(tapIn("innerMc/up_bt"));
+    ASSERT_TRUE(http().ok("InnerSkillUp", c.reply));
+    EXPECT_EQ(rt::jint(record(1), "lv"), c.lv);
+    EXPECT_EQ(rt::jint(record(1), "state"), c.state);
+    EXPECT_EQ(rt::jint(record(1), "real_lv"), c.real);
+    EXPECT_TRUE(books().empty());
+    ASSERT_TRUE(http().ok("InnerSkillInfo", info(1, c.lv, 42)));
+    ng().close();
+  }
+}
+
 TEST_F(InnerScreen, ARefusedLevelUpLeavesTheButtonWorking) {
   open();
   ASSERT_TRUE(tapTab(1));
