@@ -499,8 +499,9 @@ void QingLuo::userInfo(const rt::Json& d) {
   // 3. The worn looks.
   useDress();
 
-  // 4. The first scene and the HUD, once per sign-in.
-  if (isAddGame) {
+  // 4. The first scene and the HUD, once per sign-in; also when the first snapshot of the
+  // sign-in went missing and a later reload is the first to arrive.
+  if (isAddGame || !gameFace) {
     moveTo(rt::jint(rt::jat(rt::jget(store, "isNewPlayers"), 0)) ? Scene::Forecourt : Scene::Room);
     if (!gameFace) gameFace = GameFace::create();
     gameFace->addFace();
@@ -542,7 +543,10 @@ void QingLuo::userInfo(const rt::Json& d) {
   // 8. - 10.
   setRenWu();
   if (auto* tab = dynamic_cast<XinShouRenWu*>(GameGlobals::guideTask.get())) {
-    if (rt::jget(info, "curGuideTask").is_array()) {
+    // Only a task record with its id is a task to follow: a list, an empty record, null or
+    // no field at all means none.
+    const rt::Json& task = rt::jget(info, "curGuideTask");
+    if (!task.is_object() || rt::jget(task, "id").is_null()) {
       tab->visible = false;
       tab->removeEvent();
     } else {

@@ -362,5 +362,79 @@ TEST_F(QingLuoTest, RefusedSignInStopsThereWithTheOverlayKept) {
   EXPECT_EQ(GameGlobals::nowPage, "");
 }
 
+// The newcomer tab follows only a task record that carries its id; a list, an empty record,
+// null, a record without an id or no field at all hides it, and the next snapshot with a
+// task shows it again.
+TEST_F(QingLuoTest, TheNewcomerTabShowsOnlyForATaskWithItsId) {
+  Json info = sampleInfo();
+  info["curGuideTask"] = {{"id", 1}, {"finish", 0}};
+  enterGame(info);
+  ASSERT_NE(GameGlobals::guideTask, nullptr);
+  ASSERT_TRUE(GameGlobals::guideTask->visible);
+  struct Case {
+    const char* name;
+    Json task;  // discarded: the field is left out
+    bool shown;
+  };
+  const Case cases[] = {
+      {"a list", Json::array(), false},
+      {"with its id", {{"id", 2}, {"finish", 0}}, true},
+      {"left out", Json(Json::value_t::discarded), false},
+      {"with its id again", {{"id", 2}, {"finish", 0}}, true},
+      {"null", nullptr, false},
+      {"with its id once more", {{"id", 2}, {"finish", 1}}, true},
+      {"an empty record", Json::object(), false},
+      {"a record without an id", {{"finish", 0}}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Json next = sampleInfo();
+    next.erase("curGuideTask");
+    if (!c.task.is_discarded()) next["curGuideTask"] = c.task;
+    main->loadUserInfo();
+    answerSnapshot(next);
+    EXPECT_EQ(GameGlobals::guideTask->visible, c.shown);
+  }
+}
+
+// The first snapshot of a sign-in went missing (refused, unreadable, or timed out while its
+// resend box waited): the poll asks for the snapshot again on its own, and that snapshot
+// still brings the first scene and the HUD, or the player is left on an empty screen while
+// the poll goes on beneath it.
+struct LostSnapshotCase {
+  const char* name;
+  int how;  // 0 refused, 1 no JSON, 2 timed out and its box left until the poll reloads
+};
+
+class LostFirstSnapshotTest : public QingLuoTest, public ::testing::WithParamInterface<LostSnapshotCase> {};
+
+TEST_P(LostFirstSnapshotTest, TheNextSnapshotStillShowsTheFirstScene) {
+  GameGlobals::serverList = Json::parse(R"([{"id": 1, "name": "青萝山"}])");
+  storeAccount();
+  toSdkSignIn();
+  sdkSignedIn();
+  answerLogin();
+  switch (GetParam().how) {
+    case 0: ASSERT_TRUE(http().refuse("UserInfo", 1, "err_uid")); break;
+    case 1: ASSERT_TRUE(http().answer("UserInfo", "<html>busy</html>")); break;
+    default: app.advance(15000); break;  // the time-out box waits for OK
+  }
+  EXPECT_EQ(GameGlobals::nowPage, "");
+  // The poll timer was started with the snapshot request: its first tick.
+  app.advance(GetParam().how == 2 ? 15100 : 30100);
+  answerPoll();  // its day differs from the unset day mark: a reload
+  ASSERT_EQ(http().count("UserInfo"), 1u);
+  answerSnapshot();
+  EXPECT_NE(GameGlobals::nowPage, "") << "no first scene";
+  EXPECT_NE(main->gameFace, nullptr) << "no HUD";
+  // The poll goes on.
+  EXPECT_EQ(http().count("UserEvent"), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, LostFirstSnapshotTest,
+                         ::testing::Values(LostSnapshotCase{"refused", 0}, LostSnapshotCase{"unreadable", 1},
+                                           LostSnapshotCase{"timedOut", 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace qingluo_test
