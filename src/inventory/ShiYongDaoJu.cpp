@@ -42,8 +42,11 @@ const ModeText kTexts[kModes] = {
     {"宠物道具使用", "当前可使用数量：", "输入数量:"},
 };
 
-void popup(const std::string& title, const AwardRecord& award) {
-  HuoDeWuPing::getInstance().show(*GameGlobals::top, title, award);
+// The reward popup books the award as it shows it; a reply come too late for it books the
+// award alone.
+void popup(bool shown, const std::string& title, const AwardRecord& award) {
+  if (shown) HuoDeWuPing::getInstance().show(*GameGlobals::top, title, award);
+  else HuoDeWuPing::book(award);
 }
 bool has(const Json& data, const char* key) {
   const Json& v = rt::jget(data, key);
@@ -94,6 +97,7 @@ void ShiYongDaoJu::show(rt::DisplayObjectContainer& parent, int mode, const Json
                         std::function<void(const Json& reply)> done) {
   build();
   open_.clear();
+  ++opening_;
   done_ = std::move(done);
   parent.addChild(ptr());
   ScreenKit::slideIn(open_, *this, 0);
@@ -105,9 +109,10 @@ void ShiYongDaoJu::show(rt::DisplayObjectContainer& parent, int mode, const Json
   coin_txt_->setText("");
   old_max = max;
   // The item table answers its first row for an id it lacks (a gem kind, a herb number):
-  // only the item's own row says it is used one at a time.
+  // only the item's own row says it is used one at a time. A pet box is opened one at a
+  // time: the reply names the one book it held.
   const Json& row = GameGlobals::getThingInfo(id);
-  bool single = rt::looseEquals(rt::jget(row, "id"), id) && rt::jint(row, "isMaxOne") == 1;
+  bool single = mode == 9 || (rt::looseEquals(rt::jget(row, "id"), id) && rt::jint(row, "isMaxOne") == 1);
   maxNum = single ? 1 : max;
   use_num_txt_->setText(single ? "1" : "");
   show_num_txt_->setText(std::to_string(maxNum));
@@ -137,57 +142,63 @@ long long ShiYongDaoJu::entered() const {
 void ShiYongDaoJu::clickYes() {
   long long n = entered();
   if (n < 1 || n > maxNum) return say("请输入正确的数量");
+  const Asked at{opening_, itemId, n, done_};
+  auto reply = [this, at](void (ShiYongDaoJu::*handle)(const Json&, const Asked&)) {
+    return replies_.guard([this, at, handle](const Json& d) { (this->*handle)(d, at); });
+  };
   switch (type) {
     case 1:
-      return HttpQQ::toRequest(HttpQQ::UseSundries, open_.guard([this, n](const Json& d) { UseSundries(d, n); }),
-                       {{"id", itemId}, {"num", n}});
+      return HttpQQ::toRequest(HttpQQ::UseSundries, reply(&ShiYongDaoJu::UseSundries), {{"id", itemId}, {"num", n}});
     case 2:
-      return HttpQQ::toRequest(HttpQQ::EquipCrystaltCombine, open_.guard([this](const Json& d) { EquipCrystaltCombine(d); }),
-                       {{"item_id", itemId}, {"num", n}});
+      return HttpQQ::toRequest(HttpQQ::EquipCrystaltCombine, reply(&ShiYongDaoJu::EquipCrystaltCombine),
+                               {{"item_id", itemId}, {"num", n}});
     case 3:
-      return HttpQQ::toRequest(HttpQQ::ExplorePlunder, open_.guard([this](const Json& d) { ExplorePlunder(d); }),
-                       {{"item_id", kTombItem}, {"to_no", n}});
-    case 4:
-      return HttpQQ::toRequest(HttpQQ::ItemSell, open_.guard([this](const Json& d) { ItemSell(d); }), {{"id", itemId}, {"num", n}});
+      return HttpQQ::toRequest(HttpQQ::ExplorePlunder, reply(&ShiYongDaoJu::ExplorePlunder),
+                               {{"item_id", kTombItem}, {"to_no", n}});
+    case 4: return HttpQQ::toRequest(HttpQQ::ItemSell, reply(&ShiYongDaoJu::ItemSell), {{"id", itemId}, {"num", n}});
     case 5:
-      return HttpQQ::toRequest(HttpQQ::EquipFragmentSeparate, open_.guard([this](const Json& d) { EquipFragmentSeparate(d); }),
-                       {{"id", itemId}, {"num", n}});
-    case 6:
-      return HttpQQ::toRequest(HttpQQ::GardenSale, open_.guard([this](const Json& d) { GardenSale(d); }), {{"id", itemId}, {"num", n}});
+      return HttpQQ::toRequest(HttpQQ::EquipFragmentSeparate, reply(&ShiYongDaoJu::EquipFragmentSeparate),
+                               {{"id", itemId}, {"num", n}});
+    case 6: return HttpQQ::toRequest(HttpQQ::GardenSale, reply(&ShiYongDaoJu::GardenSale), {{"id", itemId}, {"num", n}});
     case 7:
-      return HttpQQ::toRequest(HttpQQ::PointExchange, open_.guard([this](const Json& d) { PointExchange(d); }),
-                       {{"id", itemId}, {"num", n}, {"p_type", para}});
+      return HttpQQ::toRequest(HttpQQ::PointExchange, reply(&ShiYongDaoJu::PointExchange),
+                               {{"id", itemId}, {"num", n}, {"p_type", para}});
     case 8:
-      return HttpQQ::toRequest(HttpQQ::GemUp, open_.guard([this](const Json& d) { GemUp(d); }),
-                       {{"id", itemId}, {"lv", rt::jget(para, "lv")}, {"num", n}});
+      return HttpQQ::toRequest(HttpQQ::GemUp, reply(&ShiYongDaoJu::GemUp),
+                               {{"id", itemId}, {"lv", rt::jget(para, "lv")}, {"num", n}});
     case 9:
-      return HttpQQ::toRequest(HttpQQ::PetSkillBox, open_.guard([this, n](const Json& d) { PetSkillBox(d, n); }),
-                       {{"id", itemId}, {"num", n}});
+      return HttpQQ::toRequest(HttpQQ::PetSkillBox, reply(&ShiYongDaoJu::PetSkillBox), {{"id", itemId}, {"num", n}});
     default: return;
   }
 }
 
-// ----- mode 1 -----
-
-void ShiYongDaoJu::UseSundries(const Json& data, long long n) {
-  SignedIn::bag("ShiYongDaoJu::UseSundries").changeItem(rt::jint(itemId), -n);
-  useTable(data);
-  // An item used one at a time and held several times: the dialog stays for the next.
-  if (maxNum == 1 && old_max > 1) {
-    --old_max;
-    use_num_txt_->setText("1");
-    return;
-  }
-  close();
+bool ShiYongDaoJu::staysForTheNext() {
+  if (maxNum != 1 || old_max <= 1) return false;
+  --old_max;
+  use_num_txt_->setText("1");
+  return true;
 }
 
-void ShiYongDaoJu::useTable(const Json& d) {
+// ----- mode 1 -----
+
+void ShiYongDaoJu::UseSundries(const Json& data, const Asked& at) {
+  SignedIn::bag("ShiYongDaoJu::UseSundries").changeItem(rt::jint(at.id), -at.n);
+  useTable(data, at);
+  if (current(at) && !staysForTheNext()) close();
+}
+
+void ShiYongDaoJu::useTable(const Json& d, const Asked& at) {
   const char* who = "ShiYongDaoJu::UseSundries";
+  const bool shown = current(at);
+  auto popup = [shown](const std::string& title, const AwardRecord& award) { ::popup(shown, title, award); };
+  auto say = [shown](const std::string& text) {
+    if (shown) message_box::say(text);
+  };
   auto award = [](const char* kind, const Json& id, const Json& num) {
     return AwardRecord{kind, id.is_null() ? "" : rt::jstr(id), rt::jint(num)};
   };
   auto pair = [](const Json& v) { return v.is_array() && v.size() >= 2; };
-  switch (rt::jint(itemId)) {
+  switch (rt::jint(at.id)) {
     case 5002:
       if (has(d, "point")) popup("红包使用成功获得物品", award("integral", {}, d["point"]));
       return;
@@ -228,7 +239,7 @@ void ShiYongDaoJu::useTable(const Json& d) {
       if (!has(d, "attr_v")) return;
       static const std::pair<const char*, const char*> attrs[] = {
           {"体", "hp"}, {"力", "str"}, {"敏", "dex"}, {"智", "int"}, {"耐", "wil"}};
-      const auto& [word, key] = attrs[rt::jint(itemId) - 5012];
+      const auto& [word, key] = attrs[rt::jint(at.id) - 5012];
       Json& p = playerInfo(who);
       p[key] = rt::jint(p, key) + rt::jint(d, "attr_v");
       p[std::string("real_") + key] = p[key];
@@ -293,52 +304,57 @@ void ShiYongDaoJu::useTable(const Json& d) {
 
 // ----- modes 2 to 9 -----
 
-void ShiYongDaoJu::EquipCrystaltCombine(const Json& d) {
+void ShiYongDaoJu::EquipCrystaltCombine(const Json& d, const Asked& at) {
   long long made = taken(rt::jget(d, "num"));
   Bag& bag = SignedIn::bag("ShiYongDaoJu::EquipCrystaltCombine");
-  bag.changeItem(rt::jint(itemId), -4 * made);
+  bag.changeItem(rt::jint(at.id), -4 * made);
   bag.changeItem(rt::jint(d, "crystalt_id"), made);
+  if (!current(at)) return;
   ShiJianCraftCards::showCrystaltCombine(*GameGlobals::top, d);
   close();
 }
 
-void ShiYongDaoJu::ExplorePlunder(const Json& d) {
+void ShiYongDaoJu::ExplorePlunder(const Json& d, const Asked& at) {
+  // The tomb books the floor reached from the event, if it still waits for it.
   dispatchEvent(GameEvent(GameEvent::GAME_OVER, d));
   SignedIn::shell("ShiYongDaoJu::ExplorePlunder").loadUserInfo();
-  close();
+  if (current(at)) close();
 }
 
-void ShiYongDaoJu::ItemSell(const Json& d) {
-  say("物品卖出成功，获得铜钱" + rt::jstr(d, "coin"));
+void ShiYongDaoJu::ItemSell(const Json& d, const Asked& at) {
+  if (current(at)) say("物品卖出成功，获得铜钱" + rt::jstr(d, "coin"));
   SignedIn::bag("ShiYongDaoJu::ItemSell").changeItem(rt::jint(d, "item_id"), -taken(rt::jget(d, "item_num")));
   addCoin("ShiYongDaoJu::ItemSell", rt::jint(d, "coin"));
-  close();
+  if (current(at)) close();
 }
 
-void ShiYongDaoJu::EquipFragmentSeparate(const Json& d) {
+void ShiYongDaoJu::EquipFragmentSeparate(const Json& d, const Asked& at) {
   Bag& bag = SignedIn::bag("ShiYongDaoJu::EquipFragmentSeparate");
-  bag.changeItem(rt::jint(itemId), -taken(rt::jget(d, "num")));
+  bag.changeItem(rt::jint(at.id), -taken(rt::jget(d, "num")));
   bag.changeItem(rt::jint(d, "crystal_id"), taken(rt::jget(d, "crystalt_num")));
+  if (!current(at)) return;
   ShiJianCraftCards::showEquipCrystaltCombine(*GameGlobals::top, d);
   close();
 }
 
-void ShiYongDaoJu::GardenSale(const Json& d) {
-  say("物品卖出成功，获得铜钱" + rt::jstr(d, "coin"));
+void ShiYongDaoJu::GardenSale(const Json& d, const Asked& at) {
+  if (current(at)) say("物品卖出成功，获得铜钱" + rt::jstr(d, "coin"));
   SignedIn::bag("ShiYongDaoJu::GardenSale").changeFruit(rt::jint(d, "item_id"), -taken(rt::jget(d, "item_num")));
   addCoin("ShiYongDaoJu::GardenSale", rt::jint(d, "coin"));
-  close();
+  if (current(at)) close();
 }
 
-void ShiYongDaoJu::PointExchange(const Json& d) {
-  if (done_) done_(d);
-  close();
+void ShiYongDaoJu::PointExchange(const Json& d, const Asked& at) {
+  if (at.done) at.done(d);
+  if (current(at)) close();
 }
 
-void ShiYongDaoJu::GemUp(const Json& d) {
+void ShiYongDaoJu::GemUp(const Json& d, const Asked& at) {
   const char* who = "ShiYongDaoJu::GemUp";
-  GameSound::playOnceSound("sound_jl", 0.5);
-  say("宝石合成成功");
+  if (current(at)) {
+    GameSound::playOnceSound("sound_jl", 0.5);
+    say("宝石合成成功");
+  }
   // The reply carries the new totals; a reply without them keeps what is stored.
   SignedIn::purse(who).book(Purse::Currency::Coin, 0, rt::jget(d, "coin"));
   const Json& gems = rt::jget(d, "gem_list");
@@ -348,27 +364,28 @@ void ShiYongDaoJu::GemUp(const Json& d) {
     info["gem_list"] = gems;
   }
   CangKuBaoShi::getInstance().setData();
-  close();
+  if (current(at)) close();
 }
 
-void ShiYongDaoJu::PetSkillBox(const Json& d, long long n) {
+void ShiYongDaoJu::PetSkillBox(const Json& d, const Asked& at) {
   const char* who = "ShiYongDaoJu::PetSkillBox";
-  // One box is opened whatever the count: the reply names one book.
+  // One box opened, one book named.
   Json& items = infoMap(who, "pet_item");
-  std::string item = rt::jstr(itemId);
+  std::string item = rt::jstr(at.id);
   long long left = rt::jint(items, item) - 1;
   if (left > 0) items[item] = left;
   else items.erase(item);
   bool named = (d.is_number() && rt::jint(d) > 0) || (d.is_string() && rt::jint(d) > 0);
   if (named) {
-    GameSound::playOnceSound("sound_jl", 0.5);
     Json& books = infoMap(who, "pet_book");
     std::string book = rt::jstr(d);
     books[book] = rt::jint(books, book) + 1;
   }
-  // More boxes entered than the one booked: the account follows the server.
-  if (n > 1) SignedIn::shell(who).loadUserInfo();
-  if (done_) done_(d);
-  if (named) popup("恭喜，打开宝箱获得魔兽要诀:", AwardRecord{"pbook", rt::jstr(d), 1});
-  close();
+  if (at.done) at.done(d);
+  if (!current(at)) return;
+  if (named) {
+    GameSound::playOnceSound("sound_jl", 0.5);
+    popup(true, "恭喜，打开宝箱获得魔兽要诀:", AwardRecord{"pbook", rt::jstr(d), 1});
+  }
+  if (!staysForTheNext()) close();
 }

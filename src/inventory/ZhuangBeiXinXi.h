@@ -132,16 +132,27 @@ class ZhuangBeiXinXi : public rt::Sprite {
   void pickGem(int socket);
   void showGemPanel(int socket);
   void hideGemPanel();
-  void GemOpen(const rt::Json& data, long long cost);
-  void GemTakeOn(const rt::Json& data);
-  void GemTakeOff(const rt::Json& data);
+  // The socket and awakening replies book on the piece they were asked for (`eid`), whether
+  // the detail still shows it or not; only the messages and the detail's view wait for it.
+  void GemOpen(const rt::Json& data, long long cost, const rt::Json& eid);
+  void GemTakeOn(const rt::Json& data, const rt::Json& eid);
+  void GemTakeOff(const rt::Json& data, const rt::Json& eid);
+  // A socket reply for a piece the detail no longer shows: its record and the gem stock
+  // booked. False while the detail shows the piece.
+  bool bookSocketAway(const rt::Json& data, const rt::Json& eid);
   void clickJueXing();
   void clickSelect();
   void onChosen(GameEvent& e);
   void stopChoosing();
   void clickYes();
   void closeJueXing();
-  void GainAct(const rt::Json& data, const rt::Json& entry);
+  // What an awakening asked for: the base-key entry of its grade, the kept and the consumed
+  // piece, and whether they are treasures.
+  struct Awakening {
+    rt::Json entry, kept, consumed;
+    bool treasure = false;
+  };
+  void GainAct(const rt::Json& data, const Awakening& asked);
   // The `gain` base-key entry of the piece's template grade: "" when there is none.
   std::string gainEntry() const;
 
@@ -178,7 +189,7 @@ class ZhuangBeiXinXi : public rt::Sprite {
   rt::Sprite *jueXing_bt_ = nullptr, *see_rank_bt_ = nullptr;
   rt::MovieClip *tiHuan_ = nullptr, *suo_mc_ = nullptr;
   rt::Scope open_;    // one showing of the screen
-  rt::Scope replies_; // the lock and forging replies, which book whether it is open or not
+  rt::Scope replies_; // the lock, forging, socket and awakening replies, which book whether it is open or not
   rt::Scope gem_;     // the gem panel's take-off button
   rt::Scope pick_;    // a socket's gem pick in the gem bag
   rt::Scope choose_;  // the awakening's choice in the bag

@@ -94,15 +94,24 @@ void ZhuangBeiXinXi::openSocket() {
   long long open = rt::jint(record_, "gem_open");
   long long cost = listField(takeGem_, open, 1);
   ask("是否花费" + num(cost) + "铜钱和一张锻造符打开第" + num(open + 1) + "个孔，有较低机率成功,确定吗？", [this, cost] {
-    HttpQQ::toRequest(HttpQQ::GemOpen, open_.guard([this, cost](const Json& data) { GemOpen(data, cost); }),
-                      {{"eid", rt::jget(record_, "eid")}});
+    const Json eid = rt::jget(record_, "eid");
+    HttpQQ::toRequest(HttpQQ::GemOpen, replies_.guard([this, cost, eid](const Json& data) { GemOpen(data, cost, eid); }),
+                      {{"eid", eid}});
   });
 }
 
-void ZhuangBeiXinXi::GemOpen(const Json& data, long long cost) {
+void ZhuangBeiXinXi::GemOpen(const Json& data, long long cost, const Json& eid) {
   // A failed opening is still paid for.
   addCoin(-cost);
-  if (rt::jint(data, "succ") == 0) {
+  const bool opened = rt::jint(data, "succ") != 0;
+  if (!showing("eid", eid)) {
+    const Json* row = storeRow("EquipList", "eid", eid);
+    if (opened && row) {
+      Json piece = *row;
+      piece["gem_open"] = rt::jint(piece, "gem_open") + 1;
+      bookEquipAway(piece, Json::object());
+    }
+  } else if (!opened) {
     say("很遗憾，开孔失败");
   } else {
     say("恭喜您，装备开孔成功，现在可以镶嵌宝石了");
@@ -118,18 +127,30 @@ void ZhuangBeiXinXi::pickGem(int socket) {
   pick_.clear();
   bag.show(*GameGlobals::top, true);
   pick_.on<GameEvent>(bag, GameEvent::SELECK_THING, [this, socket](GameEvent& e) {
-    HttpQQ::toRequest(HttpQQ::GemTakeOn, open_.guard([this](const Json& data) { GemTakeOn(data); }),
-                      {{"eid", rt::jget(record_, "eid")}, {"pos", socket}, {"id", e.data}, {"lv", e.dataI}});
+    const Json eid = rt::jget(record_, "eid");
+    HttpQQ::toRequest(HttpQQ::GemTakeOn, replies_.guard([this, eid](const Json& data) { GemTakeOn(data, eid); }),
+                      {{"eid", eid}, {"pos", socket}, {"id", e.data}, {"lv", e.dataI}});
   });
   pick_.on<GameEvent>(bag, GameEvent::CLOSE, [this](GameEvent&) { pick_.clear(); });
 }
 
-void ZhuangBeiXinXi::GemTakeOn(const Json& data) {
+bool ZhuangBeiXinXi::bookSocketAway(const Json& data, const Json& eid) {
+  if (showing("eid", eid)) return false;
+  const Json& piece = rt::jget(data, "equipInfo");
+  if (piece.is_object() && rt::looseEquals(rt::jget(piece, "eid"), eid) && storeRow("EquipList", "eid", eid)) {
+    bookEquipAway(piece, Json::object());
+    storeGems(data);
+  }
+  return true;
+}
+
+void ZhuangBeiXinXi::GemTakeOn(const Json& data, const Json& eid) {
+  if (bookSocketAway(data, eid)) return;
   pick_.clear();
   CangKuBaoShi& bag = CangKuBaoShi::getInstance();
   if (bag.isOpen()) bag.clickClose();
   const Json& piece = rt::jget(data, "equipInfo");
-  if (!piece.is_object() || !rt::looseEquals(rt::jget(piece, "eid"), rt::jget(record_, "eid"))) return;
+  if (!piece.is_object() || !rt::looseEquals(rt::jget(piece, "eid"), eid)) return;
   setData(piece);
   storeGems(data);
 }
@@ -149,8 +170,9 @@ void ZhuangBeiXinXi::showGemPanel(int socket) {
   gem_.clear();
   ScreenKit::wireSilent(gem_, *rt::child<rt::Sprite>(gem_mc_, "xieXia"), [this, socket] {
     ask("卸下宝石后，宝石将不能发挥作用，确定吗？", [this, socket] {
-      HttpQQ::toRequest(HttpQQ::GemTakeOff, open_.guard([this](const Json& data) { GemTakeOff(data); }),
-                        {{"eid", rt::jget(record_, "eid")}, {"pos", socket}});
+      const Json eid = rt::jget(record_, "eid");
+      HttpQQ::toRequest(HttpQQ::GemTakeOff, replies_.guard([this, eid](const Json& data) { GemTakeOff(data, eid); }),
+                        {{"eid", eid}, {"pos", socket}});
     });
   });
 }
@@ -160,10 +182,11 @@ void ZhuangBeiXinXi::hideGemPanel() {
   if (gem_mc_) gem_mc_->visible = false;
 }
 
-void ZhuangBeiXinXi::GemTakeOff(const Json& data) {
+void ZhuangBeiXinXi::GemTakeOff(const Json& data, const Json& eid) {
+  if (bookSocketAway(data, eid)) return;
   hideGemPanel();
   const Json& piece = rt::jget(data, "equipInfo");
-  if (!piece.is_object() || !rt::looseEquals(rt::jget(piece, "eid"), rt::jget(record_, "eid"))) return;
+  if (!piece.is_object() || !rt::looseEquals(rt::jget(piece, "eid"), eid)) return;
   say("宝石拆除成功，请到内宅的宝箱内查看");
   setData(piece);
   storeGems(data);
@@ -247,20 +270,22 @@ void ZhuangBeiXinXi::clickYes() {
   ask(treasure ? "通灵操作不可逆转，使用后右边的宝物将会彻底消失，同时需要消耗铜钱" + coin + "、灵山宝玉" + material + "个，确定吗？"
                : "开光操作不可逆转，使用后右边的装备将会彻底消失，同时需要消耗铜钱" + coin + "、千年玄铁" + material + "个，确定吗？",
       [this, treasure, e] {
-        HttpQQ::toRequest(HttpQQ::GainAct, open_.guard([this, e](const Json& data) { GainAct(data, e); }),
-                          {{"id1", rt::jget(record_, treasure ? "t_id" : "eid")}, {"id2", chosen_}, {"type", treasure ? 1 : 2}});
+        const Awakening asked{e, rt::jget(record_, treasure ? "t_id" : "eid"), chosen_, treasure};
+        HttpQQ::toRequest(HttpQQ::GainAct, replies_.guard([this, asked](const Json& data) { GainAct(data, asked); }),
+                          {{"id1", asked.kept}, {"id2", asked.consumed}, {"type", treasure ? 1 : 2}});
       });
 }
 
-void ZhuangBeiXinXi::GainAct(const Json& data, const Json& entry) {
-  const bool treasure = isTreasure();
+void ZhuangBeiXinXi::GainAct(const Json& data, const Awakening& asked) {
+  const bool treasure = asked.treasure;
   const char* list = treasure ? "TreasureList" : "EquipList";
   const char* key = treasure ? "t_id" : "eid";
   const Json& info = rt::jget(data, "info");
-  const Json keptId = rt::jget(record_, key);
+  const Json& keptId = asked.kept;
   if (!info.is_object() || !rt::looseEquals(rt::jget(info, key), keptId) || !storeRow(list, key, keptId)) return;
-  const Json consumed = chosen_;
-  setData(info);
+  const Json& consumed = asked.consumed;
+  const bool shown = showing(key, keptId);
+  if (shown) setData(info);
 
   const Json& fj = rt::jget(data, "fj");
   long long itemId = rt::jint(fj, "itemId"), itemNum = rt::jint(fj, "itemNum"), back = rt::jint(fj, "coin");
@@ -275,9 +300,9 @@ void ZhuangBeiXinXi::GainAct(const Json& data, const Json& entry) {
     addCoin(back);
   }
   const std::string done = treasure ? "恭喜，通灵成功!" : "恭喜，开光成功!";
-  say(text.empty() ? done : done + (treasure ? "\n副宝物返回以下物品:\n" : "\n副装备返回以下物品:\n") + text);
+  if (shown) say(text.empty() ? done : done + (treasure ? "\n副宝物返回以下物品:\n" : "\n副装备返回以下物品:\n") + text);
 
-  const std::string e = rt::jstr(entry);
+  const std::string e = rt::jstr(asked.entry);
   addCoin(-listField(e, 0, 3));
   SignedIn::bag("ZhuangBeiXinXi::GainAct").changeItem(treasure ? kTreasureMaterial : kEquipMaterial, -listField(e, 0, 4), false);
 
@@ -289,7 +314,8 @@ void ZhuangBeiXinXi::GainAct(const Json& data, const Json& entry) {
     }
   if (Json* kept = storeRow(list, key, keptId)) *kept = info;
   SignedIn::bag("ZhuangBeiXinXi::GainAct").setData();
-  closeJueXing();
+  // A worn piece is never awakened: the panel holds nothing of either.
+  if (shown) closeJueXing();
 }
 
 void ZhuangBeiXinXi::closeJueXing() {

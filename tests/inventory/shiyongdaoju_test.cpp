@@ -113,7 +113,7 @@ TEST_F(QuantityDialog, OpeningShowsTheModesTextsAndTheMaximum) {
       {6, 3, 10, "果实卖出", "最大可售出：", "卖出:", "10", ""},  // herb 3: no item row of its own
       {7, 2, 1, "积分兑换", "可兑换数量：", "兑换:", "1", ""},
       {8, 1, 2, "宝石合成", "当前可合成数量：", "输入数量:", "2", ""},
-      {9, 2, 3, "宠物道具使用", "当前可使用数量：", "输入数量:", "3", ""},
+      {9, 2, 3, "宠物道具使用", "当前可使用数量：", "输入数量:", "1", "1"},  // a box at a time
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
@@ -152,19 +152,24 @@ TEST_F(QuantityDialog, OnlyACountWithinTheMaximumIsSent) {
   EXPECT_LE(field("use_num_txt")->text().size(), 9u);
 }
 
+// One confirm of a mode: how the dialog is opened, what is typed, the command and the
+// fields it sends, the reply, and what the reply must have booked.
+struct ModeCase {
+  const char* name;
+  int mode;
+  Json id;
+  long long max;
+  Json para;
+  const char* typed;
+  const char* command;
+  Json fields;
+  Json reply;
+  std::function<void(QuantityDialog&)> check;
+  bool reopen = false;  // the dialog opened again on another item before the reply came
+};
+
 TEST_F(QuantityDialog, EachModeSendsItsCommandAndBooksItsReply) {
-  struct Case {
-    const char* name;
-    int mode;
-    Json id;
-    long long max;
-    Json para;
-    const char* typed;
-    const char* command;
-    Json fields;
-    Json reply;
-    std::function<void(QuantityDialog&)> check;
-  } cases[] = {
+  const ModeCase cases[] = {
       {"combine crystals", 2, 7001, 2, {}, "2", "EquipCrystaltCombine", {{"item_id", "7001"}, {"num", "2"}},
        {{"num", 2}, {"crystalt_id", 7002}},
        [](QuantityDialog& t) {
@@ -213,7 +218,7 @@ TEST_F(QuantityDialog, EachModeSendsItsCommandAndBooksItsReply) {
          const auto& log = t.harness().audio().log;
          EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& l) { return l.find("sound_jl") != std::string::npos; }));
        }},
-      {"pet item, one box whatever was entered", 9, 2, 3, {}, "1", "PetSkillBox", {{"id", "2"}, {"num", "1"}}, 41,
+      {"pet item, the one box held", 9, 2, 1, {}, "1", "PetSkillBox", {{"id", "2"}, {"num", "1"}}, 41,
        [](QuantityDialog& t) {
          EXPECT_EQ(t.store()["info"]["pet_item"], Json::parse(R"({"2": 2})"));
          EXPECT_EQ(t.store()["info"]["pet_book"], Json::parse(R"({"41": 1})"));
@@ -222,15 +227,8 @@ TEST_F(QuantityDialog, EachModeSendsItsCommandAndBooksItsReply) {
          EXPECT_EQ(HuoDeWuPing::getInstance().award(), (AwardRecord{"pbook", "41", 1}));
          EXPECT_EQ(t.shell().count("loadUserInfo"), 0u);
        }},
-      {"pet items, three entered: one booked and a reload", 9, 2, 3, {}, "3", "PetSkillBox",
-       {{"id", "2"}, {"num", "3"}}, "41",
-       [](QuantityDialog& t) {
-         EXPECT_EQ(t.store()["info"]["pet_item"], Json::parse(R"({"2": 2})"));
-         EXPECT_EQ(t.store()["info"]["pet_book"], Json::parse(R"({"41": 1})"));
-         EXPECT_EQ(t.shell().count("loadUserInfo"), 1u);
-       }},
   };
-  for (const Case& c : cases) {
+  for (const ModeCase& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
     app.http().pending.clear();
@@ -390,6 +388,89 @@ TEST_F(QuantityDialog, ASingleUseItemHeldThreeTimesIsUsedThreeTimesFromOneOpenin
     closePopup();
     EXPECT_EQ(stack(5010), 3 - i);
     EXPECT_EQ(dialog().isOpen(), i < 3);
+  }
+}
+
+// Pet boxes held several times are opened one at a time from one opening: each confirm
+// sends one, each reply takes one box off and books the one book it names, with its popup.
+TEST_F(QuantityDialog, PetBoxesAreOpenedOneAtATimeAndEachIsBookedExactly) {
+  open(9, 2, 3);
+  EXPECT_EQ(field("show_num_txt")->text(), "1");
+  EXPECT_EQ(field("use_num_txt")->text(), "1");
+  const char* books[] = {"41", "42", "41"};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_TRUE(app.tap("top/ShiYongDaoJu/SYDJ_MC/yes_bt"));
+    const auto* req = app.http().find("PetSkillBox");
+    ASSERT_NE(req, nullptr);
+    EXPECT_EQ(req->field("num"), "1");
+    ASSERT_TRUE(app.http().ok("PetSkillBox", books[i]));
+    EXPECT_EQ(rt::jint(store()["info"]["pet_item"], "2"), 2 - i);
+    EXPECT_EQ(HuoDeWuPing::getInstance().award(), (AwardRecord{"pbook", books[i], 1}));
+    EXPECT_EQ(dialog().isOpen(), i < 2);
+    closePopup();
+  }
+  EXPECT_EQ(store()["info"]["pet_book"], Json::parse(R"({"41": 2, "42": 1})"));
+  EXPECT_FALSE(store()["info"]["pet_item"].contains("2"));
+  EXPECT_EQ(shell().count("loadUserInfo"), 0u) << "every box booked as it was opened";
+}
+
+// A reply that comes after the dialog was cancelled, or opened again for something else,
+// books what it carries on what it was asked for; it shows nothing and leaves the new
+// opening alone.
+TEST_F(QuantityDialog, AReplyAfterTheDialogClosedIsBookedWithoutShowing) {
+  const ModeCase cases[] = {
+      {"market sale, closed", 4, 5002, 4, {}, "3", "ItemSell", {}, {{"coin", 60}, {"item_id", 5002}, {"item_num", 3}},
+       [](QuantityDialog& t) {
+         EXPECT_EQ(t.stack(5002), 1);
+         EXPECT_EQ(t.store()["playerInfo"]["coin"], 160);
+       }},
+      {"fruit sale, opened again", 6, 3, 10, {}, "4", "GardenSale", {}, {{"coin", 80}, {"item_id", 3}, {"item_num", 4}},
+       [](QuantityDialog& t) {
+         EXPECT_EQ(t.store()["info"]["garden_fruit"]["3"], 6);
+         EXPECT_EQ(t.store()["playerInfo"]["coin"], 180);
+       },
+       true},
+      {"crystals, closed", 2, 7001, 2, {}, "2", "EquipCrystaltCombine", {}, {{"num", 2}, {"crystalt_id", 7002}},
+       [](QuantityDialog& t) {
+         EXPECT_EQ(t.stack(7001), 1);
+         EXPECT_EQ(t.stack(7002), 2);
+         EXPECT_EQ(testing_support::craftCard(), 0) << "no card";
+       }},
+      {"red packet, opened again", 1, 5002, 4, {}, "2", "UseSundries", {}, {{"point", 30}},
+       [](QuantityDialog& t) { EXPECT_EQ(t.stack(5002), 2); }, true},
+      {"gem combine, closed", 8, 1, 2, {{"lv", 1}, {"up_coin", 100}}, "2", "GemUp", {},
+       {{"coin", 30}, {"gem_list", {{"1", {{"1", 1}, {"2", 2}}}}}},
+       [](QuantityDialog& t) {
+         EXPECT_EQ(t.store()["playerInfo"]["coin"], 30);
+         EXPECT_EQ(t.store()["info"]["gem_list"], Json::parse(R"({"1": {"1": 1, "2": 2}})"));
+       }},
+      {"pet box, closed", 9, 2, 3, {}, "1", "PetSkillBox", {}, 41,
+       [](QuantityDialog& t) {
+         EXPECT_EQ(t.store()["info"]["pet_item"], Json::parse(R"({"2": 2})"));
+         EXPECT_EQ(t.store()["info"]["pet_book"], Json::parse(R"({"41": 1})"));
+         EXPECT_EQ(t.seen.back(), "done 41") << "the opener's lists follow";
+       }},
+  };
+  for (const ModeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    app.http().pending.clear();
+    open(c.mode, c.id, c.max, c.para);
+    enter(c.typed);
+    ASSERT_NE(app.http().find(c.command), nullptr);
+    // Closed while the request is out (the request overlay covers its own buttons).
+    dialog().close();
+    if (c.reopen) open(1, 5010, 3);
+    ASSERT_TRUE(app.http().ok(c.command, c.reply));
+    c.check(*this);
+    EXPECT_EQ(boxText(), "") << "nothing told";
+    EXPECT_FALSE(popupOpen()) << "no popup";
+    EXPECT_EQ(dialog().isOpen(), c.reopen) << "the new opening stays";
+    if (c.reopen) {
+      EXPECT_EQ(field("use_num_txt")->text(), "1");
+      dialog().close();
+    }
   }
 }
 

@@ -331,6 +331,76 @@ TEST_F(Gems, AGainActForAnotherPieceBooksNothing) {
   EXPECT_EQ(store(), before);
 }
 
+// The socket and awakening replies answered after the detail closed, or moved to another
+// piece, still book on the piece they were asked for; none of their messages shows.
+TEST_F(Gems, RepliesAfterTheDetailLeftThePieceStillBookOnIt) {
+  {
+    SCOPED_TRACE("a socket opened, the detail closed");
+    store() = sampleStore();
+    model().setData();
+    openDetail("ThingEquip", 50012);
+    ASSERT_TRUE(app.tap(d("gem_mc3")));
+    yes();
+    detail().clickClose();
+    ok("GemOpen", {{"succ", 1}});
+    EXPECT_EQ(coin(), 100000 - 20000);
+    EXPECT_EQ(items(5008), 19);
+    EXPECT_EQ(equip(50012)["gem_open"], 3);
+    EXPECT_EQ(said(), "");
+  }
+  {
+    SCOPED_TRACE("a gem set, another piece shown");
+    store() = sampleStore();
+    model().setData();
+    openDetail("ThingEquip", 50012);
+    ASSERT_TRUE(app.tap(d("gem_mc2")));
+    run(600);
+    CangKuBaoShi::getInstance().dispatchEvent(GameEvent(GameEvent::SELECK_THING, 1, 2));
+    CangKuBaoShi::getInstance().clickClose();
+    openDetail("ThingEquip", 50020);
+    Json piece = equip(50012);
+    piece["gem"] = {{"1", {3, 2}}, {"2", {1, 2}}};
+    ok("GemTakeOn", {{"equipInfo", piece}, {"gem_list", {{"1", {{"1", 6}}}}}});
+    EXPECT_EQ(equip(50012)["gem"]["2"], Json::array({1, 2}));
+    EXPECT_EQ(store()["info"]["gem_list"], Json({{"1", {{"1", 6}}}}));
+    EXPECT_EQ(socketText(2), "") << "the piece shown stays as it was";
+    detail().clickClose();
+  }
+  {
+    SCOPED_TRACE("a gem taken out, the detail closed");
+    store() = sampleStore();
+    store()["EquipList"][0]["gem"]["1"] = {3, 2};
+    model().setData();
+    openDetail("ThingEquip", 50012);
+    ASSERT_TRUE(app.tap(d("gem_mc1")));
+    ASSERT_TRUE(app.tap(d("gem_mc/xieXia")));
+    yes();
+    detail().clickClose();
+    Json piece = equip(50012);
+    piece["gem"] = Json::array();
+    ok("GemTakeOff", {{"equipInfo", piece}, {"gem_list", {{"5", {{"3", 1}}}}}});
+    EXPECT_EQ(equip(50012)["gem"], Json::array());
+    EXPECT_EQ(store()["info"]["gem_list"], Json({{"5", {{"3", 1}}}}));
+    EXPECT_EQ(said(), "");
+  }
+  {
+    SCOPED_TRACE("an awakening, the detail closed");
+    store() = sampleStore();
+    model().setData();
+    awakenBoots();
+    detail().clickClose();
+    Json kept = equip(50023);
+    kept["gain"] = Json::array({{{"k", "attr:hp"}, {"v", 40}}});
+    ok("GainAct", {{"info", kept}, {"fj", {{"itemId", 7004}, {"itemNum", 5}, {"coin", 2000}}}});
+    EXPECT_EQ(coin(), 2000);
+    EXPECT_EQ(items(7004), 5);
+    EXPECT_EQ(items(5042), 9 - 3);
+    EXPECT_TRUE(equip(50021).is_null());
+    EXPECT_EQ(equip(50023)["gain"], kept["gain"]);
+    EXPECT_EQ(said(), "");
+  }
+}
+
 // A locked socket beyond the next one still opens the next, at the next one's cost: with
 // one socket open, a tap on socket 3 offers socket 2 at entry 1 of the key.
 TEST_F(Gems, ALockedSocketPastTheNextOpensTheNextAtItsCost) {

@@ -368,7 +368,8 @@ TEST_F(PetScreen, AnItemOpensTheQuantityDialogWithItsCountAndItsTableHidesTheBut
   ASSERT_TRUE(dialog.isOpen());
   EXPECT_EQ(dialog.type, 9);
   EXPECT_EQ(rt::jint(dialog.itemId), 2001);
-  EXPECT_EQ(dialog.maxNum, 2);
+  EXPECT_EQ(dialog.old_max, 2) << "the count held";
+  EXPECT_EQ(dialog.maxNum, 1) << "boxes are opened one at a time";
 }
 
 TEST_F(PetScreen, TheListsFillFromAnyStoreWithoutFailing) {

@@ -171,7 +171,7 @@ std::vector<SweepWalk> inventoryWalks() {
       {{"Quantity_PetBox",
         [](ScreenDriver& d) {
           QingLuo::data->data["info"]["pet_item"] = {{"2", 3}};
-          return dialogWalk(d, 9, 2, 3, {}, "2");
+          return dialogWalk(d, 9, 2, 3);  // one box at a time
         }, nullptr},
        {"PetSkillBox"}},
       // ----- the bag's actions -----
