@@ -1,16 +1,39 @@
 // Every type the client makes through rt::instanceOf is either a screen of the table in
 // support/screens/ or left out in support/ScreenRegistry.cpp with a reason; every screen of the table
 // opens and closes by its own control at a tall, a standard and a tablet screen and
-// leaves nothing behind: no listener, timer, tween or display object.
+// leaves nothing behind: no listener, timer, tween or display object. Every screen of the
+// screen directory opens through it and is taken away as the directory says.
 #include "platform/SourceTree.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <cctype>
+#include <functional>
+#include <string>
 #include <vector>
 
+#include "adventures/LiLian.h"
+#include "adventures/SSFEL.h"
+#include "arenas/HuoDong.h"
+#include "arenas/JingJiChang.h"
+#include "core/ClientScreens.h"
+#include "core/Screens.h"
+#include "core/SignedIn.h"
+#include "entry/GongGaoPai.h"
+#include "entry/JHGL.h"
+#include "entry/LianDan.h"
+#include "entry/ZhongCaiXiTong.h"
+#include "events/YuanZiQiYu.h"
+#include "inventory/CangKu.h"
+#include "inventory/RenWuXinXi.h"
+#include "pets/ChongWuXinXi.h"
 #include "platform/Runtime.h"
 #include "platform/Tween.h"
+#include "sects/MenPaiXZ.h"
+#include "social/ChongZhi.h"
+#include "social/JiangLiDengLu.h"
+#include "social/LiPingMa.h"
+#include "social/ShiJi.h"
 #include "support/ScreenRegistry.h"
 #include "support/SentCommands.h"
 
@@ -60,6 +83,16 @@ TEST(ScreenRegistry, TheRecordHoldsEveryTypeOfTheSource) {
   }
 }
 
+// After a closing: no tween runs and no request waits; from the second opening on, the
+// listeners and timers are back where the opening found them.
+void expectNothingLeft(TestApp& app, int round, long long listeners, size_t timers) {
+  EXPECT_EQ(rt::Tween::activeCount(), 0u);
+  EXPECT_TRUE(app.http().pending.empty());
+  if (round == 0) return;
+  EXPECT_EQ(rt::EventDispatcher::liveListenerCount(), listeners);
+  EXPECT_EQ(app.rt().scheduledCount(), timers);
+}
+
 class ScreenRegistryLifetime : public ::testing::TestWithParam<std::pair<int, int>> {};
 
 TEST_P(ScreenRegistryLifetime, EachScreenLeavesNothingBehind) {
@@ -85,11 +118,8 @@ TEST_P(ScreenRegistryLifetime, EachScreenLeavesNothingBehind) {
       s.close(d, *root);
       d.settle(1000);
       EXPECT_FALSE(root->onStage());
-      EXPECT_EQ(rt::Tween::activeCount(), 0u);
-      EXPECT_TRUE(app.http().pending.empty());
+      expectNothingLeft(app, round, listeners, timers);
       if (round == 0) continue;
-      EXPECT_EQ(rt::EventDispatcher::liveListenerCount(), listeners);
-      EXPECT_EQ(app.rt().scheduledCount(), timers);
       if (round == 2) {
         EXPECT_EQ(rt::DisplayObject::liveCount(), objects);
       }
@@ -101,5 +131,102 @@ TEST_P(ScreenRegistryLifetime, EachScreenLeavesNothingBehind) {
 INSTANTIATE_TEST_SUITE_P(ScreenSizes, ScreenRegistryLifetime,
                          ::testing::Values(std::make_pair(640, 960), std::make_pair(1080, 2160),
                                            std::make_pair(1536, 2048)));
+
+// ----- the screen directory -----
+
+// The client's screen directory against the screen table: each screen it names opens on
+// the stage when asked, answers isOpen while it stands, and is taken away by the
+// directory's close (or, for those only the player closes, by its own control) leaving
+// nothing behind, opening after opening.
+struct DirectoryCase {
+  ScreenId id;
+  const char* entry;  // its line in the screen table, whose close is the screen's own control
+  std::function<ScreenArgs()> args;
+  std::function<rt::DisplayObject*()> root;  // on the stage while the screen stands
+  bool closedByTheDirectory = true;
+};
+
+ScreenArgs none() { return {}; }
+
+const std::vector<DirectoryCase>& cases() {
+  static const std::vector<DirectoryCase> table = {
+      {ScreenId::Bag, "CangKu", [] { return ScreenArgs::onPage(9); }, [] { return &CangKu::getInstance(); }},
+      {ScreenId::Market, "ShiJi", [] { return ScreenArgs::onPage(2); }, [] { return &ShiJi::getInstance(); }},
+      {ScreenId::Furnace, "LianDan", none, [] { return &LianDan::getInstance(); }, false},
+      {ScreenId::TrainingHub, "LiLian", [] { return ScreenArgs::onPage(1); }, [] { return &LiLian::getInstance(); }},
+      {ScreenId::BountyHunt, "SSFEL", none, [] { return &SSFEL::getInstance(); }},
+      {ScreenId::ActivityHub, "HuoDong", none, [] { return &HuoDong::getInstance(); }},
+      {ScreenId::Recharge, "ChongZhi", none, [] { return &ChongZhi::getInstance(); }},
+      {ScreenId::PetDetail, "ChongWuXinXi",
+       [] {
+         loadStandInTables({"pet_conf", "pet_list", "pet_inner_skill", "pet_item", "pet_up", "character", "base"});
+         const Json& pets = rt::jget(rt::jget(rt::jget(SignedIn::record(), "info"), "pet_list"), "data");
+         return ScreenArgs::of(pets.is_object() && !pets.empty() ? *pets.begin() : Json::object());
+       },
+       [] { return &ChongWuXinXi::getInstance(); }},
+      // The sample's current child has no sect: the choice.
+      {ScreenId::Sect, "MenPaiXZ", none, [] { return &MenPaiXZ::getInstance(); }},
+      {ScreenId::FamilyArena, "JingJiChang_Family", none, [] { return &JingJiChang::getInstance(); }},
+      {ScreenId::CharacterInfo, "RenWuXinXi", none, [] { return &RenWuXinXi::getInstance(); }},
+      {ScreenId::CourtyardEncounter, "YuanZiQiYu", none, [] { return &YuanZiQiYu::getInstance(); }},
+      {ScreenId::Notices, "GongGaoPai", [] { return ScreenArgs::onPage(1); }, [] { return &GongGaoPai::getInstance(); }},
+      {ScreenId::GuideBook, "JHGL", none, [] { return JHGL::getInstance().view().get(); }, false},
+      {ScreenId::FriendGarden, "ZhongCaiXiTong", [] { return ScreenArgs::named("10002_1", "林小月"); },
+       [] { return &ZhongCaiXiTong::getInstance(); }, false},
+      {ScreenId::LoginCalendar, "JiangLiDengLu", none, [] { return &JiangLiDengLu::getInstance(); }},
+      {ScreenId::GiftCode, "LiPingMa", none, [] { return &LiPingMa::getInstance(); }},
+  };
+  return table;
+}
+
+// Every screen the directory names has its line here, once (the names end with "?").
+TEST(ScreenDirectory, TheTableNamesEveryScreenOfTheDirectoryOnce) {
+  int ids = 0;
+  for (; std::string(screenName(static_cast<ScreenId>(ids))) != "?"; ++ids) {
+    const ScreenId id = static_cast<ScreenId>(ids);
+    int lines = 0;
+    for (const DirectoryCase& c : cases()) lines += c.id == id ? 1 : 0;
+    EXPECT_EQ(lines, 1) << screenName(id);
+  }
+  EXPECT_EQ(static_cast<size_t>(ids), cases().size());
+  for (const DirectoryCase& c : cases()) EXPECT_NE(findScreenEntry(c.entry), nullptr) << c.entry;
+}
+
+TEST(ScreenDirectory, EachScreenOpensThroughItAndLeavesNothingBehind) {
+  for (const DirectoryCase& c : cases()) {
+    SCOPED_TRACE(screenName(c.id));
+    TestApp app;
+    ScreenDriver d(app);
+    d.signIn();
+    SignedIn::installScreens(&clientScreens());
+    Screens& screens = SignedIn::screens("test");
+    const ScreenEntry* entry = findScreenEntry(c.entry);
+    ASSERT_NE(entry, nullptr);
+    // The first opening makes what is kept for the run; after it, each closing leaves the
+    // counts where the opening found them.
+    for (int round = 0; round < 2; ++round) {
+      SCOPED_TRACE("opening " + std::to_string(round + 1));
+      app.advance(100);
+      const long long listeners = rt::EventDispatcher::liveListenerCount();
+      const size_t timers = app.rt().scheduledCount();
+      EXPECT_FALSE(screens.isOpen(c.id));
+      screens.open(c.id, c.args());
+      d.settle(700);
+      rt::DisplayObject* root = c.root();
+      ASSERT_NE(root, nullptr);
+      EXPECT_TRUE(root->onStage()) << "the directory opened another screen";
+      EXPECT_TRUE(screens.isOpen(c.id));
+      if (c.closedByTheDirectory) screens.close(c.id);
+      else entry->close(d, *root);
+      d.settle(1000);
+      EXPECT_FALSE(root->onStage());
+      EXPECT_FALSE(screens.isOpen(c.id));
+      // Asked to close what is not open, the directory does nothing.
+      screens.close(c.id);
+      EXPECT_FALSE(root->onStage());
+      expectNothingLeft(app, round, listeners, timers);
+    }
+  }
+}
 
 }  // namespace
