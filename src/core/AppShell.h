@@ -28,6 +28,8 @@ class AppShell {
   virtual void setLuckTxt(const std::string& text) = 0;
   virtual void setLuckSpeed() = 0;  // start the luck countdown
   virtual void markNewAccount() = 0;  // the account being made is new: its story follows
+  virtual void showGuideTask() = 0;   // the HUD's newcomer task tab shows its task
+  virtual void guideTaskAward() = 0;  // the HUD's newcomer task tab claims its award
   // The intro clip while the shell holds it on the middle layer, else nullptr.
   virtual const rt::DisplayObject* introClip() const = 0;
 

@@ -100,8 +100,8 @@ class QingLuo : public rt::Sprite, public AppShell {
   const rt::DisplayObject* introClip() const override;
   void resumePoll() override;
   double serverNow() const override;
-  static void showGuideTask();   // the newcomer task tab shows its task
-  static void guideTaskAward();  // the newcomer task tab claims its award
+  void showGuideTask() override;
+  void guideTaskAward() override;
 
   // ----- scenes -----
   void goOut() override;

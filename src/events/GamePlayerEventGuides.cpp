@@ -5,7 +5,6 @@
 
 #include "core/DuiHua.h"
 #include "core/PingJia.h"
-#include "core/QingLuo.h"
 #include "core/Screens.h"
 #include "core/SignedIn.h"
 #include "core/TiShi.h"
@@ -106,12 +105,12 @@ void GamePlayerEvent::showGuideStep(int step, bool half, void (GamePlayerEvent::
 }
 
 void GamePlayerEvent::afterGuide9() {
-  QingLuo::showGuideTask();
+  SignedIn::shell("GamePlayerEvent::afterGuide9").showGuideTask();
   showGuideStep(10, true, &GamePlayerEvent::afterGuide10);
 }
 
 void GamePlayerEvent::afterGuide10() {
-  QingLuo::guideTaskAward();
+  SignedIn::shell("GamePlayerEvent::afterGuide10").guideTaskAward();
 }
 
 void GamePlayerEvent::seedsGiven() {

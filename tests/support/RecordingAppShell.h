@@ -45,6 +45,8 @@ class RecordingAppShell : public AppShell {
   void setLuckTxt(const std::string& text) override { calls.push_back("setLuckTxt(" + text + ")"); }
   void setLuckSpeed() override { calls.push_back("setLuckSpeed"); }
   void markNewAccount() override { calls.push_back("markNewAccount"); }
+  void showGuideTask() override { calls.push_back("showGuideTask"); }
+  void guideTaskAward() override { calls.push_back("guideTaskAward"); }
   const rt::DisplayObject* introClip() const override { return intro; }
   void loadUserEvent(bool withVisitor = false) override {
     calls.push_back(withVisitor ? "loadUserEvent(true)" : "loadUserEvent");
