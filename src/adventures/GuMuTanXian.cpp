@@ -234,7 +234,7 @@ void GuMuTanXian::clickStart() {
   }
   if (num_ <= 0) {
     TiShi::getInstance().show("探险次数用完，使用摸金令可以增加5次，确定使用吗", true, true, open_.guard([this] {
-      HttpQQ::toRequest(HttpQQ::UseSundries, open_.guard([this](const Json&) { UseSundries(); }), {{"id", kToken}});
+      HttpQQ::toRequest(HttpQQ::UseSundries, replies_.guard([this](const Json&) { UseSundries(); }), {{"id", kToken}});
     }));
     return;
   }
@@ -253,6 +253,8 @@ void GuMuTanXian::clickStart() {
 
 void GuMuTanXian::UseSundries() {
   SignedIn::bag("GuMuTanXian::UseSundries").changeItem(kToken, -1);
+  // A tomb entered again reads its tries from the server.
+  if (!shown_) return;
   TiShi::getInstance().show("使用摸金令成功,增加5次!", true, false);
   num_ = 5;
   writeFloor();

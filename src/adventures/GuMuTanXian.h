@@ -120,6 +120,7 @@ class GuMuTanXian : public rt::Sprite {
 
   rt::Scope open_;
   rt::Scope wait_;  // the replay's close or the sweep dialog's end
+  rt::Scope replies_;  // the token's use, which books whether the tomb is open or not
   std::shared_ptr<rt::Timer> fightTimer_;
   int no_ = 1, max_no_ = 0, explore_max_no_ = 0;
   long long left_step_ = 0;

@@ -193,7 +193,7 @@ void YaoShen::clickDonate(long long count, const std::string& type) {
                                 rt::numText(static_cast<double>(count) * coins) + "铜钱，确定吗？",
                             true, true, open_.guard([this, count, type] {
                               HttpQQ::toRequest(HttpQQ::MedicineDonate,
-                                                open_.guard([this, count, type](const rt::Json& d) {
+                                                replies_.guard([this, count, type](const rt::Json& d) {
                                                   MedicineDonate(d, count, type);
                                                 }),
                                                 {{"num", count}, {"type", type}});
@@ -201,7 +201,10 @@ void YaoShen::clickDonate(long long count, const std::string& type) {
 }
 
 void YaoShen::MedicineDonate(const rt::Json& d, long long count, const std::string& type) {
-  sendInit();
+  // The herbs or the premium currency given, and the extra award, are booked whether the
+  // screen is still open or not; its message, totals and feed belong to the open screen.
+  const bool shown = isOpen();
+  if (shown) sendInit();
   const rt::Json& extras = rt::jarr(d, "ws_award");
   const bool extra = !extras.empty();
   const AwardRecord award = extra ? AwardRecord::fromJson(extras[0]) : AwardRecord{};
@@ -215,7 +218,7 @@ void YaoShen::MedicineDonate(const rt::Json& d, long long count, const std::stri
       txt += std::to_string(coin);
     }
     if (prestige > 0) txt += "\n药王声望+" + std::to_string(prestige);
-    say(txt);
+    if (shown) say(txt);
   }
   // The extra award is booked by its kind, whatever the coins.
   if (extra) HuoDeWuPing::book(award);
@@ -228,6 +231,7 @@ void YaoShen::MedicineDonate(const rt::Json& d, long long count, const std::stri
   } else {
     SignedIn::bag("YaoShen::MedicineDonate").changeItem(kHerb, -count);
   }
+  if (!shown) return;
   feedTotal_ += count;
   ownTotal_ += count;
   feedLine(rt::jstr(rt::jget(SignedIn::record(), "playerInfo"), "nickname"), std::to_string(count), false, true);

@@ -70,4 +70,5 @@ class YaoShen : public rt::Sprite {
   long long feedTotal_ = 0, ownTotal_ = 0;
   long long panelServer_ = 0, panelOwn_ = 0;  // the totals the milestone panel shows
   rt::Scope open_;
+  rt::Scope replies_;  // the donations' replies, which book whether it is open or not
 };

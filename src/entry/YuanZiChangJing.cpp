@@ -206,7 +206,7 @@ void YuanZiChangJing::releaseCoins() {
   if (nowGetCoin < kCoinValue) return;
   long long amount = std::min(nowGetCoin, rt::jint(rt::jget(sceneStore(), "playerInfo"), "madeCoin"));
   nowGetCoin = 0;
-  HttpQQ::toRequest(HttpQQ::ReapCoin, open_.guard([this](const rt::Json& data) { ReapCoin(data); }),
+  HttpQQ::toRequest(HttpQQ::ReapCoin, reaps_.guard([this](const rt::Json& data) { ReapCoin(data); }),
                     {{"coin", amount}});
 }
 

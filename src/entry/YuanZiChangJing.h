@@ -111,6 +111,7 @@ class YuanZiChangJing : public rt::Sprite {
   rt::Scope coinGesture_;   // the moves and the release of a collecting gesture
   rt::Scope visitorWait_;   // the visitor card's gift choice
   rt::Scope gift_;          // the gift's reply
+  rt::Scope reaps_;         // the reaps' replies, which book after the visit too
   rt::Scope visitorCue_;    // the visitor's speech cue
   rt::Scope letters_;       // the letters card's close
   bool shown_ = false;

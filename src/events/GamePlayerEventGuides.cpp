@@ -10,6 +10,7 @@
 #include "core/TiShi.h"
 #include "entry/YinDao2.h"
 #include "events/GamePlayerEvent.h"
+#include "gdata/LocalData.h"
 #include "gevent/GameEvent.h"
 #include "sects/MenPaiXZ.h"
 #include "utils/GameGlobals.h"

@@ -161,6 +161,11 @@ void HuoDeWuPing::book(const AwardRecord& award) {
   if (c.book) c.book();
 }
 
+void HuoDeWuPing::showOrBook(bool shown, const std::string& text, const AwardRecord& award) {
+  if (shown && GameGlobals::top) getInstance().show(*GameGlobals::top, text, award);
+  else book(award);
+}
+
 void HuoDeWuPing::show(rt::DisplayObjectContainer& parent, const std::string& text, const AwardRecord& award,
                        std::function<void()> fun) {
   open_.clear();

@@ -35,6 +35,9 @@ class HuoDeWuPing : public rt::Sprite {
   static Card card(const AwardRecord& award);
   // Books one award as showing it would.
   static void book(const AwardRecord& award);
+  // A reply's award: the popup on the top layer while the screen that asked is `shown`,
+  // else (the reply came after it closed) booked alone.
+  static void showOrBook(bool shown, const std::string& text, const AwardRecord& award);
 
  private:
   HuoDeWuPing();

@@ -42,12 +42,6 @@ const ModeText kTexts[kModes] = {
     {"宠物道具使用", "当前可使用数量：", "输入数量:"},
 };
 
-// The reward popup books the award as it shows it; a reply come too late for it books the
-// award alone.
-void popup(bool shown, const std::string& title, const AwardRecord& award) {
-  if (shown) HuoDeWuPing::getInstance().show(*GameGlobals::top, title, award);
-  else HuoDeWuPing::book(award);
-}
 bool has(const Json& data, const char* key) {
   const Json& v = rt::jget(data, key);
   return !v.is_null() && !(v.is_string() && v.get_ref<const std::string&>().empty()) &&
@@ -190,7 +184,9 @@ void ShiYongDaoJu::UseSundries(const Json& data, const Asked& at) {
 void ShiYongDaoJu::useTable(const Json& d, const Asked& at) {
   const char* who = "ShiYongDaoJu::UseSundries";
   const bool shown = current(at);
-  auto popup = [shown](const std::string& title, const AwardRecord& award) { ::popup(shown, title, award); };
+  auto popup = [shown](const std::string& title, const AwardRecord& award) {
+    HuoDeWuPing::showOrBook(shown, title, award);
+  };
   auto say = [shown](const std::string& text) {
     if (shown) message_box::say(text);
   };
@@ -385,7 +381,7 @@ void ShiYongDaoJu::PetSkillBox(const Json& d, const Asked& at) {
   if (!current(at)) return;
   if (named) {
     GameSound::playOnceSound("sound_jl", 0.5);
-    popup(true, "恭喜，打开宝箱获得魔兽要诀:", AwardRecord{"pbook", rt::jstr(d), 1});
+    HuoDeWuPing::getInstance().show(*GameGlobals::top, "恭喜，打开宝箱获得魔兽要诀:", AwardRecord{"pbook", rt::jstr(d), 1});
   }
   if (!staysForTheNext()) close();
 }

@@ -241,7 +241,7 @@ void JingMai::clickUp() {
   const int m = type;
   switch (up_bt_->currentFrame()) {
     case 1:
-      HttpQQ::toRequest(HttpQQ::MeridiansUp, open_.guard([this, m](const Json& d) { MeridiansUp(d, m); }),
+      HttpQQ::toRequest(HttpQQ::MeridiansUp, replies_.guard([this, m](const Json& d) { MeridiansUp(d, m); }),
                         {{"skill_type", m}});
       return;
     case 2:
@@ -263,35 +263,40 @@ void JingMai::askBook(int action) {
   if (action == 3) ask += "重置特技概率，确定吗";
   TiShi::getInstance().show(ask, true, true, open_.guard([this, m, action] {
     HttpQQ::toRequest(HttpQQ::MeridiansUseBook,
-                      open_.guard([this, m, action](const Json& d) { MeridiansUseBook(d, m, action); }), {{"id", m}});
+                      replies_.guard([this, m, action](const Json& d) { MeridiansUseBook(d, m, action); }), {{"id", m}});
   }));
 }
 
 void JingMai::MeridiansUp(const Json& d, int m) {
   if (rt::jint(d, "succ") == 0) {
-    TiShi::getInstance().show(rt::jstr(store("playerInfo"), "nickname") + "真气紊乱，提升经脉失败", true, false);
+    if (isOpen()) TiShi::getInstance().show(rt::jstr(store("playerInfo"), "nickname") + "真气紊乱，提升经脉失败", true, false);
     return;
   }
   storeFrom(d, "effect", "JingMai::MeridiansUp", "meridians_effect", m);
   storeFrom(d, "lv", "JingMai::MeridiansUp", "meridians_lv", m);
+  if (!isOpen()) return;
   fill();
   up_mc_->gotoAndPlay(1);
 }
 
 void JingMai::MeridiansUseBook(const Json& d, int m, int action) {
   const Json& book = bookRow(m);
+  const bool shown = isOpen();
+  auto say = [shown](const std::string& text) {
+    if (shown) TiShi::getInstance().show(text, true, false);
+  };
   if (action == 1) {
-    TiShi::getInstance().show("恭喜，您打通了" + nameOf(m), true, false);
+    say("恭喜，您打通了" + nameOf(m));
     setStored("JingMai::MeridiansUseBook", "meridians_open", m, 1);
     rt::child<rt::DisplayObject>(&tabs_.tab(m), "suo")->visible = false;
   } else if (action == 2) {
-    TiShi::getInstance().show("恭喜，" + nameOf(m) + "提升了" + rt::jstr(book, "up_lv") + "层", true, false);
+    say("恭喜，" + nameOf(m) + "提升了" + rt::jstr(book, "up_lv") + "层");
     storeFrom(d, "lv", "JingMai::MeridiansUseBook", "meridians_lv", m);
     storeFrom(d, "effect", "JingMai::MeridiansUseBook", "meridians_effect", m);
   } else {
     storeFrom(d, "effect", "JingMai::MeridiansUseBook", "meridians_effect", m);
     double chance = static_cast<double>(valueOf(store("meridians_effect"), m)) / 10;
-    TiShi::getInstance().show(effectOf(m) + "的概率为" + twoDecimals(chance) + "%", true, false);
+    say(effectOf(m) + "的概率为" + twoDecimals(chance) + "%");
   }
   SignedIn::bag("JingMai::MeridiansUseBook").changeMeridiansBook(m, -1);
   fill();

@@ -74,4 +74,7 @@ class JingMai : public rt::Sprite {
   rt::Sprite* tongMai_mc_ = nullptr;
   rt::Scope open_;
   rt::Scope panel_;  // the connection panel's buttons, while it shows
+  // The training and book replies, which book whether it is open or not; only their
+  // messages and the success clip wait for the screen.
+  rt::Scope replies_;
 };

@@ -120,17 +120,18 @@ void TianJi::clickGrade(int grade) {
 
 void TianJi::clickYes() {
   if (nowInt == 0) return;
-  HttpQQ::toRequest(HttpQQ::ComposeFragment, open_.guard([this](const Json& d) { ComposeFragment(d); }),
-                    {{"id", nowInt}});
+  const int grade = nowInt;
+  HttpQQ::toRequest(HttpQQ::ComposeFragment, replies_.guard([this, grade](const Json& d) { ComposeFragment(d, grade); }),
+                    {{"id", grade}});
 }
 
-void TianJi::ComposeFragment(const Json& d) {
-  if (GameGlobals::top) ShiJianCraftCards::showCompose(*GameGlobals::top, d);
+void TianJi::ComposeFragment(const Json& d, int grade) {
+  if (isOpen() && GameGlobals::top) ShiJianCraftCards::showCompose(*GameGlobals::top, d);
   Json& list = SignedIn::store("TianJi::ComposeFragment").data["fragments"];
   if (list.is_array()) {
     for (Json& f : list) {
-      if (!f.is_object() || rt::jint(f, "id") != nowInt) continue;
-      f["num"] = rt::jint(f, "num") - 10LL * nowInt;
+      if (!f.is_object() || rt::jint(f, "id") != grade) continue;
+      f["num"] = rt::jint(f, "num") - 10LL * grade;
       break;
     }
   }
@@ -191,18 +192,15 @@ void TianJi::clickSelect(int button) {
 
 void TianJi::clickCombine() {
   if (!isHe) return;
-  HttpQQ::toRequest(HttpQQ::InnerCombine, open_.guard([this](const Json& d) { InnerCombine(d); }),
-                    {{"t", now_shu_type}, {"lv", now_shu_lv + 1}});
+  const Combine asked{now_shu_type, now_shu_lv};
+  HttpQQ::toRequest(HttpQQ::InnerCombine, replies_.guard([this, asked](const Json& d) { InnerCombine(d, asked); }),
+                    {{"t", asked.set}, {"lv", asked.grade + 1}});
 }
 
-void TianJi::InnerCombine(const Json& d) {
-  AwardRecord award;
-  award.award = "book";
-  award.id = rt::jstr(d);
-  award.num = 1;
-  if (GameGlobals::top) HuoDeWuPing::getInstance().show(*GameGlobals::top, "合成成功，获得心法", award);
+void TianJi::InnerCombine(const Json& d, const Combine& asked) {
+  HuoDeWuPing::showOrBook(isOpen(), "合成成功，获得心法", AwardRecord{"book", rt::jstr(d), 1});
   isHe = false;
   clearSlots(kSlots);
   for (int i = 1; i <= kBooks; ++i)
-    SignedIn::bag("TianJi::InnerCombine").changeBook(bookId(now_shu_type == 1 ? i : i + kBooks, now_shu_lv), -1);
+    SignedIn::bag("TianJi::InnerCombine").changeBook(bookId(asked.set == 1 ? i : i + kBooks, asked.grade), -1);
 }

@@ -51,12 +51,12 @@ class TianJi : public rt::Sprite {
   void clickGrade(int grade);
   void clickYes();
   void clickNo();
-  void ComposeFragment(const rt::Json& d);
+  void ComposeFragment(const rt::Json& d, int grade);
   void clickHe();
   void clearSlots(int upTo);  // slots 1 to upTo lose their picture and name
   void clickSelect(int button);
   void clickCombine();
-  void InnerCombine(const rt::Json& d);
+  void InnerCombine(const rt::Json& d, const Combine& asked);
   void clickClose();
   void plain(int grade);
 
@@ -64,4 +64,7 @@ class TianJi : public rt::Sprite {
   rt::Sprite* show_mc_ = nullptr;
   rt::Sprite* he_mc_ = nullptr;
   rt::Scope open_;
+  // The exchange and combine replies, which book whether it is open or not; only their
+  // cards and the elder's own view wait for it.
+  rt::Scope replies_;
 };

@@ -131,26 +131,25 @@ void ZhuanJing::clickUp() {
   }
   const int id = masteryOf(type);
   Price p = priceOf(id, lv);
-  bookId = p.book;
-  bookNum = p.count;
   std::string book = rt::jstr(GameGlobals::getObjByConf("inner_skill", "id", Json(p.book)), "name");
   TiShi::getInstance().show("提升境界需要消耗《" + book + "》" + std::to_string(p.count) + "本、《无字天书》" + p.tianShu +
                                 "本，确定吗？",
-                            true, true, open_.guard([this, id] {
+                            true, true, open_.guard([this, at = Asked{id, p.book, p.count}] {
                               HttpQQ::toRequest(HttpQQ::InnerMastery,
-                                                open_.guard([this, id](const Json& d) { InnerMastery(d, id); }),
-                                                {{"type", id}});
+                                                replies_.guard([this, at](const Json& d) { InnerMastery(d, at); }),
+                                                {{"type", at.id}});
                             }));
 }
 
-void ZhuanJing::InnerMastery(const Json& d, int id) {
-  SignedIn::bag("ZhuanJing::InnerMastery").changeBook(bookId, -bookNum);
-  const Json& level = rt::jget(d, std::to_string(id));
+void ZhuanJing::InnerMastery(const Json& d, const Asked& at) {
+  SignedIn::bag("ZhuanJing::InnerMastery").changeBook(at.book, -at.count);
+  const Json& level = rt::jget(d, std::to_string(at.id));
   // A reply without the sent kind leaves its level as it was.
   if (!level.is_null()) {
     Json& data = SignedIn::store("ZhuanJing::InnerMastery").data;
-    rt::jset(data["playerInnerMastery"], std::to_string(id), rt::jint(level));
+    rt::jset(data["playerInnerMastery"], std::to_string(at.id), rt::jint(level));
   }
+  if (!isOpen()) return;
   fill();
   up_mc_->gotoAndPlay(1);
 }

@@ -40,8 +40,6 @@ class ZhuanJing : public rt::Sprite {
 
   int type = 1;  // the tab on the card
   long long lv = 0;
-  long long bookId = 0;
-  long long bookNum = 0;
 
  private:
   ZhuanJing();
@@ -51,11 +49,17 @@ class ZhuanJing : public rt::Sprite {
   void clickTab(int tab);
   void fill();
   void clickUp();
-  void InnerMastery(const rt::Json& d, int id);
+  // The kind sent and the books its price took, as they were at the confirm.
+  struct Asked {
+    int id;
+    long long book, count;
+  };
+  void InnerMastery(const rt::Json& d, const Asked& at);
 
   std::shared_ptr<rt::MovieClip> mc_;
   rt::MovieClip* up_mc_ = nullptr;
   SideTabs tabs_;
   rt::Sprite* show_mc_ = nullptr;
   rt::Scope open_;
+  rt::Scope replies_;  // the training replies, which book whether it is open or not
 };

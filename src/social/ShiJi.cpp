@@ -286,7 +286,7 @@ void ShiJi::clickBuy(long long count) {
   buy_num = count;
   if (storedCoin() >= must_gold * count) {
     sound("sound_gm", 0.3);
-    HttpQQ::toRequest(HttpQQ::Buy, open_.guard([this](const Json& d) { Buy(d); }),
+    HttpQQ::toRequest(HttpQQ::Buy, replies_.guard([this](const Json& d) { Buy(d); }),
                       Json{{"id", _nowClickItem->id()}, {"num", count}});
     return;
   }
@@ -367,18 +367,20 @@ void ShiJi::bookChosen(const Json& book) {
 void ShiJi::clickHuan() {
   if (now_book.is_null()) return;
   const long long price = bookPrice();
+  const Swap swap{now_book, price};
+  const Json id = rt::jget(now_book, "id");
   if (!now_huan_meridians) {
-    const Json id = rt::jget(now_book, "id");
-    ask("花费" + tenThousands(price) + "万铜板淘换一本技能心法，您可愿意?？", open_.guard([this, id] {
-          HttpQQ::toRequest(HttpQQ::ForecourtNpcTb, open_.guard([this](const Json& d) { ForecourtNpcTb(d); }),
+    ask("花费" + tenThousands(price) + "万铜板淘换一本技能心法，您可愿意?？", open_.guard([this, id, swap] {
+          HttpQQ::toRequest(HttpQQ::ForecourtNpcTb,
+                            replies_.guard([this, swap](const Json& d) { ForecourtNpcTb(d, swap); }),
                             Json{{"obj_id", id}});
         }));
     return;
   }
-  const Json id = rt::jget(now_book, "id");
   const std::string shown = money_txt_->text().empty() ? std::string() : tenThousands(price);
-  ask("花费" + shown + "万铜板淘换一本经脉书，您可愿意?？", open_.guard([this, id] {
-        HttpQQ::toRequest(HttpQQ::MeridiansCgBook, open_.guard([this](const Json& d) { MeridiansCgBook(d); }),
+  ask("花费" + shown + "万铜板淘换一本经脉书，您可愿意?？", open_.guard([this, id, swap] {
+        HttpQQ::toRequest(HttpQQ::MeridiansCgBook,
+                          replies_.guard([this, swap](const Json& d) { MeridiansCgBook(d, swap); }),
                           Json{{"cid", id}, {"hid", 0}});
       }));
 }
@@ -387,21 +389,23 @@ void ShiJi::takeCoin(const char* who, long long coin) {
   SignedIn::purse(who).book(Purse::Currency::Coin, -coin);
 }
 
-void ShiJi::ForecourtNpcTb(const Json& data) {
-  if (now_book.is_null()) return;
-  HuoDeWuPing::getInstance().show(*GameGlobals::top, "与淘宝中介交易，获得内功心法",
-                                  AwardRecord{"book", rt::jstr(data, "id"), 1});
-  SignedIn::bag("ShiJi::ForecourtNpcTb").changeBook(rt::jint(now_book, "id"), -1);
-  takeCoin("ShiJi::ForecourtNpcTb", innerBookPrice(rt::jint(now_book, "lv")));
-  clearBook();
+void ShiJi::ForecourtNpcTb(const Json& data, const Swap& swap) {
+  HuoDeWuPing::showOrBook(isShow_, "与淘宝中介交易，获得内功心法", AwardRecord{"book", rt::jstr(data, "id"), 1});
+  SignedIn::bag("ShiJi::ForecourtNpcTb").changeBook(rt::jint(swap.book, "id"), -1);
+  takeCoin("ShiJi::ForecourtNpcTb", swap.price);
+  swapped(swap);
 }
 
-void ShiJi::MeridiansCgBook(const Json& data) {
-  if (now_book.is_null()) return;
-  HuoDeWuPing::getInstance().show(*GameGlobals::top, "与淘宝中介交易，获得经脉书", AwardRecord{"meridians", rt::jstr(data), 1});
-  SignedIn::bag("ShiJi::MeridiansCgBook").changeMeridiansBook(rt::jint(now_book, "id"), -1);
-  takeCoin("ShiJi::MeridiansCgBook", bookPrice());
-  clearBook();
+void ShiJi::MeridiansCgBook(const Json& data, const Swap& swap) {
+  HuoDeWuPing::showOrBook(isShow_, "与淘宝中介交易，获得经脉书", AwardRecord{"meridians", rt::jstr(data), 1});
+  SignedIn::bag("ShiJi::MeridiansCgBook").changeMeridiansBook(rt::jint(swap.book, "id"), -1);
+  takeCoin("ShiJi::MeridiansCgBook", swap.price);
+  swapped(swap);
+}
+
+// The book given away is no longer the choice; another chosen since stays.
+void ShiJi::swapped(const Swap& swap) {
+  if (now_book == swap.book) clearBook();
 }
 
 // ----- the treasure workshop -----
@@ -454,13 +458,13 @@ void ShiJi::clickCombine() {
   if (now_bw_hc == 0) return;
   const int kind = now_bw_hc;
   ask("合成将自动从仓库内分解上述五个强化为0级的宝物，该操作不可逆转，确定合成吗？", open_.guard([this, kind] {
-        HttpQQ::toRequest(HttpQQ::TreasureCombine, open_.guard([this](const Json& d) { TreasureCombine(d); }),
+        HttpQQ::toRequest(HttpQQ::TreasureCombine, replies_.guard([this](const Json& d) { TreasureCombine(d); }),
                           Json{{"slv", kind}});
       }));
 }
 
 void ShiJi::TreasureCombine(const Json& data) {
-  ShiJianCraftCards::showCombineTreasure(*GameGlobals::top, rt::jget(rt::jget(data, "add"), "tpl_tid"));
+  if (isShow_) ShiJianCraftCards::showCombineTreasure(*GameGlobals::top, rt::jget(rt::jget(data, "add"), "tpl_tid"));
   SignedIn::shell("ShiJi::TreasureCombine").loadUserInfo();
   emptyCombine();
 }
@@ -487,20 +491,23 @@ void ShiJi::clickMelt() {
   if (rt::isEmptyValue(now_bw_tid) || rt::looseEquals(now_bw_tid, 0)) return;
   const Json tid = now_bw_tid;
   ask("熔炼后宝物的强化等级将降为0级，并返还升级所需材料的80%，确定熔炼吗？", open_.guard([this, tid] {
-        HttpQQ::toRequest(HttpQQ::TreasureSeparate, open_.guard([this](const Json& d) { TreasureSeparate(d); }),
+        HttpQQ::toRequest(HttpQQ::TreasureSeparate,
+                          replies_.guard([this, tid](const Json& d) { TreasureSeparate(d, tid); }),
                           Json{{"tid", tid}, {"act", "smelt"}});
       }));
 }
 
-void ShiJi::TreasureSeparate(const Json& data) {
+void ShiJi::TreasureSeparate(const Json& data, const Json& tid) {
   Json& list = SignedIn::store("ShiJi::TreasureSeparate").data["TreasureList"];
   if (list.is_array()) {
     for (Json& t : list) {
-      if (!t.is_object() || !rt::looseEquals(rt::jget(t, "t_id"), now_bw_tid)) continue;
-      sound("sound_fj");
+      if (!t.is_object() || !rt::looseEquals(rt::jget(t, "t_id"), tid)) continue;
       const Json& id = rt::jget(data, "item_id");
       const long long num = rt::jint(data, "num");
-      ShiJianCraftCards::showMeltingTreasure(*GameGlobals::top, Json{{"id", id}, {"num", num}});
+      if (isShow_) {
+        sound("sound_fj");
+        ShiJianCraftCards::showMeltingTreasure(*GameGlobals::top, Json{{"id", id}, {"num", num}});
+      }
       t["strengthen"] = 0;
       SignedIn::bag("ShiJi::TreasureSeparate").changeItem(rt::jint(id), num);
       break;

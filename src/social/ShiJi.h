@@ -80,8 +80,14 @@ class ShiJi : public rt::Sprite {
   void clickBook();
   void bookChosen(const rt::Json& book);
   void clickHuan();
-  void ForecourtNpcTb(const rt::Json& data);
-  void MeridiansCgBook(const rt::Json& data);
+  // The book given and its price, as they were when the swap was confirmed.
+  struct Swap {
+    rt::Json book;
+    long long price = 0;
+  };
+  void ForecourtNpcTb(const rt::Json& data, const Swap& swap);
+  void MeridiansCgBook(const rt::Json& data, const Swap& swap);
+  void swapped(const Swap& swap);
   void takeCoin(const char* who, long long coin);
   // treasure workshop
   void clickHeCheng();
@@ -93,7 +99,7 @@ class ShiJi : public rt::Sprite {
   void clickMeltChoose();
   void meltChosen(GameEvent& e);
   void clickMelt();
-  void TreasureSeparate(const rt::Json& data);
+  void TreasureSeparate(const rt::Json& data, const rt::Json& tid);
   void emptyMelt();
 
   std::shared_ptr<rt::MovieClip> mc_;
@@ -162,5 +168,8 @@ class ShiJi : public rt::Sprite {
   double restY_ = 0;
   double stripX_ = 0;
   rt::Scope open_;
+  // The purchase, swap, combine and melt replies, which book whether it is open or not;
+  // only what they show waits for the market.
+  rt::Scope replies_;
   rt::Scope picker_;  // the bag opened as a picker, until it reports or closes
 };

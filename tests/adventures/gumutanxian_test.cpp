@@ -407,6 +407,21 @@ TEST_F(Tomb, StartsAndExtraTries) {
   EXPECT_EQ(text("playExport/txtMc/txt"), GuMuTanXian::kStartText);
 }
 
+// A token used as the tomb is left is still taken from the bag; the message and the tries
+// belong to the visit, and the next one reads them from the server.
+TEST_F(Tomb, ATokenAnsweredAfterTheTombClosedIsStillTaken) {
+  open(info(1, 7, 2, 0));
+  ASSERT_TRUE(app.tap(kView + "startMc/start_bt"));
+  ASSERT_TRUE(app.tap(tishi("yes_bt")));
+  scene->close();
+  ASSERT_TRUE(app.http().ok("UseSundries", Json::object()));
+  EXPECT_EQ(QingLuo::data->data["items"][0]["num"], 2);
+  EXPECT_FALSE(TiShi::getInstance().isOpen());
+  // Still answering: the next visit shows the tries the server gives.
+  open(info(1, 7, 2, 5));
+  EXPECT_EQ(text("startMc/int_txt"), "5次");
+}
+
 TEST_F(Tomb, FirstShowIntroducesTheTombOnce) {
   QingLuo::data->data["isFirstExport"] = true;
   scene->show();

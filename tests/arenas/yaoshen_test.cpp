@@ -63,6 +63,16 @@ class YaoShenTest : public ::testing::Test {
     app.advance(600);
     ASSERT_FALSE(TestApp::shown(at("join_mc")));
   }
+  // The herbs and premium currency the fixture starts with, the screen opened and the
+  // donation of `button` confirmed.
+  void donateAfresh(const std::string& button) {
+    QingLuo::data->data["items"] = Json::parse(R"([{"id": 5033, "num": 3}, {"id": 5001, "num": 1}])");
+    QingLuo::data->data["info"]["yb_num"] = 500;
+    SignedIn::bag("test").setData();
+    open();
+    ASSERT_TRUE(tap(button));
+    ASSERT_TRUE(okBox());
+  }
   std::string said() { return TiShi::getInstance().isOpen() ? TiShi::getInstance().text() : ""; }
   bool okBox() { return app.tap("YXTS_MC/mcc/yes_bt", GameGlobals::top.get()); }
   long long herbs() { return SignedIn::bag("test").count(YaoShen::kHerb); }
@@ -143,12 +153,7 @@ TEST_F(YaoShenTest, ADonationsMessageBookingAndFeedLine) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    QingLuo::data->data["items"] = Json::parse(R"([{"id": 5033, "num": 3}, {"id": 5001, "num": 1}])");
-    QingLuo::data->data["info"]["yb_num"] = 500;
-    SignedIn::bag("test").setData();
-    open();
-    ASSERT_TRUE(tap(c.button));
-    ASSERT_TRUE(okBox());
+    ASSERT_NO_FATAL_FAILURE(donateAfresh(c.button));
     const size_t inits = app.http().sentCount("MedicineInit");
     const size_t shown = driver.appShell.count("setCoin");
     ASSERT_TRUE(app.http().ok("MedicineDonate", c.reply));
@@ -167,6 +172,33 @@ TEST_F(YaoShenTest, ADonationsMessageBookingAndFeedLine) {
     app.http().pending.clear();
     y().close();
   }
+}
+
+// A donation answered after the screen closed still takes the herbs or the premium
+// currency and books the extra award; no message shows and nothing more is asked.
+TEST_F(YaoShenTest, ADonationAnsweredAfterTheCloseIsStillBooked) {
+  const Json pill = Json::parse(R"([{"award": "item", "id": "5001", "num": 2}])");
+  struct Case {
+    const char* button;
+    long long herbsAfter, ybAfter;
+  };
+  for (const Case& c : {Case{"jy_1", 2, 500}, Case{"jq_1", 3, 480}}) {
+    SCOPED_TRACE(c.button);
+    ASSERT_NO_FATAL_FAILURE(donateAfresh(c.button));
+    y().close();
+    const size_t inits = app.http().sentCount("MedicineInit");
+    ASSERT_TRUE(app.http().ok("MedicineDonate", {{"coin", 1000}, {"ws_award", pill}, {"add_MPoint", 5}}));
+    EXPECT_EQ(app.http().sentCount("MedicineInit"), inits);
+    EXPECT_EQ(said(), "");
+    EXPECT_EQ(herbs(), c.herbsAfter);
+    EXPECT_EQ(yb(), c.ybAfter);
+    EXPECT_EQ(SignedIn::bag("test").count(5001), 3);
+  }
+  // Still answering: the screen opens and donates again.
+  open();
+  ASSERT_TRUE(tap("jy_1"));
+  ASSERT_TRUE(okBox());
+  EXPECT_EQ(app.http().count("MedicineDonate"), 1u);
 }
 
 TEST_F(YaoShenTest, ARefusedDonationChangesNothing) {

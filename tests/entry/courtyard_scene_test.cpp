@@ -117,6 +117,19 @@ TEST_F(CourtyardTest, AReapReplyWithoutTheBalanceKeepsTheCoinTheTapBooked) {
   }
 }
 
+// A reap answered after the player left the forecourt still books the tree's coin and
+// the purse's balance.
+TEST_F(CourtyardTest, AReapAnsweredAfterTheVisitIsStillBooked) {
+  treeWith(460);
+  rt::Point p = at(0);
+  app.tapAt(p.x, p.y);
+  yard().close();
+  ASSERT_TRUE(http().ok("ReapCoin", {{"playerInfo", {{"modeCoin", 360}, {"coin", "5700"}}}}));
+  EXPECT_EQ(store()["playerInfo"]["madeCoin"], 360);
+  EXPECT_EQ(store()["playerInfo"]["coin"], 5700);
+  EXPECT_EQ(hudCoin(), "5700");
+}
+
 TEST_F(CourtyardTest, OneSweepReapsEveryCoinItCrosses) {
   treeWith(800);
   rt::Point a = at(0), b = at(1), c = at(2);

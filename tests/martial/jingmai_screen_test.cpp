@@ -264,6 +264,47 @@ TEST_F(MeridianScreen, ASuccessWithoutItsFieldsKeepsWhatIsStored) {
   EXPECT_EQ(text("tongMai_mc/attr_1"), "10");
 }
 
+// A level-up or a book answered after the screen closed still books what it carries and
+// takes the book; none of the messages shows for a screen that is gone.
+TEST_F(MeridianScreen, RepliesAfterTheCloseStillBook) {
+  struct Case {
+    const char* name;
+    int tab;
+    const char* button;
+    const char* command;
+    Json reply;
+    long long open, lv, effect, book;
+  };
+  const Case cases[] = {
+      {"level-up", 1, "show_mc/up_bt", "MeridiansUp", {{"succ", 1}, {"lv", 151}, {"effect", 30}}, 1, 151, 30, 0},
+      {"opened", 3, "show_mc/up_bt", "MeridiansUseBook", Json::object(), 1, 0, 0, -1},
+      {"raised", 1, "show_mc/use_book_bt", "MeridiansUseBook", {{"lv", 160}, {"effect", 24}}, 1, 160, 24, -1},
+      {"re-rolled", 2, "show_mc/up_bt", "MeridiansUseBook", {{"effect", 41}}, 1, 999, 41, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    books.take();
+    open();
+    if (jm().type != c.tab) { ASSERT_TRUE(tapIn("jm_" + std::to_string(c.tab))); }
+    ASSERT_TRUE(tapIn(c.button));
+    while (boxOpen()) { ASSERT_TRUE(tapBox("yes_bt")); }
+    jm().close();
+    ASSERT_TRUE(http().ok(c.command, c.reply));
+    EXPECT_FALSE(boxOpen());
+    EXPECT_EQ(JingMai::valueOf(store()["meridians_open"], c.tab), c.open);
+    EXPECT_EQ(JingMai::valueOf(store()["meridians_lv"], c.tab), c.lv);
+    EXPECT_EQ(JingMai::valueOf(store()["meridians_effect"], c.tab), c.effect);
+    std::vector<std::pair<long long, long long>> taken;
+    if (c.book) taken.emplace_back(c.tab, c.book);
+    EXPECT_EQ(books(), taken);
+  }
+  // Still answering: the screen opens on the meridian opened while it was closed.
+  open();
+  ASSERT_TRUE(tapIn("jm_3"));
+  EXPECT_FALSE(obj("jm_3/suo")->visible);
+  EXPECT_EQ(frame("show_mc/up_bt"), 1);
+}
+
 TEST_F(MeridianScreen, ARefusedBookActionTakesNoBook) {
   open();
   ASSERT_TRUE(tapIn("show_mc/use_book_bt"));

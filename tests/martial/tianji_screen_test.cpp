@@ -249,4 +249,41 @@ TEST_F(Synthesis, CloseFirstClosesTheCombinePanel) {
   EXPECT_EQ(tj().nowInt, 0);
 }
 
+// An exchange or a combine answered after the elder closed books what was asked: the
+// scrolls of the grade sent, the five books of the set sent and the book received. Only
+// the card and the popup wait for the elder.
+TEST_F(Synthesis, RepliesAfterTheElderClosedStillBookWhatWasAsked) {
+  {
+    SCOPED_TRACE("an exchange, the elder closed");
+    store()["fragments"] = Json::parse(R"([{"id": 2, "num": 20}])");
+    open();
+    ASSERT_TRUE(tapAt("cj_2"));
+    ASSERT_TRUE(tapAt("show_mc/yes_bt"));
+    tj().close();
+    ASSERT_TRUE(http().ok("ComposeFragment", Json::array({201, 1, 1, 0})));
+    EXPECT_EQ(store()["fragments"], Json::parse(R"([{"id": 2, "num": 0}])"));
+  }
+  {
+    SCOPED_TRACE("a combine, the elder closed");
+    bag(true, {6002, 7002, 8002, 9002, 10002});
+    open();
+    ASSERT_TRUE(tapAt("he_bt"));
+    ASSERT_TRUE(tapAt("he_mc/select_bt4"));
+    tapBox("yes_bt");
+    ASSERT_TRUE(tapAt("he_mc/yes_bt"));
+    tj().close();
+    ASSERT_TRUE(http().ok("InnerCombine", 6003));
+    Json expected = Json::array();
+    for (long long id : {6002, 7002, 8002, 9002, 10002}) expected.push_back({{"id", id}, {"num", 1}});
+    expected.push_back({{"id", 6003}, {"num", 1}});
+    EXPECT_EQ(store()["playerInnerBooks"], expected);
+    EXPECT_EQ(HuoDeWuPing::getInstance().parent(), nullptr);
+  }
+  // Still answering: the elder opens and offers the exchange again.
+  store()["fragments"] = Json::parse(R"([{"id": 1, "num": 10}])");
+  open();
+  ASSERT_TRUE(tapAt("cj_1"));
+  EXPECT_TRUE(visible("show_mc/yes_bt"));
+}
+
 }  // namespace

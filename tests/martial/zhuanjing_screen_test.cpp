@@ -140,6 +140,21 @@ TEST_F(MasteryScreen, AReplyWithoutTheSentKindKeepsTheLevel) {
   EXPECT_EQ(text("show_mc/lv_txt"), "0境");
 }
 
+// A step answered after the screen closed takes the books the confirmed price named and
+// books the level of the kind sent.
+TEST_F(MasteryScreen, AStepAnsweredAfterTheCloseBooksThePriceConfirmed) {
+  {
+    open();
+    ASSERT_TRUE(tapIn("jm_2"));
+    ASSERT_TRUE(tapIn("show_mc/up_bt"));
+    ASSERT_TRUE(tapBox("yes_bt"));
+    zj().close();
+    ASSERT_TRUE(http().ok("InnerMastery", {{"6", 10}}));
+    EXPECT_EQ(books(), (std::vector<std::pair<long long, long long>>{{6001, -10}}));
+    EXPECT_EQ(rt::jint(store()["playerInnerMastery"], "6"), 10);
+  }
+}
+
 TEST_F(MasteryScreen, ARefusedStepTakesNoBook) {
   open();
   ASSERT_TRUE(tapIn("show_mc/up_bt"));

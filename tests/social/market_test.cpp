@@ -540,4 +540,98 @@ TEST_F(MarketTest, AMeltBooksTheMaterialOnlyForATreasureStillHeld) {
   }
 }
 
+// A purchase, swap, combine or melt answered after the market closed still books what was
+// asked: the goods and the coin, the book given and
+// the one received, the price of the book as it was confirmed, the account reload, the
+// melted treasure's material. Only the popup and the cards wait for the market.
+TEST_F(MarketTest, RepliesAfterTheMarketClosedStillBookWhatWasAsked) {
+  // The loading overlay keeps the player's taps off while a reply is awaited: the market
+  // is closed as the screen directory would.
+  auto closeMarket = [this] { market().close(); };
+  auto pickBook = [this](bool meridians, const Json& book) {
+    ASSERT_TRUE(tapIn("taobao_bt"));
+    if (meridians) ASSERT_TRUE(tapIn("taobao_mc/jingMai_bt"));
+    ASSERT_TRUE(tapIn("taobao_mc/book_bt"));
+    CangKu::getInstance().dispatchEvent(GameEvent(GameEvent::SELECT_BOOK, book));
+  };
+  {
+    SCOPED_TRACE("a purchase, the market closed");
+    open();
+    choose(0);
+    ASSERT_TRUE(tapIn("shiji_mc/show_mc/buy_bt"));
+    closeMarket();
+    ASSERT_TRUE(app.http().ok("Buy", Json::parse(R"({"playerItems": [{"id": 1001, "num": 1}],
+                                                    "playerInfo": {"coin": 900}})")));
+    EXPECT_EQ(owned(1001), 1);
+    EXPECT_EQ(coin(), 900);
+  }
+  {
+    SCOPED_TRACE("an inner book swapped, the market closed");
+    store()["playerInfo"]["coin"] = 150000;
+    store()["playerInnerBooks"] = Json::parse(R"([{"id": 1003, "num": 2}])");
+    open();
+    pickBook(false, Json::parse(R"({"id": 1003, "name": "高级", "lv": 3, "num": 2})"));
+    ASSERT_TRUE(tapIn("taobao_mc/huan_bt"));
+    yes();
+    closeMarket();
+    ASSERT_TRUE(app.http().ok("ForecourtNpcTb", {{"id", 2001}}));
+    EXPECT_EQ(store()["playerInnerBooks"], Json::parse(R"([{"id": 1003, "num": 1}, {"id": 2001, "num": 1}])"));
+    EXPECT_EQ(coin(), 50000);
+    EXPECT_FALSE(HuoDeWuPing::getInstance().onStage());
+    open();
+    ASSERT_TRUE(tapIn("taobao_bt"));
+    EXPECT_FALSE(shown("taobao_mc/book_mc")) << "the book given is no longer chosen";
+    closeMarket();
+  }
+  {
+    SCOPED_TRACE("a meridian book swapped, the market closed");
+    store()["playerInfo"]["coin"] = 60000;
+    store()["MeridiansBooks"] = Json::parse(R"([{"id": 4, "num": 1}])");
+    open();
+    pickBook(true, Json::parse(R"({"id": 4, "name": "任脉图", "num": 1})"));
+    ASSERT_TRUE(tapIn("taobao_mc/huan_bt"));
+    yes();
+    closeMarket();
+    ASSERT_TRUE(app.http().ok("MeridiansCgBook", 2));
+    EXPECT_EQ(store()["MeridiansBooks"], Json::parse(R"([{"id": 2, "num": 1}])"));
+    EXPECT_EQ(coin(), 10000);
+    EXPECT_FALSE(HuoDeWuPing::getInstance().onStage());
+  }
+  {
+    SCOPED_TRACE("a combine, the market closed");
+    const size_t reloads = appShell.count("loadUserInfo");
+    open();
+    ASSERT_TRUE(tapIn("baBao_bt"));
+    ASSERT_TRUE(tapIn("baBao_mc/hc_mc/bt_1"));
+    ASSERT_TRUE(tapIn("baBao_mc/hc_mc/hc_bt"));
+    yes();
+    closeMarket();
+    ASSERT_TRUE(app.http().ok("TreasureCombine", {{"add", {{"tpl_tid", 41011}}}}));
+    EXPECT_EQ(appShell.count("loadUserInfo"), reloads + 1);
+    EXPECT_FALSE(ShiJian::getInstance().onStage());
+  }
+  {
+    SCOPED_TRACE("a melt, the market closed");
+    store()["TreasureList"] = Json::parse(R"([{"t_id": 701, "strengthen": 3, "pos": 0}])");
+    store()["items"] = Json::array();
+    open();
+    ASSERT_TRUE(tapIn("baBao_bt"));
+    ASSERT_TRUE(tapIn("baBao_mc/rongLian_bt"));
+    ASSERT_TRUE(tapIn("baBao_mc/rl_mc/hc_bt"));
+    CangKu::getInstance().dispatchEvent(GameEvent(GameEvent::SELECK_THING, 2, Json(701), "玉佩", 3));
+    ASSERT_TRUE(tapIn("baBao_mc/rl_mc/rl_bt"));
+    yes();
+    closeMarket();
+    ASSERT_TRUE(app.http().ok("TreasureSeparate", {{"item_id", 7006}, {"num", 8}}));
+    EXPECT_EQ(owned(7006), 8);
+    EXPECT_EQ(rt::jint(store()["TreasureList"][0], "strengthen"), 0);
+    EXPECT_FALSE(ShiJian::getInstance().onStage());
+  }
+  // Still answering: the market opens and buys again.
+  open();
+  choose(0);
+  ASSERT_TRUE(tapIn("shiji_mc/show_mc/buy_bt"));
+  EXPECT_EQ(app.http().count("Buy"), 1u);
+}
+
 }  // namespace
