@@ -273,7 +273,7 @@ TEST_F(Masters, RepliesWithoutTheirFieldsKeepWhatIsStored) {
 
 TEST_F(Masters, AnArtLearntWithoutTheCultivationInTheReplyKeepsTheStoredOne) {
   store()["wuXue"] = Json::parse(R"([{"id": 1101, "lv": 1, "state": 1, "real_lv": 1}])");
-  WuGongMc::getInstance().setData();
+  SignedIn::martialArts("test").setData();
   open();
   ASSERT_TRUE(tapRow(1, "xue_bt"));
   ASSERT_TRUE(tapAt("wuxue/wuxue_0/study_bt"));

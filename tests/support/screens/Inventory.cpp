@@ -4,6 +4,8 @@
 #include "support/Assets.h"
 
 #include "core/QingLuo.h"
+#include "core/SignedIn.h"
+#include "gdata/Bag.h"
 #include "inventory/CangKu.h"
 #include "inventory/CangKuBaoShi.h"
 #include "inventory/ChengJiu.h"
@@ -31,7 +33,7 @@ std::vector<ScreenEntry> inventoryScreens() {
        [](ScreenDriver&) {
          // The bag holds the snapshot's items, as the client's sign-in leaves it.
          QingLuo::data->data["items"] = QingLuo::data->data["info"]["playerItems"];
-         CangKu::getInstance().setData();
+         SignedIn::bag("registry").setData();
          CangKu::getInstance().show(top());
          return &CangKu::getInstance();
        },
