@@ -17,6 +17,7 @@ ended() {
 }
 finish() {
   [ -n "${gcc_pid:-}" ] && kill -- -"$gcc_pid" 2>/dev/null
+  [ -n "${shuffled_pid:-}" ] && kill "$shuffled_pid" 2>/dev/null
   [ -n "$phase" ] && phases+=("$phase stopped after $(( SECONDS - phase_start )) s")
   local IFS=';'
   echo "test.sh: phases: ${phases[*]}" | sed 's/;/, /g'
@@ -62,15 +63,31 @@ begin tests
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-(cd "$build" && ctest --output-on-failure -j"$(nproc)" --timeout 300)
+# The test program once more as one process, every test in a shuffled order, beside ctest, so
+# that no test leans on what another left behind in a static (the seed is printed;
+# QL_SHUFFLE_SEED repeats one). The hostile sweep's parts stay out of it: each already plays its
+# cases on one runtime after another in one process, and in series they would add about ten
+# minutes to the run.
+seed=${QL_SHUFFLE_SEED:-$(( $(date +%s) % 100000 ))}
+shuffled_log=$build/shuffled.log
+echo "one process, shuffled: --gtest_random_seed=$seed (its output: $shuffled_log)"
+"$build/tests/ql_tests" --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1 \
+  --gtest_filter='-Screens/HostileSweep.*' >"$shuffled_log" 2>&1 &
+shuffled_pid=$!
+ctest_jobs=$(( $(nproc) > 1 ? $(nproc) - 1 : 1 ))
+(cd "$build" && ctest --output-on-failure -j"$ctest_jobs" --timeout 300)
 ended
 
-# The whole test binary once more as one process, in a shuffled order, so that no test leans
-# on what another left behind in a static (the seed is printed; QL_SHUFFLE_SEED repeats one).
 begin "one process, shuffled"
-seed=${QL_SHUFFLE_SEED:-$(( $(date +%s) % 100000 ))}
-echo "one process, shuffled: --gtest_random_seed=$seed"
-"$build/tests/ql_tests" --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1
+if ! wait "$shuffled_pid"; then
+  shuffled_pid=""
+  grep -E '^\[  FAILED  \]|Failure|ERROR: AddressSanitizer|runtime error' "$shuffled_log" | head -n 40
+  tail -n 20 "$shuffled_log"
+  echo "test.sh: the shuffled one-process run failed (seed $seed; whole output: $shuffled_log)"
+  exit 1
+fi
+shuffled_pid=""
+grep -E '^\[  PASSED  \]' "$shuffled_log" || true
 ended
 
 # A short run of every fuzz target: fails on any crash, leak or sanitizer report.
