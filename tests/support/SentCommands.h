@@ -18,8 +18,8 @@ std::set<std::string> tableCommands();
 // The commands of the table the code can send: command path -> the files under src/
 // that name its constant (HttpQQ::Name or HttpQQCommands::Name), however it reaches
 // HttpQQ::toRequest (directly, through a conditional, a variable or a helper). A
-// command whose constant no code names is sent by nothing but the developer console,
-// which offers the whole table.
+// command whose constant no code names is sent by nothing (the developer console's few
+// commands, typed as texts, are each named by the code that sends them too).
 std::map<std::string, std::set<std::string>> sentCommands();
 
 }  // namespace testing_support
