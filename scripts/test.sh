@@ -65,14 +65,16 @@ export UBSAN_OPTIONS=print_stacktrace=1
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 # The test program once more as one process, every test in a shuffled order, beside ctest, so
 # that no test leans on what another left behind in a static (the seed is printed;
-# QL_SHUFFLE_SEED repeats one). The hostile sweep's parts stay out of it: each already plays its
-# cases on one runtime after another in one process, and in series they would add about ten
-# minutes to the run.
+# QL_SHUFFLE_SEED repeats one). Three suites stay out of it, as in series they would make it the
+# run's longest phase by far: the hostile sweep's parts (each already plays its cases on one
+# runtime after another in one process; about ten minutes), the store's crash test (it kills
+# writer processes it starts; a minute) and the looks test (every screen drawn and judged at
+# three sizes, which the registry's lifetime test also opens; nearly two minutes).
 seed=${QL_SHUFFLE_SEED:-$(( $(date +%s) % 100000 ))}
 shuffled_log=$build/shuffled.log
 echo "one process, shuffled: --gtest_random_seed=$seed (its output: $shuffled_log)"
 "$build/tests/ql_tests" --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1 \
-  --gtest_filter='-Screens/HostileSweep.*' >"$shuffled_log" 2>&1 &
+  --gtest_filter='-Screens/HostileSweep.*:StoreCrash.*:ScreenSizes/ScreenLooks.*' >"$shuffled_log" 2>&1 &
 shuffled_pid=$!
 ctest_jobs=$(( $(nproc) > 1 ? $(nproc) - 1 : 1 ))
 (cd "$build" && ctest --output-on-failure -j"$ctest_jobs" --timeout 300)
