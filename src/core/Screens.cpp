@@ -1,9 +1,6 @@
 #include "core/Screens.h"
 
-#include <stdexcept>
-#include <string>
-
-#include "platform/Runtime.h"
+#include "core/Installed.h"
 
 const char* screenName(ScreenId id) {
   switch (id) {
@@ -31,24 +28,13 @@ const char* screenName(ScreenId id) {
 namespace SignedIn {
 
 namespace {
-
-Screens* g_screens = nullptr;
-
-struct ResetHook {
-  ResetHook() {
-    rt::onEveryRuntimeReset([] { g_screens = nullptr; });
-  }
-} g_resetHook;
-
+Installed<Screens> g_screens("screen directory");
 }  // namespace
 
-Screens& screens(const char* who) {
-  if (!g_screens) throw std::logic_error(std::string(who) + ": no screen directory");
-  return *g_screens;
-}
+Screens& screens(const char* who) { return g_screens.get(who); }
 
-void installScreens(Screens* screens) { g_screens = screens; }
+void installScreens(Screens* screens) { g_screens.install(screens); }
 
-Screens* installedScreens() { return g_screens; }
+Screens* installedScreens() { return g_screens.installed(); }
 
 }  // namespace SignedIn

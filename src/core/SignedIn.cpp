@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/Installed.h"
 #include "core/QingLuo.h"
 #include "gdata/Bag.h"
 #include "gdata/LocalData.h"
@@ -13,15 +14,7 @@
 namespace SignedIn {
 
 namespace {
-
-AppShell* g_shell = nullptr;
-
-struct ResetHook {
-  ResetHook() {
-    rt::onEveryRuntimeReset([] { g_shell = nullptr; });
-  }
-} g_resetHook;
-
+Installed<AppShell> g_shell("app shell");
 }  // namespace
 
 bool hasStore() { return QingLuo::data != nullptr; }
@@ -46,18 +39,15 @@ Purse& purse(const char* who) {
   return rt::instanceOf<Purse>();
 }
 
-AppShell& shell(const char* who) {
-  if (!g_shell) throw std::logic_error(std::string(who) + ": no app shell");
-  return *g_shell;
-}
+AppShell& shell(const char* who) { return g_shell.get(who); }
 
 const rt::Json& record() {
   static const rt::Json none;
   return QingLuo::data ? QingLuo::data->data : none;
 }
 
-void installShell(AppShell* shell) { g_shell = shell; }
+void installShell(AppShell* shell) { g_shell.install(shell); }
 
-AppShell* installedShell() { return g_shell; }
+AppShell* installedShell() { return g_shell.installed(); }
 
 }  // namespace SignedIn
